@@ -1,0 +1,28 @@
+# Set-up, build and test in one command each; see README.md.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build test play bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+play: build
+	$(BUILD)/tollamer
+
+bench: build
+	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD)
