@@ -1,0 +1,9 @@
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+void RegisterScenes() {}
+
+std::string FirstScene() { return "Game"; }
+
+}  // namespace scenes

@@ -1,0 +1,10 @@
+#pragma once
+// Registers every scene builder with the scene manager; the app loads FirstScene().
+#include <string>
+
+namespace scenes {
+
+void RegisterScenes();
+std::string FirstScene();
+
+}  // namespace scenes
