@@ -1,0 +1,87 @@
+#include "engine/Platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+std::string& Override() {
+  static std::string path;
+  return path;
+}
+
+std::string DefaultDataPath() {
+  if (const char* dir = std::getenv("TOLLAMER_DATA_DIR"); dir && *dir) return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "tollamer").string();
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return (fs::path(home) / ".local" / "share" / "tollamer").string();
+  }
+  return (fs::temp_directory_path() / "tollamer").string();
+}
+
+}  // namespace
+
+std::string Platform::PersistentDataPath() {
+  if (Override().empty()) Override() = DefaultDataPath();
+  std::error_code ec;
+  fs::create_directories(Override(), ec);
+  return Override();
+}
+
+void Platform::SetPersistentDataPath(const std::string& path) { Override() = path; }
+
+std::optional<std::string> Platform::ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Platform::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  fs::path temp = path;
+  temp += ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("Could not write " + path.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Log::Error("Could not write " + path.string() + ": " + std::strerror(errno));
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  bool synced = ::fsync(fd) == 0;
+  bool closed = ::close(fd) == 0;
+  if (!synced || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+    Log::Error("Could not write " + path.string() + ": " + std::strerror(errno));
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/Platform.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+
+namespace fs = std::filesystem;
+using engine::Platform;
+
+namespace {
+
+class TempFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tollamer-platform-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Platform::SetPersistentDataPath(dir.string());
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(TempFolder, AtomicWriteReplacesWholeFile) {
+  fs::path file = dir / "sub" / "save.json";
+  ASSERT_TRUE(Platform::WriteFileAtomic(file, "first version, longer"));
+  ASSERT_TRUE(Platform::WriteFileAtomic(file, "second"));
+  EXPECT_EQ("second", Platform::ReadFile(file).value());
+  EXPECT_FALSE(fs::exists(dir / "sub" / "save.json.tmp"));
+  EXPECT_FALSE(Platform::ReadFile(dir / "missing").has_value());
+}
+
+TEST_F(TempFolder, AtomicWriteFailureKeepsOldFile) {
+  fs::path file = dir / "keep.json";
+  ASSERT_TRUE(Platform::WriteFileAtomic(file, "old"));
+  fs::create_directories(dir / "keep.json.tmp");  // the temporary cannot be opened
+  EXPECT_FALSE(Platform::WriteFileAtomic(file, "new"));
+  EXPECT_EQ("old", Platform::ReadFile(file).value());
+}
+
+TEST_F(TempFolder, PrefsPersistAcrossReloads) {
+  engine::Prefs::Reload();
+  EXPECT_FALSE(engine::Prefs::HasKey("GDPR"));
+  engine::Prefs::SetInt("GDPR", 1);
+  engine::Prefs::SetString("uid", "abc");
+  engine::Prefs::Reload();
+  EXPECT_EQ(1, engine::Prefs::GetInt("GDPR"));
+  EXPECT_EQ("abc", engine::Prefs::GetString("uid"));
+  EXPECT_EQ(7, engine::Prefs::GetInt("uid", 7));  // wrong kind gives the fallback
+  engine::Prefs::DeleteKey("GDPR");
+  engine::Prefs::Reload();
+  EXPECT_FALSE(engine::Prefs::HasKey("GDPR"));
+}
+
+TEST_F(TempFolder, ResourcesByNameStayInsideTheRoot) {
+  fs::path root = dir / "res";
+  fs::create_directories(root / "Levels");
+  Platform::WriteFileAtomic(root / "Levels" / "Level_1.json", "{}");
+  Platform::WriteFileAtomic(dir / "secret.txt", "no");
+  fs::path before = engine::Resources::Root();
+  engine::Resources::SetRoot(root);
+  EXPECT_EQ("{}", engine::Resources::LoadText("Levels/Level_1").value());
+  EXPECT_EQ("{}", engine::Resources::LoadText("Levels/Level_1.json").value());
+  EXPECT_FALSE(engine::Resources::LoadText("../secret").has_value());
+  EXPECT_FALSE(engine::Resources::LoadText((dir / "secret").string()).has_value());
+  EXPECT_FALSE(engine::Resources::LoadText("Levels/Missing").has_value());
+  engine::Resources::SetRoot(before);
+}
