@@ -1,0 +1,109 @@
+#include "engine/Http.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+void Perform(const std::shared_ptr<HttpRequest>& request, std::string url, double timeoutSeconds,
+             std::string& body, long& code, std::string& error, HttpRequest::Result& result,
+             std::atomic<bool>& aborted) {
+  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  (void)request;
+  if (!initialised) {
+    result = HttpRequest::Result::ConnectionError;
+    error = "network library could not start";
+    return;
+  }
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    result = HttpRequest::Result::ConnectionError;
+    error = "network library could not start";
+    return;
+  }
+  char message[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &aborted);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+  CURLcode rc = curl_easy_perform(curl);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+  curl_easy_cleanup(curl);
+  if (rc != CURLE_OK) {
+    result = HttpRequest::Result::ConnectionError;
+    error = message[0] ? message : curl_easy_strerror(rc);
+  } else if (code >= 400) {
+    result = HttpRequest::Result::ProtocolError;
+    error = "HTTP/1.1 " + std::to_string(code);
+  } else {
+    result = HttpRequest::Result::Success;
+  }
+}
+
+}  // namespace
+
+HttpRequest::Result HttpRequest::result() const {
+  std::lock_guard lock(_mutex);
+  return _result;
+}
+
+long HttpRequest::responseCode() const {
+  std::lock_guard lock(_mutex);
+  return _code;
+}
+
+bool HttpRequest::WaitFor(double seconds) const {
+  std::unique_lock lock(_mutex);
+  return _finished.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _done.load(); });
+}
+
+std::string HttpRequest::error() const {
+  std::lock_guard lock(_mutex);
+  return _error;
+}
+
+std::shared_ptr<HttpRequest> Http::Get(const std::string& url, double timeoutSeconds) {
+  auto request = std::make_shared<HttpRequest>();
+  std::thread([request, url, timeoutSeconds] {
+    std::string body, error;
+    long code = 0;
+    HttpRequest::Result result = HttpRequest::Result::InProgress;
+    Perform(request, url, timeoutSeconds, body, code, error, result, request->_aborted);
+    {
+      std::lock_guard lock(request->_mutex);
+      request->_body = std::move(body);
+      request->_code = code;
+      request->_error = std::move(error);
+      request->_result = result;
+      request->_done = true;
+    }
+    request->_finished.notify_all();
+  }).detach();
+  return request;
+}
+
+}  // namespace engine
