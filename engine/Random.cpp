@@ -1,0 +1,75 @@
+#include "engine/Random.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+uint32_t SplitMix(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+std::unique_ptr<RandomSource>& Current() {
+  static std::unique_ptr<RandomSource> source = std::make_unique<XorShiftSource>(
+      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  return source;
+}
+
+}  // namespace
+
+void XorShiftSource::Seed(uint32_t seed) {
+  uint64_t state = seed;
+  _x = SplitMix(state);
+  _y = SplitMix(state);
+  _z = SplitMix(state);
+  _w = SplitMix(state);
+  if ((_x | _y | _z | _w) == 0) _w = 1;
+}
+
+uint32_t XorShiftSource::NextUInt() {
+  uint32_t t = _x ^ (_x << 11);
+  _x = _y;
+  _y = _z;
+  _z = _w;
+  _w = _w ^ (_w >> 19) ^ t ^ (t >> 8);
+  return _w;
+}
+
+RandomSource& Random::Source() { return *Current(); }
+
+void Random::SetSource(std::unique_ptr<RandomSource> source) {
+  Current() = source ? std::move(source) : std::make_unique<XorShiftSource>();
+}
+
+void Random::InitState(int seed) { Source().Seed(static_cast<uint32_t>(seed)); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+  // Rejection keeps every value equally likely.
+  uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
+  uint64_t draw;
+  do {
+    draw = Source().NextUInt();
+  } while (draw >= limit);
+  return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
+}
+
+float Random::value() { return static_cast<float>(Source().NextUInt() / 4294967295.0); }
+
+float Random::Range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+Vector2 Random::insideUnitCircle() {
+  float angle = value() * 2.0f * 3.14159265358979f;
+  float radius = std::sqrt(value());
+  return Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
+}  // namespace engine
