@@ -1,6 +1,10 @@
 #include "engine/Platform.h"
 
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,8 +12,11 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/Log.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -82,6 +89,69 @@ bool Platform::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+struct Clipboard {
+  std::string text;
+  std::function<void(const std::string&)> set;
+  std::function<std::string()> get;
+};
+
+Clipboard& TheClipboard() {
+  static Clipboard clipboard;
+  return clipboard;
+}
+
+}  // namespace
+
+bool Platform::OpenURL(const std::string& url) {
+  bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+  if (!allowed) {
+    Log::Warning("Not opening address " + url + ": only http, https and mailto addresses are opened");
+    return false;
+  }
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    Log::Warning("Could not open " + url + ": xdg-open is not available");
+    return false;
+  }
+  // Reaped on a worker so no zombie is left behind while the game runs.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+void Platform::SetClipboard(const std::string& text) {
+  Clipboard& c = TheClipboard();
+  c.text = text;
+  if (c.set) c.set(text);
+}
+
+std::string Platform::GetClipboard() {
+  Clipboard& c = TheClipboard();
+  return c.get ? c.get() : c.text;
+}
+
+void Platform::SetClipboardBackend(std::function<void(const std::string&)> set, std::function<std::string()> get) {
+  TheClipboard().set = std::move(set);
+  TheClipboard().get = std::move(get);
+}
+
+bool Platform::InternetReachable() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if (a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK)) up = true;
+  }
+  freeifaddrs(list);
+  return up;
 }
 
 }  // namespace engine

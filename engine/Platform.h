@@ -2,6 +2,7 @@
 // The persistent data folder and whole-file reads and writes.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ class Platform {
   // Writes a temporary file beside the target, then renames it over the target, so a
   // crash or a full disk never leaves a cut file. Returns false (and logs) on failure.
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+  // Opens an http(s) or mailto address in the system browser: xdg-open is started
+  // directly, never through a shell. Returns false for any other address.
+  static bool OpenURL(const std::string& url);
+
+  // The system clipboard when a backend provides one, else a process-wide text.
+  static void SetClipboard(const std::string& text);
+  static std::string GetClipboard();
+  static void SetClipboardBackend(std::function<void(const std::string&)> set, std::function<std::string()> get);
+
+  // True when a network interface other than loopback is up.
+  static bool InternetReachable();
 };
 
 }  // namespace engine

@@ -72,3 +72,13 @@ TEST_F(TempFolder, ResourcesByNameStayInsideTheRoot) {
   EXPECT_FALSE(engine::Resources::LoadText("Levels/Missing").has_value());
   engine::Resources::SetRoot(before);
 }
+
+TEST(PlatformServices, OnlyWebAddressesOpen) {
+  EXPECT_FALSE(Platform::OpenURL("file:///etc/passwd"));
+  EXPECT_FALSE(Platform::OpenURL("; rm -rf /"));
+}
+
+TEST(PlatformServices, ClipboardFallsBackToProcessText) {
+  Platform::SetClipboard("level list");
+  EXPECT_EQ("level list", Platform::GetClipboard());
+}
