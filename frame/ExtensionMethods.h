@@ -1,0 +1,124 @@
+#pragma once
+// Static helpers used across the frame, the board and the interface: kind tests on tile items,
+// random picks and shuffles, time and number texts, coloured log lines and safe tween stops.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/Level.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "frame/DateTime.h"
+
+class ExtensionMethods {
+ public:
+  using TileItem = Grid::Level::Cell::TileItem;
+
+  enum class Axis { X = 0, Y = 1, Z = 2 };
+
+  struct RotationAngleData {
+    float Angle = 0;  // radians
+    float Side = 0;
+  };
+
+  struct SerializableRangeInt {
+    int32_t start = 0;
+    int32_t end = 0;
+    int length() const { return end > start ? end - start : start - end; }
+  };
+
+  // ---- kind tests (unsigned range tests, so Empty never passes) ----
+  static bool IsNonRandomColor(TileItem item) { return static_cast<unsigned>(static_cast<int>(item) - 1) <= 5u; }
+  static bool IsColor(TileItem item) { return static_cast<unsigned>(static_cast<int>(item)) <= 6u; }
+  static bool IsPowerUp(TileItem item) { return static_cast<unsigned>(static_cast<int>(item) - 7) <= 4u; }
+
+  // ---- random picks and shuffles ----
+  // With 0 entries the default value, with 1 the entry; neither draws.
+  template <class T>
+  static T RandomItem(const std::vector<T>& list) {
+    if (list.empty()) return T{};
+    if (list.size() == 1) return list[0];
+    return list[engine::Random::Range(0, static_cast<int>(list.size()))];
+  }
+  // The same with a seeded generator (anything with Next(min, maxExclusive)).
+  template <class T, class Generator>
+  static T RandomItem(const std::vector<T>& list, Generator& random) {
+    if (list.empty()) return T{};
+    if (list.size() == 1) return list[0];
+    return list[random.Next(0, static_cast<int>(list.size()))];
+  }
+  // Swaps entry i with a draw in [i, n) for every i, the last included: exactly n draws, so a
+  // seeded generator advances by the same steps in every replay.
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n; ++i) std::swap(list[i], list[engine::Random::Range(i, n)]);
+  }
+  template <class T, class Generator>
+  static void Shuffle(std::vector<T>& list, Generator& random) {
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n; ++i) std::swap(list[i], list[random.Next(i, n)]);
+  }
+
+  // ---- collections ----
+  template <class T>
+  static bool AddOnce(std::vector<T>& list, const T& item) {
+    for (const auto& existing : list) {
+      if (existing == item) return false;
+    }
+    list.push_back(item);
+    return true;
+  }
+  template <class T>
+  static void Log(const std::vector<T>& list) {
+    for (size_t i = 0; i < list.size(); ++i) engine::Log::Info(engine::Format("[{0}]: {1}", i, list[i]));
+  }
+
+  // ---- texts ----
+  // The largest non-zero unit only: "2D", "5h", "3m", seconds rounded up to a multiple of 5.
+  static std::string FormatTime(float seconds);
+  static std::string GetRemainingTimeString(TimeSpan time);
+  static std::string GetRemainingTimeString(const DateTime& target, const DateTime& now);
+  static std::string GetRemainingTimeStringWithSeconds(TimeSpan time);
+  // 999, 1k, 1m, 2b: whole thousands with a suffix.
+  static std::string ToFormatedString(int32_t value);
+  static std::string ToFormatedString(int64_t value);
+  static std::string ToRomanNumeral(int32_t number);
+  // Groups of three digits separated by a plain space: 1 234 567.
+  static std::string ToStringWithThousandSeparator(int64_t value);
+  static std::string ToStringWithThousandSeparator(int32_t value) { return ToStringWithThousandSeparator(int64_t{value}); }
+  static std::string ToStringWithThousandSeparator(uint32_t value) { return ToStringWithThousandSeparator(int64_t{value}); }
+  // "[***--]"; throws std::invalid_argument when progress is outside what the length allows.
+  static std::string GetStringProgressionBar(int length, float progress);
+
+  // One information line "<color=red>text</color>" for the rich-text log view.
+  template <class T>
+  static void LogColored(const T& content, const std::string& color) {
+    engine::Log::Info(engine::Format("<color={0}>{1}</color>", color, content));
+  }
+
+  // ---- tweens ----
+  // Kills (without completing) or completes a tween only while it is active and playing;
+  // a missing, finished or paused tween is left alone.
+  template <class TweenHandle>
+  static void SafeKill(TweenHandle& tween) {
+    if (tween.IsActive() && tween.IsPlaying()) tween.Kill(false);
+  }
+  template <class TweenHandle>
+  static void SafeComplete(TweenHandle& tween) {
+    if (tween.IsActive() && tween.IsPlaying()) tween.Complete();
+  }
+
+  // ---- geometry ----
+  static engine::Vector2 Vector3ToVector2(const engine::Vector3& v) { return {v.z, v.x}; }
+  static engine::Vector3 Vector2ToVector3(const engine::Vector2& v) { return {v.y, 0, v.x}; }
+  static RotationAngleData GetRotationAngle(const engine::Vector3& forward, const engine::Vector3& normal,
+                                            const engine::Vector3& target);
+  static RotationAngleData GetRotationAngle(const engine::Vector3& forward, const engine::Vector3& target);
+  static float Remap(float value, float from1, float to1, float from2, float to2) {
+    return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+  }
+};
