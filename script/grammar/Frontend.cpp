@@ -1,0 +1,190 @@
+#include "script/grammar/Frontend.h"
+
+#include <exception>
+#include <string>
+
+namespace ZibScript {
+
+namespace {
+
+using SyntaxError = ParseResult::SyntaxError;
+
+// Collects what the lexer and parser report instead of printing it.
+class ErrorCollector : public antlr4::BaseErrorListener {
+public:
+  explicit ErrorCollector(std::vector<SyntaxError>& errors) : _errors(errors) {}
+
+  void syntaxError(antlr4::Recognizer* /*recognizer*/, antlr4::Token* /*offendingSymbol*/, size_t line,
+                   size_t charPositionInLine, const std::string& msg, std::exception_ptr /*e*/) override {
+    _errors.push_back({line, charPositionInLine, msg});
+  }
+
+private:
+  std::vector<SyntaxError>& _errors;
+};
+
+// Line (1-based) and column (0-based, in code points) of a byte offset.
+SyntaxError ErrorAt(std::string_view text, size_t offset, std::string message) {
+  SyntaxError error{1, 0, std::move(message)};
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n') {
+      ++error.line;
+      error.column = 0;
+    } else if ((byte & 0xC0) != 0x80) {
+      ++error.column;
+    }
+  }
+  return error;
+}
+
+// Refuses text that the run time cannot decode; returns false with the error filled in.
+bool CheckReadable(std::string_view text, std::vector<SyntaxError>& errors) {
+  const size_t bad = FindInvalidUtf8(text);
+  if (bad == std::string_view::npos) {
+    return true;
+  }
+  errors.push_back(ErrorAt(text, bad, "invalid UTF-8 byte sequence"));
+  return false;
+}
+
+}  // namespace
+
+class ParseResultBuilder {
+public:
+  static ParseResult Build(std::string_view text, EntryRule rule) {
+    ParseResult result;
+    if (!CheckReadable(text, result.errors)) {
+      result.failed = true;
+      return result;
+    }
+    try {
+      result._listener = std::make_unique<ErrorCollector>(result.errors);
+      result._input = std::make_unique<antlr4::ANTLRInputStream>(std::string(text));
+      result._lexer = std::make_unique<csharp_grammar::CSharpLexer>(result._input.get());
+      result._lexer->removeErrorListeners();
+      result._lexer->addErrorListener(result._listener.get());
+      result._tokens = std::make_unique<antlr4::CommonTokenStream>(result._lexer.get());
+      result._parser = std::make_unique<csharp_grammar::CSharpParser>(result._tokens.get());
+      result._parser->removeErrorListeners();
+      result._parser->addErrorListener(result._listener.get());
+      switch (rule) {
+        case EntryRule::Expression:
+          result.tree = result._parser->expression();
+          break;
+        case EntryRule::Assignment:
+          result.tree = result._parser->assignment();
+          break;
+        case EntryRule::StatementList:
+          result.tree = result._parser->statement_list();
+          break;
+      }
+    } catch (const std::exception& e) {
+      result.tree = nullptr;
+      result.failed = true;
+      result.errors.push_back({0, 0, std::string("parser failure: ") + e.what()});
+    }
+    return result;
+  }
+};
+
+ParseResult Parse(std::string_view text, EntryRule rule) {
+  return ParseResultBuilder::Build(text, rule);
+}
+
+std::vector<LexedToken> Tokenize(std::string_view text, std::vector<SyntaxError>* errors) {
+  std::vector<SyntaxError> collected;
+  std::vector<LexedToken> tokens;
+  if (CheckReadable(text, collected)) {
+    try {
+      ErrorCollector listener(collected);
+      antlr4::ANTLRInputStream input{std::string(text)};
+      csharp_grammar::CSharpLexer lexer(&input);
+      lexer.removeErrorListeners();
+      lexer.addErrorListener(&listener);
+      for (;;) {
+        std::unique_ptr<antlr4::Token> token = lexer.nextToken();
+        tokens.push_back({token->getType(), token->getChannel(), token->getText(), token->getLine(),
+                          token->getCharPositionInLine()});
+        if (token->getType() == antlr4::Token::EOF) {
+          break;
+        }
+      }
+    } catch (const std::exception& e) {
+      collected.push_back({0, 0, std::string("lexer failure: ") + e.what()});
+    }
+  }
+  if (errors != nullptr) {
+    *errors = std::move(collected);
+  }
+  return tokens;
+}
+
+namespace {
+
+// The generator keeps its tables private to instances; they are static all the
+// same, so one throwaway parser gives references that live for the process.
+const csharp_grammar::CSharpParser& TableParser() {
+  struct Holder {
+    antlr4::ANTLRInputStream input;
+    csharp_grammar::CSharpLexer lexer{&input};
+    antlr4::CommonTokenStream tokens{&lexer};
+    csharp_grammar::CSharpParser parser{&tokens};
+  };
+  static const Holder holder;
+  return holder.parser;
+}
+
+}  // namespace
+
+const std::vector<std::string>& RuleNames() {
+  return TableParser().getRuleNames();
+}
+
+const antlr4::dfa::Vocabulary& ParserVocabulary() {
+  return TableParser().getVocabulary();
+}
+
+std::string TreeToString(antlr4::tree::ParseTree* tree) {
+  return antlr4::tree::Trees::toStringTree(tree, RuleNames());
+}
+
+size_t FindInvalidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t length = 0;
+    char32_t min = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2, min = 0x80, value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3, min = 0x800, value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4, min = 0x10000, value = lead & 0x07;
+    } else {
+      return i;
+    }
+    if (i + length > text.size()) {
+      return i;
+    }
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) {
+        return i;
+      }
+      value = (value << 6) | (next & 0x3F);
+    }
+    // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not UTF-8.
+    if (value < min || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+      return i;
+    }
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace ZibScript
