@@ -1,0 +1,9 @@
+#include "engine/draw/FullScreenBlur.h"
+
+#include "engine/Math.h"
+
+namespace engine {
+
+int FullScreenBlur::radius() const { return Mathf::RoundToInt(Mathf::Clamp01(amount) * MAX_RADIUS); }
+
+}  // namespace engine

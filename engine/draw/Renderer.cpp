@@ -1,0 +1,83 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/draw/Material.h"
+#include "engine/draw/SortingLayer.h"
+
+namespace engine {
+
+namespace {
+
+const int ADD_COLOR = Shader::PropertyToID("_AddColor");
+const int CLIP_LINE = Shader::PropertyToID("_ClipLine");
+const int DIMM_COLOR = Shader::PropertyToID("_DimmColor");
+const int FADE = Shader::PropertyToID("_Fade");
+const int BEND = Shader::PropertyToID("_Bend");
+const int SQUASH = Shader::PropertyToID("_Squash");
+
+Material* DefaultMaterial() {
+  static Material* material = Material::Create("Sprites-Default");
+  return material;
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+// A copy shares the original's own material until it asks for one of its own.
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      sortingLayerName(other.sortingLayerName),
+      sortingOrder(other.sortingOrder),
+      _sharedMaterial(other._sharedMaterial),
+      _ownMaterial(other._ownMaterial),
+      _ownsMaterial(false),
+      _propertyBlock(other._propertyBlock) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetSharedMaterial(Material* material) {
+  _sharedMaterial = material;
+  _ownsMaterial = false;
+}
+
+Material* Renderer::material() {
+  if (!_ownsMaterial) {
+    const Material* source = _sharedMaterial ? _sharedMaterial : DefaultMaterial();
+    _ownMaterial = std::make_shared<Material>(*source);
+    _ownMaterial->name = source->name + " (Instance)";
+    _sharedMaterial = _ownMaterial.get();
+    _ownsMaterial = true;
+  }
+  return _ownMaterial.get();
+}
+
+int Renderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName); }
+
+RenderState Renderer::ResolveState(Texture* ownTexture) const {
+  RenderState state;
+  const Material* mat = _sharedMaterial ? _sharedMaterial : DefaultMaterial();
+  ShaderProperties values = mat->properties();
+  values.Merge(_propertyBlock.values());
+  state.blend = mat->blendMode;
+  state.texture = ownTexture ? ownTexture : values.FindTexture(Material::MAIN_TEX);
+  if (auto c = values.FindColor(Material::COLOR)) state.tint = *c;
+  if (auto c = values.FindColor(DIMM_COLOR)) state.tint = state.tint * *c;
+  if (auto f = values.FindFloat(FADE)) state.tint.a *= Mathf::Clamp01(*f);
+  if (auto c = values.FindColor(ADD_COLOR)) {
+    if (c->r > 0.f || c->g > 0.f || c->b > 0.f) state.addColor = Color(c->r, c->g, c->b, 1.f);
+  }
+  if (auto v = values.FindVector(CLIP_LINE)) state.clipPlane = *v;
+  if (auto v = values.FindVector(Material::MAIN_TEX_ST)) state.textureST = *v;
+  if (auto f = values.FindFloat(BEND)) state.bend = *f;
+  if (auto f = values.FindFloat(SQUASH)) state.squash = *f;
+  return state;
+}
+
+void Renderer::FinishBatch(DrawBatch& batch, const RenderState& state) {
+  batch.blend = state.blend;
+  for (DrawVertex& v : batch.vertices) v.color = v.color * state.tint;
+  if (state.clipPlane) batch.ClipByPlane(*state.clipPlane);
+  batch.addColor = state.addColor;
+}
+
+}  // namespace engine
