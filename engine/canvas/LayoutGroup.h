@@ -1,0 +1,53 @@
+#pragma once
+// Base of the layouts that place and size the active children of their rectangle. Layouts run
+// top-down once a frame from the canvas update, before meshes are built.
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/canvas/LayoutElement.h"
+#include "engine/canvas/UIBehaviour.h"
+
+namespace engine {
+
+class Transform;
+
+struct RectOffset {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  int horizontal() const { return left + right; }
+  int vertical() const { return top + bottom; }
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class LayoutGroup : public UIBehaviour, public ILayoutElement {
+ public:
+  LayoutGroup() = default;
+  LayoutGroup(const LayoutGroup& other) = default;
+  ~LayoutGroup() override = default;
+
+  RectOffset padding;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+  // Places the children now.
+  virtual void SetLayout() = 0;
+  // Runs every enabled layout under root, parents before children.
+  static void LayoutTree(Transform* root);
+
+  // The children that take part: active, RectTransforms, not ignoring layout.
+  std::vector<RectTransform*> rectChildren() const;
+
+ protected:
+  // Where content of the given size starts along an axis, from the top-left, after padding and alignment.
+  float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+  float GetAlignmentOnAxis(int axis) const;
+  // Anchors the child to the top-left corner and places it pos from there along the axis
+  // (downwards for the vertical axis), with the given size or its own when size < 0.
+  static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size = -1.f);
+  float RectSize(int axis) const;
+};
+
+}  // namespace engine
