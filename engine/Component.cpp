@@ -1,0 +1,36 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+
+bool Component::isActiveAndEnabled() const {
+  return _enabled && _gameObject && _gameObject->activeInHierarchy() && !IsDestroyed();
+}
+
+void Component::SetEnabled(bool value) {
+  if (_enabled == value) return;
+  _enabled = value;
+  if (!_gameObject || IsDestroyed() || _state.destroying) return;
+  if (value) {
+    if (_gameObject->activeInHierarchy()) _gameObject->ActivateComponent(this);
+  } else {
+    _gameObject->DeactivateComponent(this);
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return RoutineRunner::Start(this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineHandle& handle) {
+  handle.Stop();
+  handle = RoutineHandle();
+}
+
+void Component::StopAllRoutines() { RoutineRunner::StopOwner(this); }
+
+}  // namespace engine

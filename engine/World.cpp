@@ -1,0 +1,265 @@
+#include "engine/World.h"
+
+#include <exception>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct PendingDestroy {
+  Object* object;
+  std::shared_ptr<ObjectLife> life;
+  double dueTime;
+};
+
+struct WorldState {
+  std::vector<Component*> components;
+  int holes = 0;
+  std::vector<Ref<Component>> pendingStart;
+  std::vector<PendingDestroy> pendingDestroy;
+  std::vector<std::unique_ptr<Object>> buried;
+};
+
+WorldState& W() {
+  static WorldState state;
+  return state;
+}
+
+std::string OwnerName(const Object* where) {
+  if (auto* c = dynamic_cast<const Component*>(where)) {
+    return c->gameObject() ? c->gameObject()->name : c->name;
+  }
+  return where ? where->name : std::string("?");
+}
+
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
+}
+
+// OnDisable for every enabled component, routines stopped, then OnDestroy for every awoken one.
+void RunEndOfLife(const std::vector<GameObject*>& objects) {
+  std::vector<Ref<Component>> comps;
+  for (GameObject* go : objects) {
+    for (Component* c : go->components()) comps.emplace_back(c);
+  }
+  for (auto& ref : comps) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    c->State().destroying = true;
+    if (c->State().enabledCalled) {
+      c->State().enabledCalled = false;
+      World::Call(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    RoutineRunner::StopOwner(c);
+  }
+  for (auto& ref : comps) {
+    Component* c = ref.Get();
+    if (!c || !c->State().awoken) continue;
+    World::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    RoutineRunner::StopOwner(c);
+  }
+}
+
+void DestroyGameObjectNow(GameObject* root) {
+  if (root->destroying()) return;
+  // Callbacks may add children to a dying object; they die with it, after their own callbacks.
+  for (;;) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    std::vector<GameObject*> fresh;
+    for (GameObject* go : subtree) {
+      if (!go->destroying()) {
+        go->SetDestroying();
+        fresh.push_back(go);
+      }
+    }
+    if (fresh.empty()) break;
+    RunEndOfLife(fresh);
+  }
+  if (root->IsDestroyed()) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  if (Transform* parent = root->transform()->parent()) {
+    parent->RemoveChild(root->transform());
+  } else if (root->scene()) {
+    root->scene()->RemoveRoot(root);
+  }
+  for (GameObject* go : subtree) {
+    for (Component* c : go->components()) {
+      c->State().destroying = true;
+      World::Unregister(c);
+      c->MarkDestroyed();
+    }
+    go->MarkDestroyed();
+  }
+  for (GameObject* go : subtree) {
+    std::unique_ptr<GameObject> owned = go->scene() ? go->scene()->Release(go) : nullptr;
+    if (owned) World::Bury(std::move(owned));
+  }
+}
+
+void DestroyComponentNow(Component* c) {
+  if (c->State().destroying) return;
+  if (dynamic_cast<Transform*>(c)) {
+    Log::Error("A Transform cannot be destroyed; destroy its GameObject instead ('" + OwnerName(c) + "')");
+    return;
+  }
+  GameObject* go = c->gameObject();
+  c->State().destroying = true;
+  if (c->State().enabledCalled) {
+    c->State().enabledCalled = false;
+    World::Call(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  RoutineRunner::StopOwner(c);
+  if (c->State().awoken) World::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+  RoutineRunner::StopOwner(c);
+  if (c->IsDestroyed()) return;
+  World::Unregister(c);
+  c->MarkDestroyed();
+  if (go) go->RemoveComponentNow(c);
+}
+
+}  // namespace
+
+void World::Register(Component* component) {
+  auto& w = W();
+  component->State().registryIndex = static_cast<int>(w.components.size());
+  w.components.push_back(component);
+}
+
+void World::Unregister(Component* component) {
+  auto& w = W();
+  int index = component->State().registryIndex;
+  if (index >= 0 && index < static_cast<int>(w.components.size()) &&
+      w.components[static_cast<std::size_t>(index)] == component) {
+    w.components[static_cast<std::size_t>(index)] = nullptr;
+    ++w.holes;
+  }
+  component->State().registryIndex = -1;
+}
+
+std::vector<Component*>& World::Components() { return W().components; }
+
+void World::Compact() {
+  auto& w = W();
+  if (w.holes == 0) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < w.components.size(); ++i) {
+    Component* c = w.components[i];
+    if (!c) continue;
+    c->State().registryIndex = static_cast<int>(out);
+    w.components[out++] = c;
+  }
+  w.components.resize(out);
+  w.holes = 0;
+}
+
+void World::QueueStart(Component* component) { W().pendingStart.emplace_back(component); }
+
+void World::RunStarts() {
+  auto& w = W();
+  while (!w.pendingStart.empty()) {
+    std::vector<Ref<Component>> batch = std::move(w.pendingStart);
+    w.pendingStart.clear();
+    for (auto& ref : batch) {
+      Component* c = ref.Get();
+      if (!c) continue;
+      auto& s = c->State();
+      if (s.started || s.destroying || !s.enabledCalled || !c->isActiveAndEnabled()) continue;
+      s.started = true;
+      Call(c, "Start", [c] { c->Start(); });
+    }
+  }
+}
+
+void World::Call(Component* component, const char* callbackName, const std::function<void()>& callback) {
+  try {
+    callback();
+  } catch (const std::exception& ex) {
+    LogException(component, callbackName, ex.what());
+  } catch (...) {
+    LogException(component, callbackName, "unknown error");
+  }
+}
+
+void World::LogException(const Object* where, const char* what, const std::string& message) {
+  Log::Error(std::string("Exception in ") + what + " of '" + OwnerName(where) + "': " + message);
+}
+
+void World::QueueDestroy(Object* object, float delaySeconds) {
+  if (!Alive(object)) return;
+  if (dynamic_cast<Transform*>(object)) {
+    Log::Error("A Transform cannot be destroyed; destroy its GameObject instead ('" + OwnerName(object) + "')");
+    return;
+  }
+  double due = Time::timeAsDouble() + (delaySeconds > 0.f ? delaySeconds : 0.f);
+  W().pendingDestroy.push_back(PendingDestroy{object, object->Life(), due});
+}
+
+void World::RunDeferredDestroys(float /*deltaTime*/) {
+  auto& w = W();
+  const double now = Time::timeAsDouble();
+  for (;;) {
+    std::vector<PendingDestroy> batch = std::move(w.pendingDestroy);
+    w.pendingDestroy.clear();
+    std::vector<PendingDestroy> later;
+    bool any = false;
+    for (auto& entry : batch) {
+      if (!entry.life->alive) continue;
+      if (now + 1e-5 >= entry.dueTime) {
+        any = true;
+        DestroyNow(entry.object);
+      } else {
+        later.push_back(entry);
+      }
+    }
+    // Destroys requested by OnDestroy callbacks land in pendingDestroy and run in the next round.
+    later.insert(later.end(), w.pendingDestroy.begin(), w.pendingDestroy.end());
+    w.pendingDestroy = std::move(later);
+    if (!any) break;
+  }
+}
+
+void World::DestroyNow(Object* object) {
+  if (!Alive(object)) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyGameObjectNow(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    DestroyComponentNow(c);
+  } else {
+    object->MarkDestroyed();
+  }
+}
+
+void World::Bury(std::unique_ptr<Object> object) { W().buried.push_back(std::move(object)); }
+
+void World::FreeBuried() {
+  auto& w = W();
+  while (!w.buried.empty()) {
+    std::vector<std::unique_ptr<Object>> batch = std::move(w.buried);
+    w.buried.clear();
+    batch.clear();
+  }
+  SceneManager::FreeUnloaded();
+}
+
+void World::Clear() {
+  auto& w = W();
+  w.pendingDestroy.clear();
+  w.pendingStart.clear();
+  FreeBuried();
+  for (Component* c : w.components) {
+    if (c) c->State().registryIndex = -1;
+  }
+  w.components.clear();
+  w.holes = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Engine-internal bookkeeping shared by the object model and the frame loop: the list of
+// live components in creation order, pending destroys, and memory awaiting release.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class World {
+ public:
+  // Components in creation order. Slots of removed ones are null until Compact().
+  static void Register(Component* component);
+  static void Unregister(Component* component);
+  static std::vector<Component*>& Components();
+  static void Compact();
+
+  // Components waiting for Start.
+  static void QueueStart(Component* component);
+  static void RunStarts();
+
+  // Runs `callback` on `component`, logging an escaping exception with the object's name.
+  static void Call(Component* component, const char* callbackName, const std::function<void()>& callback);
+  static void LogException(const Object* where, const char* what, const std::string& message);
+
+  static void QueueDestroy(Object* object, float delaySeconds);
+  static void RunDeferredDestroys(float deltaTime);
+  static void DestroyNow(Object* object);
+  static void Bury(std::unique_ptr<Object> object);
+  static void FreeBuried();
+
+  static void Clear();
+};
+
+}  // namespace engine
