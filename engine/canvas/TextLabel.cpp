@@ -1,0 +1,79 @@
+#include "engine/canvas/TextLabel.h"
+
+#include <stdexcept>
+
+#include "engine/canvas/RectTransform.h"
+
+namespace engine {
+
+TextLabel::TextLabel(const TextLabel& other)
+    : Graphic(other),
+      ILayoutElement(other),
+      text(other.text),
+      font(other.font),
+      fontSize(other.fontSize),
+      alignment(other.alignment),
+      richText(other.richText),
+      enableWordWrapping(other.enableWordWrapping) {}
+
+Event<TextLabel*>& TextLabel::OnTextChanged() {
+  static Event<TextLabel*> changed;
+  return changed;
+}
+
+TextSettings TextLabel::Settings() const {
+  TextSettings s;
+  s.text = text;
+  s.font = font;
+  s.fontSize = fontSize;
+  s.color = color;
+  s.alignment = alignment;
+  s.richText = richText;
+  s.wordWrapping = enableWordWrapping;
+  if (RectTransform* rt = rectTransform()) s.rect = rt->rect();
+  return s;
+}
+
+bool TextLabel::SettingsChanged(const TextSettings& s) const {
+  return !_everBuilt || s.text != _built.text || s.font != _built.font || s.fontSize != _built.fontSize ||
+         !(s.color == _built.color) || s.alignment != _built.alignment || s.richText != _built.richText ||
+         s.wordWrapping != _built.wordWrapping || !(s.rect == _built.rect);
+}
+
+void TextLabel::ForceMeshUpdate() {
+  _built = Settings();
+  TextGenerator::Generate(_built, _info);
+  _drawn = _info.meshInfo;
+  _everBuilt = true;
+  havePropertiesChanged = false;
+  OnTextChanged().Invoke(this);
+}
+
+void TextLabel::RebuildIfNeeded() {
+  Graphic::RebuildIfNeeded();
+  if (havePropertiesChanged || SettingsChanged(Settings())) ForceMeshUpdate();
+}
+
+TextInfo& TextLabel::textInfo() {
+  if (!_everBuilt) ForceMeshUpdate();
+  return _info;
+}
+
+void TextLabel::UpdateVertexData() { _drawn = _info.meshInfo; }
+
+void TextLabel::UpdateGeometry(int materialIndex) {
+  if (materialIndex < 0 || materialIndex >= _info.materialCount()) throw std::out_of_range("No such text material");
+  if (_drawn.size() != _info.meshInfo.size()) _drawn.resize(_info.meshInfo.size());
+  _drawn[static_cast<std::size_t>(materialIndex)] = _info.meshInfo[static_cast<std::size_t>(materialIndex)];
+}
+
+TextBounds TextLabel::textBounds() { return TextGenerator::Bounds(textInfo()); }
+
+const std::vector<TextMeshInfo>& TextLabel::drawnMeshes() {
+  if (!_everBuilt) ForceMeshUpdate();
+  return _drawn;
+}
+
+Vector2 TextLabel::GetPreferredValues() const { return TextGenerator::PreferredSize(Settings()); }
+
+}  // namespace engine
