@@ -82,7 +82,9 @@ Level::ObjectiveList Level::ComputeObjectives(bool strict) {
     if (found != list.end())
       (*found)->Target = authored->Target;
     else
-      list.push_back(authored);  // the level's own object: its progress is what the board reports to
+      // A fresh objective each time: the authored one is kept as designed, so that a replay does
+      // not start with the progress of the attempt before it.
+      list.push_back(std::make_shared<Objectives::ItemObjective>(authored->Target, authored->Item));
   }
 
   OrderedCount<SurfaceGPE> surfaces;

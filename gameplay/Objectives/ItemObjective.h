@@ -19,7 +19,7 @@ class ItemObjective : public Objective<ItemObjectiveReport> {
 
   bool CheckReportValidity(const ItemObjectiveReport& report) const override { return report.Item == Item; }
   std::string Name() const override;
-  std::shared_ptr<engine::Sprite> GetSprite() const override;
+  engine::Sprite* GetSprite() const override;
   // "<kind> <target>".
   std::string ToString() const override;
 };

@@ -35,7 +35,7 @@ class ObjectiveBase {
   virtual std::string Name() const = 0;
   virtual void Report(const ObjectiveReport& report) = 0;
   // The icon of the objective's kind, from the game's data tables.
-  virtual std::shared_ptr<engine::Sprite> GetSprite() const = 0;
+  virtual engine::Sprite* GetSprite() const = 0;
 
   // Adds progress; nothing once completed.
   void Increment(int value);

@@ -18,7 +18,7 @@ class SurfaceObjective : public Objective<SurfaceObjectiveReport> {
 
   bool CheckReportValidity(const SurfaceObjectiveReport& report) const override { return report.Surface == Surface; }
   std::string Name() const override;
-  std::shared_ptr<engine::Sprite> GetSprite() const override;
+  engine::Sprite* GetSprite() const override;
   // "<surface> <target>".
   std::string ToString() const override;
 };

@@ -183,7 +183,12 @@ TEST(LevelObjectives, CountsFamiliesSpawnsAuthoredTargetsAndSurfaces) {
   // Toaster objective is not on the board and comes after; Under2 and Under1 make one objective.
   EXPECT_EQ(Describe(objectives),
             (std::vector<std::string>{"BreakableBlocker1 5", "Bush1 4", "Toaster 7", "Under1 3"}));
-  EXPECT_EQ(objectives[2], level->SerializedItemObjectives[1]) << "the authored objective itself";
+  // A replay computes the objectives again: the authored one starts over.
+  objectives[2]->Increment(7);
+  auto replay = level->ComputeObjectives();
+  EXPECT_FALSE(replay[2]->Completed);
+  EXPECT_EQ(replay[2]->Current(), 0);
+  EXPECT_EQ(level->SerializedItemObjectives[1]->Current(), 0);
   EXPECT_NE(dynamic_cast<Objectives::SurfaceObjective*>(objectives[3].get()), nullptr);
 
   auto counted = level->ComputeItemObjectives();
