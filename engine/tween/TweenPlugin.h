@@ -25,7 +25,8 @@ struct TweenValueTraits {
 template <>
 struct TweenValueTraits<int> {
   static int Lerp(int a, int b, float t) {
-    return static_cast<int>(std::lround(static_cast<double>(a) + static_cast<double>(b - a) * t));
+    // Halves to even, as Mathf::RoundToInt does.
+    return static_cast<int>(std::nearbyint(static_cast<double>(a) + static_cast<double>(b - a) * t));
   }
   static int Add(int a, int b) { return a + b; }
   static int Diff(int from, int to) { return to - from; }
@@ -120,7 +121,7 @@ class ValuePlugin : public TweenPlugin {
 
   bool SetFromNumber(double value) override {
     if constexpr (std::is_same_v<T, int>) {
-      SetStart(static_cast<int>(std::lround(value)));
+      SetStart(static_cast<int>(std::nearbyint(value)));
       return true;
     } else if constexpr (std::is_arithmetic_v<T>) {
       SetStart(static_cast<T>(value));
