@@ -1,0 +1,107 @@
+#include "engine/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+class TransformTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Application::ResetForTests(); }
+  void TearDown() override { Application::ResetForTests(); }
+};
+
+class CountingTransform : public Transform {
+  ENGINE_COMPONENT(CountingTransform)
+
+ public:
+  int changes = 0;
+
+ protected:
+  void OnTransformChanged() override { ++changes; }
+};
+
+}  // namespace
+
+TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
+  Transform* parent = GameObject::Create("P")->transform();
+  Transform* child = GameObject::Create("C", parent)->transform();
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  parent->SetLocalScale({2, 2, 1});
+  child->SetLocalPosition({1, 0, 0});
+
+  EXPECT_EQ(child->position(), Vector3(10, 2, 0));
+  EXPECT_NEAR(child->eulerAngles().z, 90.f, 1e-3f);
+  EXPECT_EQ(child->lossyScale(), Vector3(2, 2, 1));
+  EXPECT_EQ(child->right(), Vector3::up);
+  EXPECT_EQ(parent->InverseTransformPoint(child->position()), Vector3(1, 0, 0));
+
+  // Moving the parent afterwards moves the child's cached world matrix too.
+  parent->SetPosition({0, 0, 0});
+  EXPECT_EQ(child->position(), Vector3(0, 2, 0));
+
+  child->SetPosition({5, 5, 0});
+  EXPECT_EQ(child->position(), Vector3(5, 5, 0));
+  EXPECT_EQ(child->localPosition(), Vector3(2.5f, -2.5f, 0));
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
+  Transform* a = GameObject::Create("A")->transform();
+  a->SetPosition({3, 0, 0});
+  a->SetLocalScale({2, 2, 2});
+  Transform* x = GameObject::Create("X")->transform();
+  x->SetPosition({1, 1, 0});
+
+  x->SetParent(a, true);
+  EXPECT_EQ(x->position(), Vector3(1, 1, 0));
+  EXPECT_EQ(x->localPosition(), Vector3(-1, 0.5f, 0));
+  EXPECT_EQ(x->localScale(), Vector3(0.5f, 0.5f, 0.5f));
+
+  Transform* y = GameObject::Create("Y")->transform();
+  y->SetLocalPosition({1, 1, 0});
+  y->SetParent(a, false);
+  EXPECT_EQ(y->localPosition(), Vector3(1, 1, 0));
+  EXPECT_EQ(y->position(), Vector3(5, 2, 0));
+
+  LogCapture log;
+  a->SetParent(x);  // into its own descendant: refused
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "own descendant"));
+}
+
+TEST_F(TransformTest, SiblingOrder) {
+  Transform* p = GameObject::Create("P")->transform();
+  Transform* a = GameObject::Create("a", p)->transform();
+  Transform* b = GameObject::Create("b", p)->transform();
+  Transform* c = GameObject::Create("c", p)->transform();
+  c->SetAsFirstSibling();
+  EXPECT_EQ(p->GetChild(0), c);
+  EXPECT_EQ(a->GetSiblingIndex(), 1);
+  a->SetSiblingIndex(99);
+  EXPECT_EQ(p->GetChild(2), a);
+  EXPECT_EQ(b->GetSiblingIndex(), 1);
+  EXPECT_THROW(p->GetChild(3), std::out_of_range);
+
+  Transform* root2 = GameObject::Create("root2")->transform();
+  root2->SetAsFirstSibling();
+  EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects().front(), root2->gameObject());
+}
+
+TEST_F(TransformTest, SubclassTransformAndChangeHook) {
+  GameObject* go = GameObject::CreateWith<CountingTransform>("ui");
+  auto* t = dynamic_cast<CountingTransform*>(go->transform());
+  ASSERT_NE(t, nullptr);
+  t->SetLocalPosition({1, 0, 0});
+  t->SetLocalScale({2, 2, 2});
+  EXPECT_EQ(t->changes, 2);
+  GameObject* copy = Instantiate(go);
+  EXPECT_NE(dynamic_cast<CountingTransform*>(copy->transform()), nullptr);  // the copy keeps the subclass
+  EXPECT_EQ(copy->transform()->localScale(), Vector3(2, 2, 2));
+}
