@@ -247,8 +247,10 @@ std::string ToString(Level::Cell::TileColor value);
 std::string ToString(Level::Cell::SurfaceGPE value);
 std::string ToString(LevelDifficulty value);
 
-// The level document form, for nlohmann::json's get<Level>() and dumps.
+// The level document form: nlohmann::json's get<Level>() and dumps, and JsonUtils::FromJson<Level>.
+// Reading throws std::runtime_error naming the bad key.
 void from_json(const nlohmann::json& json, Level& level);
 void to_json(nlohmann::json& json, const Level& level);
+void ReadJson(const nlohmann::ordered_json& json, Level& level);
 
 }  // namespace Grid

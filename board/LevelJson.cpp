@@ -25,64 +25,72 @@ namespace {
   throw std::runtime_error(engine::Format("\"{0}\" {1}", where, what));
 }
 
-int ReadInt(const json& value, const std::string& where) {
+template <class J>
+int ReadInt(const J& value, const std::string& where) {
   if (value.is_number_integer()) {
     if (value.is_number_unsigned()) {
-      const auto u = value.get<uint64_t>();
+      const auto u = value.template get<uint64_t>();
       if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) Fail(where, "is out of range");
       return static_cast<int>(u);
     }
-    const auto i = value.get<int64_t>();
+    const auto i = value.template get<int64_t>();
     if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) Fail(where, "is out of range");
     return static_cast<int>(i);
   }
   if (value.is_number_float()) {
-    const double d = value.get<double>();
+    const double d = value.template get<double>();
     if (std::floor(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
       return static_cast<int>(d);
   }
   Fail(where, "must be an integer");
 }
 
-template <class E>
-E ReadEnum(const json& value, const std::string& where, int min, int max) {
+template <class E, class J>
+E ReadEnum(const J& value, const std::string& where, int min, int max) {
   const int v = ReadInt(value, where);
   if (v < min || v > max) Fail(where, engine::Format("has no value {0}", v));
   return static_cast<E>(v);
 }
 
-TileItem ReadTileItem(const json& value, const std::string& where) {
+template <class J>
+TileItem ReadTileItem(const J& value, const std::string& where) {
   return ReadEnum<TileItem>(value, where, Cell::TILE_ITEM_MIN, Cell::TILE_ITEM_MAX);
 }
 
-Cell::TileColor ReadTileColor(const json& value, const std::string& where) {
+template <class J>
+Cell::TileColor ReadTileColor(const J& value, const std::string& where) {
   return ReadEnum<Cell::TileColor>(value, where, 1, 6);
 }
 
-bool ReadBool(const json& value, const std::string& where) {
+template <class J>
+bool ReadBool(const J& value, const std::string& where) {
   if (!value.is_boolean()) Fail(where, "must be true or false");
-  return value.get<bool>();
+  return value.template get<bool>();
 }
 
 // The value of a key, or nullptr when absent. A null value reads as absent for the keys whose
 // absence has a meaning (a list left null would otherwise be "no list" and fail later).
-const json* Find(const json& object, const char* key) {
+template <class J>
+const J* Find(const J& object, const char* key) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return nullptr;
   return &*it;
 }
 
-const json& RequireArray(const json& value, const std::string& where) {
+template <class J>
+const J& RequireArray(const J& value, const std::string& where) {
   if (!value.is_array()) Fail(where, "must be an array");
   return value;
 }
 
-const json& RequireObject(const json& value, const std::string& where) {
+template <class J>
+const J& RequireObject(const J& value, const std::string& where) {
   if (!value.is_object()) Fail(where, "must be an object");
   return value;
 }
 
-Cell::GateBlocker ReadGate(const json& object, const std::string& where) {
+template <class J>
+Cell::GateBlocker ReadGate(const J& object, const std::string& where) {
   RequireObject(object, where);
   Cell::GateBlocker gate;
   if (auto* v = Find(object, "width")) gate.width = ReadInt(*v, where + ".width");
@@ -92,7 +100,8 @@ Cell::GateBlocker ReadGate(const json& object, const std::string& where) {
   return gate;
 }
 
-std::shared_ptr<Cell> ReadCell(const json& object, const std::string& where) {
+template <class J>
+std::shared_ptr<Cell> ReadCell(const J& object, const std::string& where) {
   if (object.is_null()) return nullptr;  // reported with its index by the after-reading step
   RequireObject(object, where);
   auto cell = std::make_shared<Cell>();
@@ -113,9 +122,8 @@ std::shared_ptr<Cell> ReadCell(const json& object, const std::string& where) {
   return cell;
 }
 
-}  // namespace
-
-void from_json(const json& document, Level& level) {
+template <class J>
+void ReadLevel(const J& document, Level& level) {
   RequireObject(document, "level");
   level = Level();
   if (auto* v = Find(document, "NbMoves")) level.NbMoves = ReadInt(*v, "NbMoves");
@@ -198,6 +206,12 @@ void from_json(const json& document, Level& level) {
     }
   }
 }
+
+}  // namespace
+
+void from_json(const json& document, Level& level) { ReadLevel(document, level); }
+
+void ReadJson(const nlohmann::ordered_json& document, Level& level) { ReadLevel(document, level); }
 
 void to_json(json& document, const Level& level) {
   const int width = level.Width();

@@ -10,6 +10,7 @@
 #include "board/Level.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "frame/JsonUtils.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/SurfaceObjective.h"
 
@@ -132,6 +133,16 @@ TEST(LevelDocument, BadDocumentsGiveNoLevelAndSayWhy) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed parsing json : ")) << c.json;
     EXPECT_TRUE(log.Contains(c.reason)) << c.json << " should say " << c.reason;
   }
+}
+
+TEST(LevelDocument, ReadsThroughTheGameJsonLoader) {
+  auto level = JsonUtils::FromJson<Level>(Fixture("non_square.json"));
+  ASSERT_TRUE(level.has_value());
+  EXPECT_EQ(level->Cells(2, 1).StartItem, TileItem::Bush2);
+
+  engine::LogCapture log;
+  EXPECT_FALSE(JsonUtils::FromJson<Level>(Fixture("short_array.json")).has_value());
+  EXPECT_TRUE(log.Contains("Failed parsing json : "));
 }
 
 TEST(LevelDocument, MissingColourListFallsBackToTheSixColours) {
