@@ -1,0 +1,55 @@
+#pragma once
+// The base of every syntax-tree node: evaluation and assignment through wrappers that log
+// "Script error at line N Evaluating Kind" (or "Setting") on the way out of a failure and
+// pass the same error on.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "script/interpreter/ExecutionContext.h"
+#include "script/interpreter/Value.h"
+
+namespace ZibScript {
+
+class Type;
+
+class ASTNodeBase {
+ public:
+  virtual ~ASTNodeBase() = default;
+  virtual Value _Evaluate(ExecutionContext& context) = 0;
+  virtual Value _Set(const Value& value, ExecutionContext& context) = 0;
+};
+
+class ASTNode : public ASTNodeBase {
+ public:
+  // `lineNumber`: the line of the first token of the rule the node is built from.
+  explicit ASTNode(int lineNumber = 0) : _lineNumber(lineNumber) {}
+
+  int LineNumber() const { return _lineNumber; }
+  void SetLineNumber(int lineNumber) { _lineNumber = lineNumber; }
+
+  // The node kind's class name without namespace ("MethodCallNode").
+  virtual std::string ClassName() const { return "ASTNode"; }
+  std::string FullClassName() const { return "ZibScript." + ClassName(); }
+
+  Value _Evaluate(ExecutionContext& context) override;
+  Value _Set(const Value& value, ExecutionContext& context) override;
+  virtual std::optional<std::string> ErrorContext() const { return std::nullopt; }
+  virtual bool MuteErrors() const { return false; }
+
+  Value Evaluate(ExecutionContext& context);
+  Value Set(const Value& value, ExecutionContext& context);
+  void logError(const std::string& text) const;
+
+  static std::string SafeTostring(const Value& value, const std::string& defaultText);
+  // "(System.Int64, null)"
+  static std::string TypeList(const std::vector<Value>& values);
+  static std::string ToStringList(const std::vector<Value>& values);
+  static std::string ToStringList(const std::vector<const Type*>& types);
+
+ protected:
+  int _lineNumber;
+};
+
+}  // namespace ZibScript

@@ -1,0 +1,510 @@
+#include "script/interpreter/TypeConversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+
+#include "script/interpreter/Registry.h"
+#include "script/interpreter/ScriptError.h"
+#include "script/interpreter/StandardConversions.h"
+#include "script/interpreter/Type.h"
+#include "script/interpreter/TypeBuilder.h"
+
+namespace ZibScript {
+
+namespace {
+
+struct State {
+  std::map<std::string, std::string> operatorNames{
+      {"++", "op_Increment"},       {"--", "op_Decrement"},       {"!", "op_LogicalNot"},         {"+", "op_Addition"},
+      {"-", "op_Subtraction"},      {"*", "op_Multiply"},         {"/", "op_Division"},           {"&", "op_BitwiseAnd"},
+      {"|", "op_BitwiseOr"},        {"^", "op_ExclusiveOr"},      {"~", "op_OnesComplement"},     {"==", "op_Equality"},
+      {"!=", "op_Inequality"},      {"<", "op_LessThan"},         {">", "op_GreaterThan"},        {"<=", "op_LessThanOrEqual"},
+      {">=", "op_GreaterThanOrEqual"}, {"<<", "op_LeftShift"},    {">>", "op_RightShift"},        {"%", "op_Modulus"}};
+  std::unordered_map<std::string, std::string> usingClasses;
+  std::vector<std::string> usingNameSpaces;
+  std::unordered_map<std::string, const Type*> typesCache;
+  std::vector<std::string> defaultUsings{
+      "ZibScript.ScriptHook",
+      "engine.GameObject",
+      "engine.Component",
+      "engine.Vector4",
+      "engine.Vector3",
+      "engine.Vector2",
+      "engine.Debug",
+      "engine.Mathf",
+      "System.Collections.Generic.List",
+      "System.Collections.Generic.Dictionary",
+      "System.Console",
+      "System.Math",
+      "System.Object",
+      "ZibScript.ScriptEvent",
+      "engine.*",
+      "System.*",
+      "System.Collections.Generic.*",
+  };
+  std::string typeQualifiers = "FfDdMm";
+  std::vector<const Type*> intTypes;
+  std::vector<const Type*> floatTypes;
+  std::vector<const Type*> typesRank;
+  std::unordered_map<std::string, std::shared_ptr<MethodDesc>> methodCache;
+  bool usingsReady = false;
+};
+
+State& S() {
+  static State* state = [] {
+    auto* s = new State();
+    const auto& b = Registry::Instance().Builtin();
+    s->intTypes = {b.uint32, b.int32, b.int64, b.character, b.byte, b.int16, b.uint16, b.uint64, b.sbyte};
+    s->floatTypes = {b.single, b.doubleType, b.decimal};
+    s->typesRank = {b.decimal, b.doubleType, b.single, b.int64, b.uint64, b.int32, b.uint32, b.int16, b.uint16, b.sbyte, b.byte, b.character};
+    return s;
+  }();
+  if (!state->usingsReady) {
+    state->usingsReady = true;
+    TypeConversions::ResetUsings();
+  }
+  return *state;
+}
+
+bool In(const std::vector<const Type*>& list, const Type* t) { return std::find(list.begin(), list.end(), t) != list.end(); }
+
+int RankOf(const Type* t) {
+  const auto& rank = S().typesRank;
+  auto it = std::find(rank.begin(), rank.end(), t);
+  return it == rank.end() ? -1 : static_cast<int>(it - rank.begin());
+}
+
+std::string FullName(const Type* t) { return t ? t->FullName() : std::string("null"); }
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TypeConversions::DefaultUsings() { return S().defaultUsings; }
+
+void TypeConversions::ResetUsings() {
+  State& s = S();
+  s.usingClasses.clear();
+  for (const std::string& u : s.defaultUsings) AddUsing(u);
+}
+
+void TypeConversions::AddUsing(const std::string& path) {
+  State& s = S();
+  if (!path.empty() && path.back() == '*') {
+    std::string ns = path.substr(0, path.size() - 1);
+    if (std::find(s.usingNameSpaces.begin(), s.usingNameSpaces.end(), ns) == s.usingNameSpaces.end()) s.usingNameSpaces.push_back(ns);
+    return;
+  }
+  size_t dot = path.rfind('.');
+  s.usingClasses[dot == std::string::npos ? path : path.substr(dot + 1)] = path;
+}
+
+std::string TypeConversions::ResolveUsingClass(const std::string& name) {
+  const auto& classes = S().usingClasses;
+  auto it = classes.find(name);
+  return it != classes.end() ? it->second : name;
+}
+
+const Type* TypeConversions::ResolveType(const std::string& name) {
+  const auto& b = Registry::Instance().Builtin();
+  static const std::unordered_map<std::string, const Type* Registry::Builtins::*> keywords{
+      {"string", &Registry::Builtins::string}, {"decimal", &Registry::Builtins::decimal}, {"ushort", &Registry::Builtins::uint16},
+      {"byte", &Registry::Builtins::byte},     {"int", &Registry::Builtins::int32},       {"ulong", &Registry::Builtins::uint64},
+      {"double", &Registry::Builtins::doubleType}, {"float", &Registry::Builtins::single}, {"char", &Registry::Builtins::character},
+      {"object", &Registry::Builtins::object}, {"short", &Registry::Builtins::int16},     {"long", &Registry::Builtins::int64},
+      {"bool", &Registry::Builtins::boolean},  {"uint", &Registry::Builtins::uint32},     {"sbyte", &Registry::Builtins::sbyte}};
+  auto keyword = keywords.find(name);
+  if (keyword != keywords.end()) return b.*(keyword->second);
+  State& s = S();
+  auto cached = s.typesCache.find(name);
+  if (cached != s.typesCache.end()) return cached->second;
+  std::string full = ResolveUsingClass(name);
+  Registry& registry = Registry::Instance();
+  const Type* found = registry.FindType(full);
+  for (size_t i = 0; !found && i < s.usingNameSpaces.size(); ++i) found = registry.FindType(s.usingNameSpaces[i] + full);
+  if (found) s.typesCache[name] = found;
+  return found;
+}
+
+const Type* TypeConversions::MakeArrayType(const Type* elementType, int rank) {
+  if (!elementType) throw ScriptError::NullReference();
+  return ResolveType(elementType->FullName() + "[" + std::string(static_cast<size_t>(std::max(rank - 1, 0)), ',') + "]");
+}
+
+std::string TypeConversions::StripTypeQualifiers(const std::string& text) {
+  size_t end = text.size();
+  while (end > 0 && S().typeQualifiers.find(text[end - 1]) != std::string::npos) --end;
+  return text.substr(0, end);
+}
+
+std::string TypeConversions::StringSubstitutions(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (++i >= text.size()) throw ScriptError("Illegal \\ at end of pattern.", ScriptErrorKind::Argument);
+    char e = text[i];
+    switch (e) {
+      case 'a': out += '\a'; break;
+      case 'b': out += '\b'; break;
+      case 't': out += '\t'; break;
+      case 'n': out += '\n'; break;
+      case 'v': out += '\v'; break;
+      case 'f': out += '\f'; break;
+      case 'r': out += '\r'; break;
+      case 'e': out += '\x1b'; break;
+      case 'x':
+      case 'u': {
+        size_t digits = e == 'x' ? 2 : 4;
+        uint32_t cp = 0;
+        for (size_t k = 0; k < digits; ++k) {
+          int h = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+          if (h < 0) throw ScriptError("Insufficient hexadecimal digits.", ScriptErrorKind::Argument);
+          cp = cp * 16 + static_cast<uint32_t>(h);
+          ++i;
+        }
+        // A surrogate pair written as two escapes is one character.
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 6 < text.size() + 0 && text[i + 1] == '\\' && text[i + 2] == 'u') {
+          uint32_t low = 0;
+          bool ok = true;
+          for (size_t k = 0; k < 4; ++k) {
+            int h = i + 3 + k < text.size() ? HexDigit(text[i + 3 + k]) : -1;
+            if (h < 0) ok = false;
+            low = low * 16 + static_cast<uint32_t>(std::max(h, 0));
+          }
+          if (ok && low >= 0xDC00 && low <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 6;
+          }
+        }
+        AppendUtf8(out, cp >= 0xD800 && cp <= 0xDFFF ? 0xFFFD : cp);
+        break;
+      }
+      case 'c': {
+        if (++i >= text.size()) throw ScriptError("Missing control character.", ScriptErrorKind::Argument);
+        char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+        if (letter < '@' || letter > '_') throw ScriptError("Unrecognized control character.", ScriptErrorKind::Argument);
+        out += static_cast<char>(letter - '@');
+        break;
+      }
+      default:
+        if (e >= '0' && e <= '7') {
+          uint32_t value = static_cast<uint32_t>(e - '0');
+          for (int k = 0; k < 2 && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '7'; ++k) value = value * 8 + static_cast<uint32_t>(text[++i] - '0');
+          AppendUtf8(out, value & 0xFF);
+        } else {
+          out += e;  // any other escaped character stands for itself
+        }
+    }
+  }
+  return out;
+}
+
+Value TypeConversions::ParseLitteral(const std::string& text) {
+  if (!text.empty() && text[0] == '"') return Value::String(StringSubstitutions(text.substr(1, text.size() >= 2 ? text.size() - 2 : 0)));
+  if (text.size() >= 2 && text[0] == '@' && text[1] == '"') return Value::String(text.substr(2, text.size() >= 3 ? text.size() - 3 : 0));
+  if (!text.empty() && text[0] == '\'') {
+    char16_t c = 0;
+    size_t length = 0;
+    if (!StandardConversions::DecodeChar(text, 1, c, length)) throw ScriptError::IndexOutOfRange();
+    return Value::Char(c);
+  }
+  if (text == "true") return Value::Boolean(true);
+  if (text == "false") return Value::Boolean(false);
+  if (text == "null") return Value();
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    std::string digits = text.substr(2);
+    if (digits.empty()) throw ScriptError::Format("Could not find any recognizable digits.");
+    uint64_t v = 0;
+    for (char c : digits) {
+      int h = HexDigit(c);
+      if (h < 0) throw ScriptError::Format("Could not find any recognizable digits.");
+      if (v >> 60) throw ScriptError::Overflow("Value was either too large or too small for an Int64.");
+      v = v * 16 + static_cast<uint64_t>(h);
+    }
+    return Value::Int64(static_cast<int64_t>(v));  // 16 digits wrap to negative values, as a 64-bit read does
+  }
+  std::string stripped = StripTypeQualifiers(text);
+  if (text.find('.') != std::string::npos) {
+    double d = 0;
+    if (!StandardConversions::TryParseDouble(stripped, d)) throw ScriptError::Format("Input string was not in a correct format.");
+    return Value::Double(d);
+  }
+  Decimal::Int128 v = 0;
+  if (!StandardConversions::TryParseInteger(stripped, v)) throw ScriptError::Format("Input string was not in a correct format.");
+  if (v > INT64_MAX || v < INT64_MIN) throw ScriptError::Overflow("Value was either too large or too small for an Int64.");
+  return Value::Int64(static_cast<int64_t>(v));
+}
+
+Value TypeConversions::ConvertType(const Value& value, const Type* wanted) {
+  const Type* from = value.GetType();
+  if (!from || from == wanted) return value;
+  if (!wanted) throw ScriptError::NullReference();
+  if (wanted == Registry::Instance().Builtin().string) return Value::String(value.ToString());
+  if (wanted->IsEnum()) {
+    if (!StandardConversions::IsConvertible(from) || from == Registry::Instance().Builtin().string)
+      throw ScriptError("The value passed in must be an enum base or an underlying type for an enum, such as an Int32.",
+                        ScriptErrorKind::Argument);
+    return Registry::EnumFromInteger(wanted, StandardConversions::ToInt64(value));
+  }
+  if (StandardConversions::IsConvertible(from) && StandardConversions::IsConvertible(wanted)) return StandardConversions::ChangeType(value, wanted);
+  if (wanted->IsAssignableFrom(from)) return value;
+  if (CanConvertCast(from, wanted)) return ConvertCast(value, wanted);
+  throw ScriptError("Cannot convert " + from->FullName() + " to " + wanted->FullName());
+}
+
+const MethodInfo* TypeConversions::GetCast(const Type* from, const Type* to) {
+  if (!from || !to) return nullptr;
+  if (const MethodInfo* m = to->GetStaticMethodAccepting("op_Explicit", from, to)) return m;
+  if (const MethodInfo* m = to->GetStaticMethodAccepting("op_Implicit", from, to)) return m;
+  return ResolveMethod(from, "op_Implicit")->resolveMethod({from}, nullptr, to);
+}
+
+bool TypeConversions::CanConvertCast(const Type* from, const Type* to) { return GetCast(from, to) != nullptr; }
+
+Value TypeConversions::ConvertCast(const Value& value, const Type* to) {
+  const MethodInfo* cast = GetCast(value.GetType(), to);
+  if (!cast) return Value();
+  return cast->Invoke(Value(), {value});
+}
+
+int TypeConversions::ConversionScore(const Type* argumentType, const Type* parameterType) {
+  if (argumentType == parameterType) return 0;
+  if (!parameterType) return IMPOSSIBLE_SCORE;
+  if (!argumentType) return parameterType->IsClass() ? 0 : IMPOSSIBLE_SCORE;
+  if (parameterType == Registry::Instance().Builtin().string) return 10;
+  if (parameterType->IsAssignableFrom(argumentType)) return 1;
+  int a = RankOf(argumentType), p = RankOf(parameterType);
+  if (a >= 0 && p >= 0) return std::abs(a - p);
+  if (CanConvertCast(argumentType, parameterType)) return 50;
+  return IMPOSSIBLE_SCORE;
+}
+
+int TypeConversions::ParamsCompatibilityScore(const std::vector<ParamInfo>& parameters, const std::vector<const Type*>& argumentTypes) {
+  if (argumentTypes.size() > parameters.size()) return IMPOSSIBLE_SCORE;
+  if (parameters.empty()) return 0;
+  int64_t total = 0;
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (i < argumentTypes.size()) {
+      int score = ConversionScore(argumentTypes[i], parameters[i].type);
+      if (score == IMPOSSIBLE_SCORE) return IMPOSSIBLE_SCORE;
+      total += score;
+    } else if (!parameters[i].hasDefault) {
+      return IMPOSSIBLE_SCORE;
+    }
+  }
+  return static_cast<int>(std::min<int64_t>(total, IMPOSSIBLE_SCORE - 1));
+}
+
+std::shared_ptr<MethodDesc> TypeConversions::ResolveMethod(const Type* type, const std::string& name) {
+  if (!type) throw ScriptError::NullReference();
+  State& s = S();
+  std::string key = type->FullName() + "." + name;
+  auto it = s.methodCache.find(key);
+  if (it != s.methodCache.end()) return it->second;
+  auto group = std::make_shared<MethodDesc>(type, name);
+  for (const MethodInfo* m : type->GetMethods())
+    if (m->name == name) group->overloads.push_back(m);
+  s.methodCache[key] = group;
+  return group;
+}
+
+std::shared_ptr<MethodDesc> TypeConversions::ResolveOperator(const std::string& symbol, const Type* type) {
+  const auto& names = S().operatorNames;
+  auto it = names.find(symbol);
+  if (it == names.end()) throw ScriptError::KeyNotFound(symbol);
+  return ResolveMethod(type, it->second);
+}
+
+const PropertyInfo* TypeConversions::ResolveIndexer(const Type* type, const std::vector<const Type*>& argumentTypes) {
+  if (!type) throw ScriptError::NullReference();
+  int bound = SCORE_BOUND;
+  const PropertyInfo* best = nullptr;
+  for (const PropertyInfo* p : type->GetProperties()) {
+    if (p->indexParameters.empty()) continue;
+    int score = ParamsCompatibilityScore(p->indexParameters, argumentTypes);
+    if (score < bound) {
+      best = p;
+      if (score == 0) return best;
+      bound = score;
+    }
+  }
+  return best;
+}
+
+const ConstructorInfo* TypeConversions::ResolveConstructor(const Type* type, const std::vector<const Type*>& argumentTypes) {
+  if (!type) throw ScriptError::NullReference();
+  int bound = SCORE_BOUND;
+  const ConstructorInfo* best = nullptr;
+  for (const ConstructorInfo* c : type->GetConstructors()) {
+    int score = ParamsCompatibilityScore(c->parameters, argumentTypes);
+    if (score < bound) {
+      best = c;
+      if (score == 0) return best;
+      bound = score;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+[[noreturn]] void InvalidOperation(const std::string& op, const Type* a, const Type* b) {
+  throw ScriptError("Invalid " + op + " operation between " + FullName(a) + " and " + FullName(b));
+}
+
+Value FloatOperation(double x, double y, const std::string& op, const Type* ta, const Type* tb) {
+  if (op == "+") return Value::Double(x + y);
+  if (op == "-") return Value::Double(x - y);
+  if (op == "*") return Value::Double(x * y);
+  if (op == "/") return Value::Double(x / y);
+  if (op == "%") return Value::Double(std::fmod(x, y));
+  if (op == "<") return Value::Boolean(x < y);
+  if (op == ">") return Value::Boolean(x > y);
+  if (op == "<=") return Value::Boolean(x <= y);
+  if (op == ">=") return Value::Boolean(x >= y);
+  if (op == "==") return Value::Boolean(x == y);
+  if (op == "!=") return Value::Boolean(x != y);
+  InvalidOperation(op, ta, tb);
+}
+
+// Two's-complement arithmetic on 64 bits, with the language's answers where C++ has none.
+Value IntegerOperation(int64_t x, int64_t y, const std::string& op, const Type* ta, const Type* tb) {
+  auto ux = static_cast<uint64_t>(x), uy = static_cast<uint64_t>(y);
+  if (op == "+") return Value::Int64(static_cast<int64_t>(ux + uy));
+  if (op == "-") return Value::Int64(static_cast<int64_t>(ux - uy));
+  if (op == "*") return Value::Int64(static_cast<int64_t>(ux * uy));
+  if (op == "/") {
+    if (y == 0) return Value::Int64(0);
+    if (y == -1) return Value::Int64(static_cast<int64_t>(0 - ux));  // the minimum stays itself
+    return Value::Int64(x / y);
+  }
+  if (op == "%") {
+    if (y == 0) return Value::Int64(x);
+    if (y == -1) return Value::Int64(0);
+    return Value::Int64(x % y);
+  }
+  if (op == "&") return Value::Int64(x & y);
+  if (op == "|") return Value::Int64(x | y);
+  if (op == "^") return Value::Int64(x ^ y);
+  if (op == "<<") return Value::Int64(static_cast<int64_t>(ux << (uy & 63)));
+  if (op == ">>") return Value::Int64(x >> (uy & 63));
+  if (op == "<") return Value::Boolean(x < y);
+  if (op == ">") return Value::Boolean(x > y);
+  if (op == "<=") return Value::Boolean(x <= y);
+  if (op == ">=") return Value::Boolean(x >= y);
+  if (op == "==") return Value::Boolean(x == y);
+  if (op == "!=") return Value::Boolean(x != y);
+  InvalidOperation(op, ta, tb);
+}
+
+}  // namespace
+
+Value TypeConversions::Operation(const Value& a, const Value& b, const std::string& op) {
+  if (a.IsNull() || b.IsNull()) {
+    if (op == "==") return Value::Boolean(a.IsNull() && b.IsNull());
+    if (op == "!=") return Value::Boolean(!(a.IsNull() && b.IsNull()));
+    throw ScriptError("Unhandled null operation");
+  }
+  const Type* ta = a.GetType();
+  const Type* tb = b.GetType();
+  if (a.IsString() || b.IsString()) {
+    if (op == "+") return Value::String(a.ToString() + b.ToString());
+    if (op == "==") return Value::Boolean(a.ToString() == b.ToString());
+    if (op == "!=") return Value::Boolean(a.ToString() != b.ToString());
+    throw ScriptError("Unhandled string operator");
+  }
+  State& s = S();
+  if (ta->IsPrimitive() || a.IsEnum()) {
+    if (In(s.floatTypes, ta) || In(s.floatTypes, tb))
+      return FloatOperation(StandardConversions::ToDouble(a), StandardConversions::ToDouble(b), op, ta, tb);
+    if ((In(s.intTypes, ta) && In(s.intTypes, tb)) || (ta->IsEnum() && ta == tb))
+      return IntegerOperation(StandardConversions::ToInt64(a), StandardConversions::ToInt64(b), op, ta, tb);
+    if (op == "==") return Value::Boolean(ta == tb && ObjectEquals(a, b));
+    if (op == "!=") return Value::Boolean(!(ta == tb && ObjectEquals(a, b)));
+    InvalidOperation(op, ta, tb);
+  }
+  const MethodInfo* method = ResolveOperator(op, ta)->resolveMethod({ta, tb}, nullptr, nullptr);
+  if (method && method->parameters.size() == 2) {
+    return method->Invoke(Value(), {ConvertType(a, method->parameters[0].type), ConvertType(b, method->parameters[1].type)});
+  }
+  if (op == "==") return Value::Boolean(InstancesAreEqual(a, b));
+  if (op == "!=") return Value::Boolean(!InstancesAreEqual(a, b));
+  throw ScriptError("Invalid operator " + op + " between " + FullName(ta) + " and " + FullName(tb));
+}
+
+bool TypeConversions::InstancesAreEqual(const Value& a, const Value& b) {
+  const Type* t = a.GetType();
+  if (t != b.GetType()) return false;
+  if (!isStruct(t)) return a.SameObject(b);
+  auto fields = t->GetInstanceFields();
+  if (fields.empty()) {
+    if (t->GetOps().equals) return t->GetOps().equals(a.Data(), b.Data());
+    return a.SameObject(b);
+  }
+  for (const FieldInfo* f : fields)
+    if (!StandardConversions::ToBoolean(Operation(f->GetValue(a), f->GetValue(b), "=="))) return false;
+  return true;
+}
+
+Value TypeConversions::ShallowCopyValues(const Value& value, const Value& destination) {
+  const Type* t = value.GetType();
+  if (!t) throw ScriptError::NullReference();
+  Value target = destination;
+  if (target.IsNull() || target.GetType() != t) target = t->CreateDefault();
+  if (!t->GetOps().copy) throw ScriptError("Cannot copy a value of type " + t->FullName());
+  if (target.Data() != value.Data()) t->GetOps().copy(target.Data(), value.Data());
+  return target;
+}
+
+bool TypeConversions::isStruct(const Type* type) { return type && type->IsValueType() && !type->IsPrimitive() && !type->IsEnum(); }
+
+const Type* TypeConversions::GetType(const Value& value) { return value.GetType(); }
+
+std::vector<const Type*> TypeConversions::GetTypes(const std::vector<Value>& values) {
+  std::vector<const Type*> types;
+  types.reserve(values.size());
+  for (const Value& v : values) types.push_back(v.GetType());
+  return types;
+}
+
+Value TypeConversions::MethodGroupValue(std::shared_ptr<MethodDesc> group) {
+  MethodDesc* raw = group.get();
+  return ToReference(raw, std::move(group));
+}
+
+std::shared_ptr<MethodDesc> TypeConversions::AsMethodGroup(const Value& value) {
+  if (value.IsNull() || value.GetType() != TypeOf<MethodDesc>()) return nullptr;
+  return FromValue<std::shared_ptr<MethodDesc>>(value);
+}
+
+}  // namespace ZibScript
