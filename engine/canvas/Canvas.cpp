@@ -8,6 +8,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace engine {
 
@@ -95,7 +96,7 @@ std::vector<Canvas*> Canvas::RootCanvases() {
   return roots;
 }
 
-void Canvas::CollectTree(Transform* t, std::vector<Graphic*>& out, std::vector<Canvas*>& nested, bool root) {
+void Canvas::CollectTree(Transform* t, std::vector<Component*>& out, std::vector<Canvas*>& nested, bool root) {
   GameObject* go = t->gameObject();
   if (!go->activeInHierarchy()) return;
   if (!root) {
@@ -106,13 +107,15 @@ void Canvas::CollectTree(Transform* t, std::vector<Graphic*>& out, std::vector<C
       }
     }
   }
-  for (Graphic* g : go->GetComponents<Graphic>())
-    if (g->enabled()) out.push_back(g);
+  for (Component* c : go->components()) {
+    if (c->enabled() && (dynamic_cast<Graphic*>(c) || dynamic_cast<ParticleSystem*>(c))) out.push_back(c);
+  }
   for (Transform* child : t->children()) CollectTree(child, out, nested, false);
 }
 
-void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
+void Canvas::CollectDrawables(std::vector<Component*>& out, const Canvas* onlyRoot) {
   for (Canvas* rootCanvas : RootCanvases()) {
+    if (onlyRoot && rootCanvas != onlyRoot) continue;
     // Sub-canvases that override sorting draw after the rest of their root, by sorting order.
     std::vector<Canvas*> nested;
     CollectTree(rootCanvas->transform(), out, nested, true);
@@ -124,6 +127,13 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
       nested.insert(nested.end(), deeper.begin(), deeper.end());
     }
   }
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
+  std::vector<Component*> all;
+  CollectDrawables(all);
+  for (Component* c : all)
+    if (auto* g = dynamic_cast<Graphic*>(c)) out.push_back(g);
 }
 
 }  // namespace engine

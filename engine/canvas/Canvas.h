@@ -40,6 +40,8 @@ class Canvas : public UIBehaviour {
   static std::vector<Canvas*> RootCanvases();
   // The graphics of every root canvas in drawing order, last drawn last.
   static void CollectGraphics(std::vector<Graphic*>& out);
+  // Graphics and particle systems in drawing order, of every root canvas or of one.
+  static void CollectDrawables(std::vector<Component*>& out, const Canvas* onlyRoot = nullptr);
 
   void UpdateCanvas();
   void OnEnable() override;
@@ -50,7 +52,7 @@ class Canvas : public UIBehaviour {
   float _scaleFactor = 1.f;
   int _order = 0;
   void FitToScreen();
-  static void CollectTree(Transform* t, std::vector<Graphic*>& out, std::vector<Canvas*>& nested, bool root);
+  static void CollectTree(Transform* t, std::vector<Component*>& out, std::vector<Canvas*>& nested, bool root);
 };
 
 }  // namespace engine
