@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
