@@ -1,0 +1,77 @@
+#pragma once
+// Offscreen drawing for tests: a fresh scene, a camera at the origin looking down +z with
+// orthographic size 5 on a 540x960 target (96 pixels per world unit), and pixel reads.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/sdl/Display.h"
+
+namespace drawtest {
+
+inline engine::Texture* SolidTexture(engine::Color32 c, int w = 100, int h = 100) {
+  engine::Texture* t = engine::Texture::Create("solid", w, h);
+  t->pixels.assign(static_cast<std::size_t>(w * h), c);
+  return t;
+}
+
+// A sprite one world unit square (100 px at 100 ppu) of one colour.
+inline engine::Sprite* SolidSprite(engine::Color32 c) {
+  engine::Texture* t = SolidTexture(c);
+  return engine::Sprite::Create("solid", t, engine::Rect(0.f, 0.f, 100.f, 100.f));
+}
+
+class OffscreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Application::ResetForTests();
+    std::string error;
+    display = engine::sdl::Display::OpenOffscreen(540, 960, error);
+    ASSERT_TRUE(display) << error;
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform()->SetPosition(engine::Vector3(0.f, 0.f, -10.f));
+    camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color(0.f, 0.f, 0.f, 1.f);
+  }
+  void TearDown() override {
+    display.reset();
+    engine::Application::ResetForTests();
+  }
+
+  engine::SpriteRenderer* AddSprite(const std::string& name, engine::Sprite* sprite, engine::Vector3 position) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(position);
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    return r;
+  }
+
+  // The drawn colour at a screen pixel (origin bottom left).
+  SDL_Color PixelAt(int x, int y) {
+    display->DrawFrame();
+    SDL_Surface* frame = display->ReadFrame();
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return {};
+    int row = frame->h - 1 - y;
+    const auto* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(frame);
+    return c;
+  }
+
+  std::unique_ptr<engine::sdl::Display> display;
+  engine::Camera* camera = nullptr;
+};
+
+}  // namespace drawtest
