@@ -1,6 +1,7 @@
 #include "script/grammar/Frontend.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace ZibScript {
@@ -21,6 +22,25 @@ public:
 
 private:
   std::vector<SyntaxError>& _errors;
+};
+
+// Deeply nested text would otherwise run the recursive-descent parser off the
+// stack; past this many open rules the parse is abandoned as a failure.
+constexpr size_t MAX_RULE_DEPTH = 2500;
+
+class DepthGuard : public antlr4::tree::ParseTreeListener {
+public:
+  void enterEveryRule(antlr4::ParserRuleContext* /*context*/) override {
+    if (++_depth > MAX_RULE_DEPTH) {
+      throw std::length_error("script nested too deeply");
+    }
+  }
+  void exitEveryRule(antlr4::ParserRuleContext* /*context*/) override { --_depth; }
+  void visitTerminal(antlr4::tree::TerminalNode* /*node*/) override {}
+  void visitErrorNode(antlr4::tree::ErrorNode* /*node*/) override {}
+
+private:
+  size_t _depth = 0;
 };
 
 // Line (1-based) and column (0-based, in code points) of a byte offset.
@@ -68,6 +88,8 @@ public:
       result._parser = std::make_unique<csharp_grammar::CSharpParser>(result._tokens.get());
       result._parser->removeErrorListeners();
       result._parser->addErrorListener(result._listener.get());
+      DepthGuard guard;
+      result._parser->addParseListener(&guard);
       switch (rule) {
         case EntryRule::Expression:
           result.tree = result._parser->expression();
@@ -79,7 +101,11 @@ public:
           result.tree = result._parser->statement_list();
           break;
       }
+      result._parser->removeParseListener(&guard);
     } catch (const std::exception& e) {
+      if (result._parser != nullptr) {
+        result._parser->removeParseListeners();
+      }
       result.tree = nullptr;
       result.failed = true;
       result.errors.push_back({0, 0, std::string("parser failure: ") + e.what()});
@@ -145,8 +171,41 @@ const antlr4::dfa::Vocabulary& ParserVocabulary() {
   return TableParser().getVocabulary();
 }
 
-std::string TreeToString(antlr4::tree::ParseTree* tree) {
-  return antlr4::tree::Trees::toStringTree(tree, RuleNames());
+namespace {
+
+void AppendTree(antlr4::tree::ParseTree* node, bool compact, std::string& out) {
+  if (auto* error = dynamic_cast<antlr4::tree::ErrorNode*>(node)) {
+    out += "<error " + error->getText() + ">";
+    return;
+  }
+  auto* rule = dynamic_cast<antlr4::ParserRuleContext*>(node);
+  if (rule == nullptr) {
+    out += node->getText();
+    return;
+  }
+  if (compact && rule->children.size() == 1) {
+    AppendTree(rule->children[0], compact, out);
+    return;
+  }
+  const auto& names = RuleNames();
+  const size_t index = rule->getRuleIndex();
+  out += '(';
+  out += index < names.size() ? names[index] : std::string("?");
+  for (antlr4::tree::ParseTree* child : rule->children) {
+    out += ' ';
+    AppendTree(child, compact, out);
+  }
+  out += ')';
+}
+
+}  // namespace
+
+std::string TreeToString(antlr4::tree::ParseTree* tree, bool compact) {
+  std::string out;
+  if (tree != nullptr) {
+    AppendTree(tree, compact, out);
+  }
+  return out;
 }
 
 size_t FindInvalidUtf8(std::string_view text) {

@@ -39,8 +39,11 @@ std::vector<LexedToken> Tokenize(std::string_view text,
 const std::vector<std::string>& RuleNames();
 const antlr4::dfa::Vocabulary& ParserVocabulary();
 
-// LISP-style text of a tree, rules named by the parser's rule-name table.
-std::string TreeToString(antlr4::tree::ParseTree* tree);
+// LISP-style text of a tree: "(rule child ...)", rules named by the parser's
+// rule-name table, tokens by their text, error nodes as "<error TEXT>". With
+// compact set, a rule with exactly one child is shown as that child alone,
+// which keeps long precedence chains readable.
+std::string TreeToString(antlr4::tree::ParseTree* tree, bool compact = false);
 
 // Offset of the first byte that is not well-formed UTF-8, or npos.
 size_t FindInvalidUtf8(std::string_view text);

@@ -31,8 +31,8 @@ std::vector<antlr4::tree::ErrorNode*> ParseResult::ErrorNodes() const {
   return nodes;
 }
 
-std::string ParseResult::TreeText() const {
-  return tree == nullptr ? std::string() : TreeToString(tree);
+std::string ParseResult::TreeText(bool compact) const {
+  return TreeToString(tree, compact);
 }
 
 }  // namespace ZibScript

@@ -37,8 +37,8 @@ public:
 
   // Error nodes of the tree (skipped or conjured tokens), depth first in child order.
   std::vector<antlr4::tree::ErrorNode*> ErrorNodes() const;
-  // The tree as a LISP-style text: (rule child ...).
-  std::string TreeText() const;
+  // The tree as a LISP-style text (see TreeToString).
+  std::string TreeText(bool compact = false) const;
 
 private:
   friend class ParseResultBuilder;
