@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -218,6 +219,7 @@ void Application::ResetForTests() {
   Time::Reset();
   Input::Reset();
   Screen::Reset();
+  LayerMask::ResetLayerNames();
   a.fixedStep = true;
   a.step = 1.f / 60.f;
   a.haveLastFrame = false;

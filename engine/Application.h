@@ -38,8 +38,9 @@ class Application {
   static FrameHookToken AddFrameHook(FramePhase phase, std::function<void()> hook);
   static void RemoveFrameHook(FrameHookToken token);
 
-  // Unloads every scene, stops routines, clears frame hooks and input, resets time and
-  // the clock to a 1/60 s fixed step. Events owned elsewhere are left alone.
+  // Unloads every scene, stops routines, clears frame hooks and input, resets time, the
+  // screen and layer names, and sets the clock to a 1/60 s fixed step. Events owned
+  // elsewhere are left alone.
   static void ResetForTests();
 
   static std::string productName() { return "Tollamer"; }
