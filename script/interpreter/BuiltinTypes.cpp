@@ -132,6 +132,11 @@ void RegisterBuiltinTypes() {
 
   Type* object = r.CreateType("System.Object", TypeKind::Class);
   object->MarkRegistered();
+  // A plain object has no state; its identity is its allocation.
+  object->MutableOps().createDefault = [object]() {
+    auto instance = std::make_shared<char>(0);
+    return Value::Reference(object, instance.get(), instance);
+  };
   r.IndexName(object);
   b.object = object;
   Type* valueType = r.CreateType("System.ValueType", TypeKind::Class);
