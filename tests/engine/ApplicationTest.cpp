@@ -1,0 +1,122 @@
+#include "engine/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_order;
+
+class PhaseProbe : public Component {
+  ENGINE_COMPONENT(PhaseProbe)
+
+ public:
+  void Start() override {
+    StartRoutine([]() -> Routine {
+      for (;;) {
+        co_await NextFrame{};
+        g_order.push_back("routine");
+      }
+    }());
+    StartRoutine([]() -> Routine {
+      for (;;) {
+        co_await WaitEndOfFrame{};
+        g_order.push_back("endOfFrame");
+      }
+    }());
+  }
+  void Update() override { g_order.push_back("Update"); }
+  void LateUpdate() override { g_order.push_back("LateUpdate"); }
+  void OnDestroy() override { g_order.push_back("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { g_order.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { g_order.push_back("quit"); }
+};
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::ResetForTests();
+    Application::UseFixedStep(0.02f);
+    g_order.clear();
+  }
+  void TearDown() override { Application::ResetForTests(); }
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, PhasesRunInFrameOrder) {
+  auto* probe = GameObject::Create("probe")->AddComponent<PhaseProbe>();
+  for (FramePhase phase : {FramePhase::BeginFrame, FramePhase::Tweens, FramePhase::Draw, FramePhase::EndFrame}) {
+    static const char* names[] = {"begin", "tweens", "draw", "end"};
+    std::string name = names[static_cast<int>(phase)];
+    Application::AddFrameHook(phase, [name] { g_order.push_back(name); });
+  }
+  Application::Step();  // Start runs; routines begin waiting
+  g_order.clear();
+  Destroy(probe->gameObject());
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"begin", "Update", "routine", "tweens", "LateUpdate", "draw",
+                                                "endOfFrame", "OnDestroy", "end"}));
+}
+
+TEST_F(ApplicationTest, TimeOnTheFixedStep) {
+  Application::UseFixedStep(0.05f);
+  Time::SetTargetFrameRate(1);  // ignored by the fixed step: no sleeping
+  Application::RunFrames(4);
+  EXPECT_EQ(Time::frameCount(), 4);
+  EXPECT_NEAR(Time::time(), 0.2f, 1e-6f);
+  EXPECT_NEAR(Time::deltaTime(), 0.05f, 1e-7f);
+
+  Time::SetTimeScale(0.5f);
+  Application::Step();
+  EXPECT_NEAR(Time::deltaTime(), 0.025f, 1e-7f);
+  EXPECT_NEAR(Time::unscaledDeltaTime(), 0.05f, 1e-7f);
+  EXPECT_NEAR(Time::time(), 0.225f, 1e-6f);
+  EXPECT_NEAR(Time::unscaledTime(), 0.25f, 1e-6f);
+  Time::SetTimeScale(-3.f);
+  EXPECT_EQ(Time::timeScale(), 0.f);
+}
+
+TEST_F(ApplicationTest, HooksAddedOrRemovedDuringAPhase) {
+  int a = 0, b = 0;
+  FrameHookToken tb = 0;
+  Application::AddFrameHook(FramePhase::Tweens, [&] {
+    ++a;
+    Application::RemoveFrameHook(tb);
+    Application::AddFrameHook(FramePhase::Tweens, [&] { ++b; });
+  });
+  tb = Application::AddFrameHook(FramePhase::Tweens, [&] { FAIL() << "removed hook ran"; });
+  Application::Step();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0);
+  Application::Step();
+  EXPECT_EQ(b, 1);
+}
+
+TEST_F(ApplicationTest, PauseQuitAndErrors) {
+  GameObject::Create("probe")->AddComponent<PhaseProbe>();
+  Application::Pause(true);
+  Application::Pause(false);
+  EXPECT_FALSE(Application::isQuitting());
+  Application::Quit();
+  EXPECT_TRUE(Application::isQuitting());
+  EXPECT_EQ(g_order, (std::vector<std::string>{"pause", "resume", "quit"}));
+
+  LogCapture log;
+  Application::AddFrameHook(FramePhase::Draw, [] { throw std::runtime_error("draw failed"); });
+  Application::AddFrameHook(FramePhase::Draw, [] { Application::Step(); });  // no nested frames
+  Application::Step();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "draw failed"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Application::Step called during a frame"));
+  EXPECT_EQ(Application::productName(), "Tollamer");
+}
