@@ -211,7 +211,7 @@ void TweenRunner::Advance(TweenCore* core, float delta) {
     delta -= room;
     core->position = core->duration;
     Render(core, core->completedLoops);
-    if (!Alive(core, generation)) return;
+    if (!Alive(core, generation) || core->complete) return;
 
     if (!endless && core->completedLoops + 1 >= core->loops) {
       core->completedLoops = std::max(core->loops, 1);
@@ -221,13 +221,14 @@ void TweenRunner::Advance(TweenCore* core, float delta) {
       Fire(core->onStepComplete);
       if (!Alive(core, generation)) return;
       Fire(core->onComplete);
-      if (!Alive(core, generation)) return;
+      // A tween restarted from its own OnComplete lives on.
+      if (!Alive(core, generation) || !core->complete) return;
       if (core->autoKill) KillNow(core);
       return;
     }
     ++core->completedLoops;
     Fire(core->onStepComplete);
-    if (!Alive(core, generation)) return;
+    if (!Alive(core, generation) || core->complete) return;
     core->position = 0.f;
     if (core->isSequence && core->loopType != LoopType::Yoyo) Rewind(core);
     if (core->duration <= 0.f && endless) {
@@ -379,6 +380,11 @@ void TweenRunner::Kill(TweenCore* core, bool complete) {
 void TweenRunner::Complete(TweenCore* core, bool withCallbacks) {
   if (!core || !core->alive || core->parent || core->complete) return;
   Busy busy;
+  // An object destroyed this frame takes its tweens with it, before their callbacks could run on it.
+  if (core->linkLife && !core->linkLife->alive) {
+    KillNow(core);
+    return;
+  }
   Muted muted(!withCallbacks);
   uint32_t generation = core->generation;
   core->delayDone = true;

@@ -75,6 +75,14 @@ TEST_F(TweenLinkTest, DestroyingTheLinkedObjectKillsTheTween) {
   EXPECT_EQ(completes, 0);
   EXPECT_FLOAT_EQ(value, frozen);
   EXPECT_LT(value, 1.f);
+
+  // Completing by id before the next update must not run callbacks on the destroyed object.
+  GameObject* other = GameObject::Create("other");
+  FloatTween(1.f, 1.f).SetId("Gameplay").SetLink(other).OnComplete([&] { ++completes; });
+  DestroyImmediate(other);
+  EXPECT_EQ(TweenManager::CompleteById("Gameplay"), 1);
+  EXPECT_EQ(completes, 0);
+  EXPECT_EQ(TweenManager::ActiveTweens(), 0);
 }
 
 TEST_F(TweenLinkTest, DisablingTheLinkedObjectFollowsTheLinkBehaviour) {

@@ -241,12 +241,24 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
   Run(0.25f);
   EXPECT_FALSE(victim.IsActive());
   EXPECT_TRUE(spawned.IsActive());
+  EXPECT_FALSE(self.IsActive());
   EXPECT_FLOAT_EQ(value, 1.f);  // made during the update: starts with the next one
   Run(0.25f);
   EXPECT_FLOAT_EQ(value, 3.f);
   float before = other;
   Run(1.f);
   EXPECT_FLOAT_EQ(other, before);
+}
+
+TEST_F(TweenTest, RestartFromOnCompleteKeepsTheTweenAlive) {
+  int completes = 0;
+  Tween t;
+  t = FloatTween(1.f, 0.5f).OnComplete([&] {
+    if (++completes < 3) t.Restart();
+  });
+  Run(2.f);
+  EXPECT_EQ(completes, 3);
+  EXPECT_FALSE(t.IsActive());
 }
 
 TEST_F(TweenTest, TimeScalesAndRealTime) {
