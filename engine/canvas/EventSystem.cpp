@@ -78,6 +78,8 @@ bool EventSystem::IsPointerOverGameObject() const { return _overUI; }
 
 void EventSystem::Update() {
   if (current() != this) return;
+  // Raycasts need this frame's layout, which otherwise runs only in LateUpdate.
+  Canvas::ForceUpdateCanvases();
   Vector3 mouse = Input::mousePosition();
   ProcessPointer({mouse.x, mouse.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
 }

@@ -20,11 +20,11 @@ Slider::Slider(const Slider& other)
 float Slider::ClampValue(float v) const {
   float lo = Mathf::Min(_minValue, _maxValue), hi = Mathf::Max(_minValue, _maxValue);
   v = Mathf::Clamp(v, lo, hi);
-  if (wholeNumbers) v = std::round(v);
+  if (wholeNumbers) v = Mathf::Round(v);
   return v;
 }
 
-float Slider::value() const { return wholeNumbers ? std::round(_value) : _value; }
+float Slider::value() const { return wholeNumbers ? Mathf::Round(_value) : _value; }
 
 void Slider::Set(float v, bool notify) {
   float clamped = ClampValue(v);

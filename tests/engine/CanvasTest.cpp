@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasDraw.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/GridLayoutGroup.h"
+#include "engine/canvas/HorizontalLayoutGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/canvas/VerticalLayoutGroup.h"
+
+using namespace engine;
+
+namespace {
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::ResetForTests();
+    Application::UseFixedStep(0.02f);
+    Screen::SetSize(1080, 1920);
+    GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas = go->AddComponent<Canvas>();
+    scaler = go->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080.f, 1920.f};
+    root = static_cast<RectTransform*>(go->transform());
+  }
+  void TearDown() override { Application::ResetForTests(); }
+
+  RectTransform* Rect(const std::string& name, Transform* parent, Vector2 size = {100.f, 100.f}) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent ? parent : root);
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->SetSizeDelta(size);
+    return rt;
+  }
+  Image* ImageAt(const std::string& name, Vector2 anchoredPosition, Vector2 size, Transform* parent = nullptr) {
+    RectTransform* rt = Rect(name, parent, size);
+    rt->SetAnchoredPosition(anchoredPosition);
+    return rt->gameObject()->AddComponent<Image>();
+  }
+  static Vector3 Corner(RectTransform* rt, int i) {
+    std::array<Vector3, 4> c;
+    rt->GetWorldCorners(c);
+    return c[static_cast<std::size_t>(i)];
+  }
+  static void ExpectNear(Vector3 actual, Vector2 expected, float eps = 0.01f) {
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+  }
+
+  Canvas* canvas = nullptr;
+  CanvasScaler* scaler = nullptr;
+  RectTransform* root = nullptr;
+};
+
+TEST_F(CanvasTest, RootCanvasCoversTheScreenInPixels) {
+  Canvas::ForceUpdateCanvases();
+  ExpectNear(Corner(root, 0), {0.f, 0.f});
+  ExpectNear(Corner(root, 2), {1080.f, 1920.f});
+  Screen::SetSize(540, 960);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+  EXPECT_NEAR(root->rect().width, 1080.f, 0.01f);
+  ExpectNear(Corner(root, 2), {540.f, 960.f});
+}
+
+TEST_F(CanvasTest, ScalerMatchesWidthHeightOrABlend) {
+  struct Case {
+    float match;
+    int w, h;
+    float factor;
+  };
+  for (Case c : {Case{0.f, 540, 1200, 0.5f}, Case{1.f, 540, 1200, 0.625f}, Case{0.5f, 1080, 3840, 1.41421356f}}) {
+    scaler->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(scaler->ComputeScaleFactor({static_cast<float>(c.w), static_cast<float>(c.h)}), c.factor, 1e-4f)
+        << c.match << " " << c.w << "x" << c.h;
+  }
+}
+
+TEST_F(CanvasTest, CornerAnchoredImageStaysInItsCornerWhenTheAspectChanges) {
+  RectTransform* rt = Rect("badge", root, {100.f, 50.f});
+  rt->SetAnchorMin({1.f, 1.f});
+  rt->SetAnchorMax({1.f, 1.f});
+  rt->SetPivot({1.f, 1.f});
+  rt->SetAnchoredPosition({-20.f, -30.f});
+  for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2400}, std::pair{1440, 1920}, std::pair{720, 1600}}) {
+    Screen::SetSize(w, h);
+    Canvas::ForceUpdateCanvases();
+    float s = canvas->scaleFactor();
+    ExpectNear(Corner(rt, 2), {w - 20.f * s, h - 30.f * s});
+    ExpectNear(Corner(rt, 0), {w - 120.f * s, h - 80.f * s});
+  }
+}
+
+TEST_F(CanvasTest, StretchedChildFollowsItsParentAndHearsTheSizeChange) {
+  struct Listener : UIBehaviour {
+    ENGINE_COMPONENT(Listener)
+   public:
+    int changes = 0;
+    void OnRectTransformDimensionsChange() override { ++changes; }
+  };
+  RectTransform* panel = Rect("panel", root, {400.f, 300.f});
+  RectTransform* fill = Rect("fill", panel, {0.f, 0.f});
+  fill->SetAnchorMin({0.f, 0.f});
+  fill->SetAnchorMax({1.f, 1.f});
+  fill->SetOffsetMin({10.f, 10.f});
+  fill->SetOffsetMax({-10.f, -10.f});
+  auto* listener = fill->gameObject()->AddComponent<Listener>();
+  EXPECT_NEAR(fill->rect().width, 380.f, 0.01f);
+  panel->SetSizeDelta({600.f, 300.f});
+  EXPECT_NEAR(fill->rect().width, 580.f, 0.01f);
+  EXPECT_NEAR(fill->rect().height, 280.f, 0.01f);
+  EXPECT_EQ(listener->changes, 1);
+  Canvas::ForceUpdateCanvases();
+  ExpectNear(Corner(fill, 0), {540.f - 300.f + 10.f, 960.f - 150.f + 10.f});
+}
+
+TEST_F(CanvasTest, MovingByPositionUpdatesTheAnchoredPosition) {
+  Canvas::ForceUpdateCanvases();
+  RectTransform* rt = Rect("item", root);
+  rt->SetAnchorMin({0.f, 0.f});
+  rt->SetAnchorMax({0.f, 0.f});
+  rt->SetPosition({300.f, 200.f, 0.f});
+  EXPECT_NEAR(rt->anchoredPosition().x, 300.f, 0.01f);
+  EXPECT_NEAR(rt->anchoredPosition().y, 200.f, 0.01f);
+  rt->SetAnchoredPosition({50.f, 60.f});
+  ExpectNear(rt->position(), {50.f, 60.f});
+}
+
+TEST_F(CanvasTest, HorizontalLayoutPlacesChildrenWithPaddingSpacingAndAlignment) {
+  RectTransform* row = Rect("row", root, {500.f, 200.f});
+  auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  layout->padding = {10, 20, 5, 5};
+  layout->spacing = 15.f;
+  layout->childAlignment = TextAnchor::MiddleCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  std::vector<RectTransform*> kids{Rect("a", row, {50.f, 40.f}), Rect("b", row, {100.f, 80.f}),
+                                   Rect("c", row, {50.f, 40.f})};
+  Canvas::ForceUpdateCanvases();
+  // Content 230 wide in 470 of room: starts 10 + 240 / 2 from the row's left edge.
+  float left = 540.f - 250.f + 130.f;
+  ExpectNear(Corner(kids[0], 0), {left, 960.f - 20.f});
+  ExpectNear(Corner(kids[1], 0), {left + 65.f, 960.f - 40.f});
+  ExpectNear(Corner(kids[2], 0), {left + 180.f, 960.f - 20.f});
+}
+
+TEST_F(CanvasTest, VerticalLayoutControllingSizeSplitsTheSpace) {
+  RectTransform* column = Rect("column", root, {300.f, 620.f});
+  auto* layout = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  layout->padding = {0, 0, 10, 10};
+  layout->spacing = 20.f;
+  layout->childControlWidth = true;
+  layout->childControlHeight = true;
+  std::vector<RectTransform*> kids{Rect("a", column), Rect("b", column), Rect("c", column)};
+  kids[1]->gameObject()->SetActive(false);
+  Canvas::ForceUpdateCanvases();
+  // Two active children share 600 - 20.
+  EXPECT_NEAR(kids[0]->rect().height, 290.f, 0.01f);
+  EXPECT_NEAR(kids[2]->rect().width, 300.f, 0.01f);
+  float top = 960.f + 310.f;
+  ExpectNear(Corner(kids[0], 1), {540.f - 150.f, top - 10.f});
+  ExpectNear(Corner(kids[2], 1), {540.f - 150.f, top - 10.f - 290.f - 20.f});
+}
+
+TEST_F(CanvasTest, GridLayoutFillsRowsFromTheStartCorner) {
+  RectTransform* grid = Rect("grid", root, {400.f, 400.f});
+  auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
+  layout->cellSize = {100.f, 50.f};
+  layout->spacing = {10.f, 20.f};
+  layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  layout->constraintCount = 2;
+  std::vector<RectTransform*> kids;
+  for (int i = 0; i < 5; ++i) kids.push_back(Rect("cell" + std::to_string(i), grid));
+  Canvas::ForceUpdateCanvases();
+  Vector2 topLeft{540.f - 200.f, 960.f + 200.f};
+  for (int i = 0; i < 5; ++i) {
+    float x = topLeft.x + static_cast<float>(i % 2) * 110.f, y = topLeft.y - static_cast<float>(i / 2) * 70.f;
+    ExpectNear(Corner(kids[static_cast<std::size_t>(i)], 1), {x, y});
+    EXPECT_NEAR(kids[static_cast<std::size_t>(i)]->rect().width, 100.f, 0.01f);
+  }
+  layout->startCorner = GridLayoutGroup::Corner::UpperRight;
+  Canvas::ForceUpdateCanvases();
+  ExpectNear(Corner(kids[0], 1), {topLeft.x + 110.f, topLeft.y});
+}
+
+TEST_F(CanvasTest, RaycastFindsTheTopMostTargetAndHonoursCanvasGroups) {
+  Image* back = ImageAt("back", {0.f, 0.f}, {400.f, 400.f});
+  Image* front = ImageAt("front", {0.f, 0.f}, {200.f, 200.f});
+  Image* decoration = ImageAt("decoration", {0.f, 0.f}, {100.f, 100.f});
+  decoration->raycastTarget = false;
+  Canvas::ForceUpdateCanvases();
+  PointerEventData e;
+  e.position = {540.f, 960.f};
+  std::vector<RaycastResult> hits;
+  EventSystem::RaycastAll(e, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].gameObject, front->gameObject());
+  EXPECT_EQ(hits[1].gameObject, back->gameObject());
+
+  auto* group = front->gameObject()->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  EventSystem::RaycastAll(e, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject, back->gameObject());
+
+  e.position = {540.f + 250.f, 960.f};
+  EventSystem::RaycastAll(e, hits);
+  EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(CanvasTest, NestedCanvasGroupsMultiplyAlphaAndAndTheirSwitches) {
+  RectTransform* outer = Rect("outer", root);
+  RectTransform* inner = Rect("inner", outer);
+  auto* a = outer->gameObject()->AddComponent<CanvasGroup>();
+  auto* b = inner->gameObject()->AddComponent<CanvasGroup>();
+  a->alpha = 0.5f;
+  b->alpha = 0.4f;
+  a->interactable = false;
+  EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(inner->gameObject()), 0.2f);
+  EXPECT_FALSE(CanvasGroup::GroupAllowsInteraction(inner->gameObject()));
+  b->ignoreParentGroups = true;
+  EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(inner->gameObject()), 0.4f);
+  EXPECT_TRUE(CanvasGroup::GroupAllowsInteraction(inner->gameObject()));
+}
+
+TEST_F(CanvasTest, ButtonClicksThroughTheEventSystemOnlyWhenInteractable) {
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  Image* image = ImageAt("button", {0.f, 0.f}, {200.f, 100.f});
+  auto* button = image->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.Subscribe([&] { ++clicks; });
+  ScriptedInput input;
+  input.Tap({540.f, 960.f});
+  Application::Step();
+  EXPECT_EQ(clicks, 1);
+
+  // Released somewhere else: no click.
+  input.Press({540.f, 960.f});
+  input.MoveTo({10.f, 10.f});
+  input.Release();
+  Application::Step();
+  EXPECT_EQ(clicks, 1);
+
+  auto* group = image->gameObject()->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  input.Tap({540.f, 960.f});
+  Application::Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
+TEST_F(CanvasTest, ToggleAndSliderRaiseChangesOnlyWhenTheValueChanges) {
+  auto* toggle = Rect("toggle", root)->gameObject()->AddComponent<Toggle>();
+  std::vector<bool> toggled;
+  toggle->onValueChanged.Subscribe([&](bool on) { toggled.push_back(on); });
+  toggle->SetIsOn(true);
+  toggle->SetIsOn(false);
+  toggle->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(toggled, std::vector<bool>{false});
+  EXPECT_TRUE(toggle->isOn());
+
+  RectTransform* bar = Rect("slider", root, {200.f, 20.f});
+  RectTransform* fill = Rect("fill", bar);
+  auto* slider = bar->gameObject()->AddComponent<Slider>();
+  slider->fillRect = fill;
+  slider->SetMaxValue(10.f);
+  slider->wholeNumbers = true;
+  std::vector<float> values;
+  slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+  slider->SetValue(3.4f);
+  slider->SetValue(3.2f);
+  slider->SetValue(42.f);
+  EXPECT_EQ(values, (std::vector<float>{3.f, 10.f}));
+  slider->SetValue(2.5f);
+  EXPECT_FLOAT_EQ(fill->anchorMax().x, slider->normalizedValue());
+  EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.2f);
+}
+
+TEST_F(CanvasTest, DrawItemsComeInScreenPixelsWithGroupAlpha) {
+  Screen::SetSize(540, 960);
+  Image* image = ImageAt("panel", {0.f, 0.f}, {200.f, 100.f});
+  image->color = Color(1.f, 0.f, 0.f, 1.f);
+  image->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Image* hidden = ImageAt("hidden", {0.f, 0.f}, {10.f, 10.f});
+  hidden->gameObject()->SetActive(false);
+  std::vector<UIDrawItem> items;
+  canvas::CollectDrawItems(items);
+  ASSERT_EQ(items.size(), 1u);
+  const UIDrawItem& item = items[0];
+  EXPECT_EQ(item.indices.size(), 6u);
+  ExpectNear(item.vertices[0].position, {270.f - 50.f, 480.f - 25.f});
+  ExpectNear(item.vertices[2].position, {270.f + 50.f, 480.f + 25.f});
+  EXPECT_EQ(item.vertices[0].color, Color32(255, 0, 0, 128));
+  EXPECT_NE(item.texture, nullptr);
+}
+
+TEST_F(CanvasTest, FilledImageCutsItsQuad) {
+  Image* image = ImageAt("bar", {0.f, 0.f}, {200.f, 100.f});
+  image->type = Image::Type::Filled;
+  image->fillMethod = Image::FillMethod::Horizontal;
+  image->fillAmount = 0.25f;
+  const VertexHelper& mesh = image->mesh();
+  ASSERT_EQ(mesh.currentVertCount(), 4);
+  EXPECT_FLOAT_EQ(mesh.vertices()[0].position.x, -100.f);
+  EXPECT_FLOAT_EQ(mesh.vertices()[2].position.x, -50.f);
+  image->fillOrigin = static_cast<int>(Image::OriginHorizontal::Right);
+  EXPECT_FLOAT_EQ(image->mesh().vertices()[0].position.x, 50.f);
+  image->fillMethod = Image::FillMethod::Radial360;
+  image->fillAmount = 0.5f;
+  EXPECT_GT(image->mesh().currentIndexCount(), 0);
+  image->fillAmount = 0.f;
+  EXPECT_EQ(image->mesh().currentIndexCount(), 0);
+}
+
+}  // namespace
