@@ -1,9 +1,66 @@
 #include "scenes/Scenes.h"
 
+#include "config/ConfigManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "frame/AdsManager.h"
+#include "frame/BlurEffect.h"
+#include "frame/BoostController.h"
+#include "frame/CurrencyManager.h"
+#include "frame/GameManager.h"
+#include "frame/NotificationManager.h"
+#include "frame/QuestManager.h"
+#include "frame/RuzizAdodedIvoriva.h"
+#include "frame/SoundManager.h"
+#include "frame/TrackingManager.h"
+#include "scenes/GameTables.h"
+#include "ui/UIController.h"
+
 namespace scenes {
 
-void RegisterScenes() {}
+namespace {
 
-std::string FirstScene() { return "Game"; }
+template <class T>
+T* Make(const std::string& name) {
+  return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+// The game scene: the service managers, then the gameplay managers, then the game manager
+// with its references and tables.
+void BuildGame(engine::Scene& /*scene*/) {
+  Make<ConfigManager>("ConfigManager");
+  Make<TrackingManager>("TrackingManager");
+  Make<AdsManager>("AdsManager");
+  Make<NotificationManager>("NotificationManager");
+  Make<SoundManager>("SoundManager");
+  Make<UIController>("UIController");
+
+  auto* quests = Make<QuestManager>("QuestManager");
+  auto* currency = Make<CurrencyManager>("CurrencyManager");
+  auto* boosts = Make<BoostController>("BoostController");
+  auto* overlay = Make<RuzizAdodedIvoriva>("RuzizAdodedIvoriva");
+  auto* blur = Make<BlurEffect>("BlurEffect");
+  blur->SetEnabled(false);
+
+  engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+  // Filled before the component is added, so its creation step sees a complete manager.
+  managerObject->SetActive(false);
+  auto* game = managerObject->AddComponent<GameManager>();
+  game->QuestManager = quests;
+  game->CurrencyManager = currency;
+  game->BoostController = boosts;
+  game->RuzizAdodedIvoriva = overlay;
+  game->BlurEffect = blur;
+  LoadGameTables(*game);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScenes() { engine::SceneManager::RegisterScene(GameSceneName(), BuildGame); }
+
+std::string FirstScene() { return GameSceneName(); }
+
+std::string GameSceneName() { return "Game"; }
 
 }  // namespace scenes

@@ -6,5 +6,6 @@ namespace scenes {
 
 void RegisterScenes();
 std::string FirstScene();
+std::string GameSceneName();
 
 }  // namespace scenes

@@ -1,0 +1,280 @@
+#include "frame/GameManager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "config/ConfigManager.h"
+#include "engine/Console.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/BoostController.h"
+#include "frame/CurrencyManager.h"
+#include "frame/ExtensionMethods.h"
+#include "frame/JsonUtils.h"
+#include "frame/NotificationManager.h"
+#include "frame/QuestManager.h"
+#include "frame/SoundManager.h"
+#include "frame/TrackingManager.h"
+#include "frame/VarnixEvents.h"
+#include "ui/UIController.h"
+
+namespace {
+
+constexpr const char* USER_ID_ALPHABET = "0123456789azertyuiopmlkjhgfdsqwxcvbn";
+constexpr double NEW_SESSION_MINUTES = 5;
+
+}  // namespace
+
+GameManager::GameManager() : _startTime(DateTime::UtcNow()) {}
+
+GameManager* GameManager::Instance() {
+  if (GameManager* current = _instance.Get()) return current;
+  _instance.Reset(engine::FindObjectOfType<GameManager>());
+  return _instance.Get();
+}
+
+void GameManager::ResetStaticsForTests() {
+  IsInitialized = false;
+  _editorMode = false;
+  _instance.Reset();
+}
+
+// ---- lifecycle ----
+
+void GameManager::Awake() {
+  engine::Time::SetTargetFrameRate(60);
+  engine::TweenManager::SetCapacity(500, 500);
+  _instance.Reset(this);
+  RegisterCommands();
+  std::filesystem::path content = std::filesystem::path(engine::Platform::PersistentDataPath()) / "DownloadedContent";
+  _downloadableContentPath = content.string();
+  _downloadableContentOutPath = (content / "Out").string();
+}
+
+void GameManager::Start() {
+  if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LogAppEvent("init_started");
+  if (NotificationManager* notifications = NotificationManager::Instance()) {
+    _notificationToken = notifications->OnRefreshPushNotification.Subscribe(
+        [this] { NotificationManager_OnRefreshPushNotification(); }, this);
+  }
+  LoadSave();
+  StartRoutine(IWaitForConfigToBeLoaded());
+}
+
+void GameManager::Update() {
+  if (BoardHasLevel()) _timeInLevel += engine::Time::deltaTime();
+}
+
+void GameManager::FixedUpdate() {
+  if (!_save) return;
+  _save->TotalPlayTime += engine::Time::fixedDeltaTime();
+  _save->SessionPlayTime += engine::Time::fixedDeltaTime();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (_save) RefreshSessionStart(paused);
+}
+
+void GameManager::OnApplicationQuit() {
+  if (_save) RefreshSessionStart(true);
+}
+
+void GameManager::OnDestroy() {
+  engine::Console::UnregisterOwner(this);
+  if (NotificationManager* notifications = NotificationManager::Instance()) {
+    notifications->OnRefreshPushNotification.Unsubscribe(_notificationToken);
+  }
+  if (_instance.Unchecked() == this) _instance.Reset();
+}
+
+// ---- start-up ----
+
+engine::Routine GameManager::IWaitForConfigToBeLoaded() {
+  // The social and product analytics services have no desktop counterpart to start.
+  co_await engine::WaitUntil{[] {
+    ConfigManager* config = ConfigManager::Instance();
+    return config && config->IsLoaded();
+  }};
+  ConfigManager* config = ConfigManager::Instance();
+  _save->ABTestPanel = config->DecidePanel(_save->ABTestPanel);
+  TrackPanel();
+  config->ApplyPanel(_save->ABTestPanel);
+  IsInitialized = true;
+
+  const int frame = engine::Time::frameCount();
+  while (engine::Time::frameCount() <= frame) co_await engine::NextFrame{};
+  while (_loadingContent) co_await engine::NextFrame{};
+
+  Init();
+  RefreshSessionStart(false);
+  if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LogAppEvent("init_complete");
+}
+
+void GameManager::Init() {
+  if (!_save->FirstLaunch) {
+    _save->FirstLaunch = true;
+    OnFirstLaunch();
+    SaveImmediate();
+  }
+  SortLevels();
+  if (::BoostController* boosts = BoostController.Get()) boosts->Init();
+  if (::QuestManager* quests = QuestManager.Get()) quests->Init();
+  if (UIController* ui = UIController::Instance()) ui->Init();
+  if (SoundManager* sound = SoundManager::Instance()) sound->Init();
+}
+
+void GameManager::OnFirstLaunch() {
+  const ::FirstGameValues& values = _firstGameValues;
+  _save->Boosts = std::vector<int>{values.HammerCount, values.LaserPistolCount, values.RocketCount, values.ShuffleCount};
+  // Each slot gets the count named after its kind: the bomb, the (rocket) firework, the disco ball.
+  std::vector<int> stock(3, 0);
+  stock[_save->SlotOf(TileItem::BombPU)] = values.BombPUCount;
+  stock[_save->SlotOf(TileItem::FireworkHPU)] = values.RocketPUCount;
+  stock[_save->SlotOf(TileItem::DiscoBallPU)] = values.DiscoBallPUCount;
+  _save->PowerUpsInventory = stock;
+  _save->PowerUpsInventoryTime = std::vector<DateTime>(3, DateTime::MinValue());
+  _save->Coins = values.SoftCurrency;
+  _save->AdsUserID = GetRandomUserID(32);
+  engine::Log::Info("New ads user id: " + *_save->AdsUserID);
+
+  if (TrackingManager* tracking = TrackingManager::Instance()) {
+    const char* const BOOST_NAMES[] = {"Hammer", "LaserPistol", "Rocket", "Shuffle"};
+    for (int i = 0; i < 4; ++i) tracking->TrackResourceGain(BOOST_NAMES[i], (*_save->Boosts)[i], "First Launch");
+  }
+}
+
+std::string GameManager::GetRandomUserID(int length) {
+  std::string id;
+  id.reserve(std::max(length, 0));
+  for (int i = 0; i < length; ++i) id += USER_ID_ALPHABET[engine::Random::Range(0, 36)];
+  return id;
+}
+
+void GameManager::TrackPanel() {
+  TrackingManager* tracking = TrackingManager::Instance();
+  if (!_save || _save->ABTestPanel == ::Save::DEFAULT_PANEL || !tracking) return;
+  tracking->LogAppEvent(VarnixEvents::RefreshPanel());
+  if (_save->ABTestPanel != _save->joinedABTestPanel) {
+    _save->joinedABTestPanel = _save->ABTestPanel;
+    tracking->LogAppEvent(VarnixEvents::JoinPanel());
+  }
+}
+
+void GameManager::RefreshSessionStart(bool pauseStatus) {
+  const DateTime now = DateTime::Now();
+  DateTime last = _save->LastSessionEvent;
+  if (last.Kind() == DateTimeKind::Utc) last = last.ToLocalTime();
+  if (!pauseStatus && last < now.AddMinutes(-NEW_SESSION_MINUTES)) {
+    _save->SessionIndex += 1;
+    _save->SessionPlayTime = 0;
+  }
+  _save->LastSessionEvent = now;
+  SaveImmediate();
+}
+
+// ---- save ----
+
+void GameManager::LoadSave() {
+  std::optional<::Save> loaded = JsonUtils::LoadJson<::Save>(SaveFile);
+  _save = loaded ? std::make_shared<::Save>(std::move(*loaded)) : std::make_shared<::Save>();
+}
+
+void GameManager::SaveImmediate() {
+  if (!_save) return;
+  const DateTime now = DateTime::Now();
+  if (_save->InstallTime.IsMinValue()) _save->InstallTime = now;
+  _save->LastSaveTime = now;
+  // A failed write keeps everything in memory; the next save writes it.
+  if (!JsonUtils::SaveJson(*_save, SaveFile, false, false)) engine::Log::Error("Could not write the save " + SaveFile);
+}
+
+// ---- input blocking and blur ----
+
+void GameManager::BlockAllPlayerInputs() {
+  ++_blockInputsCount;
+  if (UIController* ui = UIController::Instance()) ui->SetBlockClick(true);
+  ExtensionMethods::LogColored(engine::Format("Blocked all player inputs. Counter: {0}", _blockInputsCount), "red");
+}
+
+void GameManager::UnblockAllPlayerInputs() {
+  ExtensionMethods::LogColored(engine::Format("Try unblock all player inputs. Counter: {0}", _blockInputsCount - 1),
+                               "yellow");
+  if (UIController* ui = UIController::Instance()) ui->SetBlockClick(false);
+  --_blockInputsCount;
+  if (_blockInputsCount <= 0) {
+    _blockInputsCount = 0;
+    ExtensionMethods::LogColored("Unblocked all player inputs", "green");
+  }
+}
+
+void GameManager::ShowBlur() {
+  ExtensionMethods::SafeComplete(_blurTween);
+  engine::Ref<::BlurEffect> blur = BlurEffect;
+  if (blur) blur->SetEnabled(true);
+  BlurEnabled = true;
+  _blurTween = engine::TweenManager::Value(0.f, 1.f, 0.2f, [blur](float value) {
+                 if (blur) blur->Amount = value;
+               }).SetLink(gameObject());
+}
+
+void GameManager::HideBlur() {
+  ExtensionMethods::SafeKill(_blurTween);
+  engine::Ref<::BlurEffect> blur = BlurEffect;
+  BlurEnabled = false;
+  _blurTween = engine::TweenManager::Value(1.f, 0.f, 0.2f, [blur](float value) {
+                 if (blur) blur->Amount = value;
+               })
+                   .OnComplete([blur] {
+                     if (blur) blur->SetEnabled(false);
+                   })
+                   .SetLink(gameObject());
+}
+
+void GameManager::EnableBlur(bool /*enabled*/, float amount) {
+  if (::BlurEffect* blur = BlurEffect.Get()) {
+    blur->SetEnabled(true);
+    blur->Amount = amount;
+  }
+}
+
+// ---- timed helpers ----
+
+engine::Routine GameManager::EndOfFrameRoutine(std::function<void()> action) {
+  co_await engine::WaitEndOfFrame{};
+  if (action) action();
+}
+
+engine::Routine GameManager::ConditionRoutine(std::function<bool()> condition, std::function<void()> callback) {
+  if (!condition) condition = [] { return true; };
+  co_await engine::WaitUntil{condition};
+  if (callback) callback();
+}
+
+engine::RoutineHandle GameManager::WaitForEndOfFrameAndDo(std::function<void()> action) {
+  return StartRoutine(EndOfFrameRoutine(std::move(action)));
+}
+
+engine::RoutineHandle GameManager::WaitForConditionAndDo(std::function<bool()> condition,
+                                                         std::function<void()> callback) {
+  return StartRoutine(ConditionRoutine(std::move(condition), std::move(callback)));
+}
+
+// ---- debug commands and their helpers ----
+
+void GameManager::AddCoins(int coins) {
+  if (::CurrencyManager* currency = CurrencyManager.Get()) currency->AddSoftCurrency(coins);
+}
+
+void GameManager::AddPowerUpInInventory(TileItem powerUp, int amount) {
+  if (_save) _save->AddPowerUp(powerUp, amount);
+}
+
+void GameManager::AddPowerUpMinutesInInventory(TileItem powerUp, float minutes) {
+  if (_save) _save->AddPowerUp(powerUp, minutes);
+}
+
+bool GameManager::TryAskPushNotifications(bool /*force*/) { return false; }

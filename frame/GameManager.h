@@ -1,0 +1,201 @@
+#pragma once
+// The game scene's manager: owns the save and the data tables, runs the start-up sequence,
+// keeps sessions and play time, blocks input, fades the blur and registers the debug commands.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Level.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "frame/BlurEffect.h"
+#include "frame/ComboItemData.h"
+#include "frame/DateTime.h"
+#include "frame/FirstGameValues.h"
+#include "frame/ItemTypeData.h"
+#include "frame/Save.h"
+#include "frame/SurfaceTypeData.h"
+
+class BoostController;
+class CurrencyManager;
+class QuestManager;
+class RuzizAdodedIvoriva;
+namespace Grid {
+class LevelView;
+}
+
+class GameManager : public engine::Component {
+  ENGINE_COMPONENT(GameManager)
+  friend struct GameManagerTestAccess;
+
+ public:
+  using TileItem = Grid::Level::Cell::TileItem;
+  using SurfaceGPE = Grid::Level::Cell::SurfaceGPE;
+  using TileColor = Grid::Level::Cell::TileColor;
+
+  // One entry of the power-ups earned by path length.
+  struct PowerUpData {
+    int MatchCount = 0;
+    std::vector<TileItem> PowerUp;
+  };
+
+  // ---- references and editor data (set by the scene) ----
+  engine::Ref<::QuestManager> QuestManager;
+  engine::Ref<::CurrencyManager> CurrencyManager;
+  engine::Ref<::BoostController> BoostController;
+  engine::Ref<::RuzizAdodedIvoriva> RuzizAdodedIvoriva;
+  float NextLevelTransitionDuration = 0.2f;
+  std::vector<Grid::ItemTypeData> Items;
+  std::vector<Grid::ComboItemData> Combos;
+  std::vector<Grid::Level::Cell::TileColorDefinition> TileColors;
+  Grid::ItemTypeData EmptyItem;
+  std::vector<Grid::SurfaceTypeData> Surfaces;
+  engine::Ref<Grid::LevelView> LevelView;
+  std::string SaveFile = "save.json";
+  engine::Ref<engine::GameObject> DefaultSpriteVisualTemplate;
+  bool UseItemPools = true;
+  std::string ConfigUrl;
+  std::string ConfigCacheFile;
+  std::string AttributionSDKKey;
+  int SecondsBetweenInterstitials = 60;
+  int SecondsBeforeFirstInterstitial = 60;
+  bool UseBanners = false;
+  float RatingInitialMinutes = 15;
+  float RatingMinRuningMinutes = 3;
+  float RatingIntervalHours = 24;
+  int RatingMinLevel = 10;
+  bool UseAndroidNativeReview = true;
+  std::string AndroidPlayStoreURL;
+  std::vector<int> FavoredColorAddedPercent{0, 0, 0, 5, 10, 20};
+  int FirstRetryPrice = 100;
+  int SecondRetryPrice = 200;
+  int FirstRetryMoves = 5;
+  int SecondRetryMoves = 10;
+  float HapticFilterCooldown = 0.01f;
+  engine::Ref<::BlurEffect> BlurEffect;
+  bool BlurEnabled = false;
+
+  // Set once the A/B panel is applied at start-up; never cleared.
+  static inline bool IsInitialized = false;
+
+  GameManager();
+
+  // The stored instance while its object lives, else the scene's first GameManager (stored).
+  static GameManager* Instance();
+  static bool EditorMode() { return _editorMode; }
+  static void SetEditorMode(bool value) { _editorMode = value; }
+  // Back to a fresh process's statics (tests).
+  static void ResetStaticsForTests();
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+  // ---- start-up ----
+  engine::Routine IWaitForConfigToBeLoaded();
+  void Init();
+  void OnFirstLaunch();
+  static std::string GetRandomUserID(int length);
+  void TrackPanel();
+  void RefreshSessionStart(bool pauseStatus);
+
+  // ---- save ----
+  ::Save* Save() const { return _save.get(); }
+  void LoadSave();
+  void SaveImmediate();
+
+  // ---- state read by the board and the interface ----
+  bool IsLevelReady() const { return _isLevelReady; }
+  bool BlockInputs() const { return _blockInputsCount > 0; }
+  bool InTuto() const { return _inTuto; }
+  void SetInTuto(bool value) { _inTuto = value; }
+  bool EditorChangeLevel() const { return _editorChangeLevel; }
+  void SetEditorChangeLevel(bool value) { _editorChangeLevel = value; }
+  float LevelplayTime() const { return _timeInLevel; }
+  const ::FirstGameValues& FirstGameValues() const { return _firstGameValues; }
+  void SetFirstGameValues(const ::FirstGameValues& values) { _firstGameValues = values; }
+  const std::string& DownloadableContentPath() const { return _downloadableContentPath; }
+  const std::string& DownloadableContentOutPath() const { return _downloadableContentOutPath; }
+  const DateTime& StartTime() const { return _startTime; }
+
+  // ---- input blocking and blur ----
+  void BlockAllPlayerInputs();
+  void UnblockAllPlayerInputs();
+  void ShowBlur();
+  void HideBlur();
+  void EnableBlur(bool enabled, float amount);
+
+  // ---- timed helpers (stop with this component) ----
+  engine::RoutineHandle WaitForEndOfFrameAndDo(std::function<void()> action);
+  engine::RoutineHandle WaitForConditionAndDo(std::function<bool()> condition, std::function<void()> callback);
+
+  // ---- data tables ----
+  const Grid::ItemTypeData& GetItemData(TileItem startItem) const;
+  const Grid::SurfaceTypeData& GetSurfaceData(SurfaceGPE startSurface) const;
+  // The position of the first entry pairing the two kinds in either order, or -1.
+  int GetCombo(TileItem first, TileItem second, const Grid::ComboItemData*& combo) const;
+  const Grid::Level::Cell::TileColorDefinition& GetTileColor(TileColor color) const;
+  std::shared_ptr<engine::Sprite> GetSpriteForTileColor(TileColor color) const;
+  // The last entry in list order whose MatchCount the path reaches; one of its power-ups.
+  std::optional<TileItem> GetPowerUpForMatchCount(int matchCount) const;
+  const std::vector<PowerUpData>& PowerUps() const { return _powerUps; }
+  void SetPowerUps(std::vector<PowerUpData> powerUps) { _powerUps = std::move(powerUps); }
+
+  // ---- level list (filled in with level loading) ----
+  void SortLevels();
+  void SetLevelIndex(int level);
+
+  // ---- rating (filled in with the rating request) ----
+  bool TryShowingRating(bool force);
+  void TestAndroidNativeReview();
+
+  // ---- notifications (filled in with local notifications) ----
+  void NotificationManager_OnRefreshPushNotification();
+
+  // ---- debug commands and their helpers ----
+  void AddCoins(int coins);
+  void AddPowerUpInInventory(TileItem powerUp, int amount);
+  void AddPowerUpMinutesInInventory(TileItem powerUp, float minutes);
+  bool TryAskPushNotifications(bool force);
+  void OpenConsole() {}
+  static std::vector<std::string> PregamePUsList() { return {"FireworkHPU", "BombPU", "DiscoBallPU"}; }
+
+ private:
+  void RegisterCommands();
+  // Whether the board has a level loaded (its play time runs then).
+  bool BoardHasLevel() const;
+  // The board's side of the level debug commands.
+  void NewBoardLevel(int w, int h);
+  void ResizeBoardLevel(int newW, int newH);
+  void EndBoardLevel(bool completed);
+  engine::Routine EndOfFrameRoutine(std::function<void()> action);
+  engine::Routine ConditionRoutine(std::function<bool()> condition, std::function<void()> callback);
+
+  static inline engine::Ref<GameManager> _instance;
+  static inline bool _editorMode = false;
+
+  std::vector<PowerUpData> _powerUps;
+  bool _isLevelReady = false;
+  ::FirstGameValues _firstGameValues;
+  std::string _downloadableContentPath;
+  std::string _downloadableContentOutPath;
+  DateTime _startTime;
+  std::shared_ptr<::Save> _save;
+  bool _editorChangeLevel = false;
+  bool _loadingContent = false;
+  float _timeInLevel = 0;
+  engine::Tween _blurTween;
+  bool _inTuto = false;
+  int _blockInputsCount = 0;
+  engine::EventToken _notificationToken;
+};

@@ -1,0 +1,48 @@
+#include <algorithm>
+
+#include "engine/Console.h"
+#include "frame/GameManager.h"
+
+void GameManager::RegisterCommands() {
+  using engine::Console;
+  std::vector<std::pair<std::string, TileItem>> kinds;
+  for (int v = Grid::Level::Cell::TILE_ITEM_MIN; v <= Grid::Level::Cell::TILE_ITEM_MAX; ++v) {
+    kinds.emplace_back(Grid::ToString(static_cast<TileItem>(v)), static_cast<TileItem>(v));
+  }
+  Console::RegisterEnum<TileItem>("TileItem", kinds);
+
+  Console::Register("SaveImmediate", this, &GameManager::SaveImmediate);
+  Console::Register("NewLevel", this, [this](int w, int h) {
+    _editorChangeLevel = true;
+    NewBoardLevel(w, h);
+  });
+  Console::Register("ResizeLevel", this, [this](int newW, int newH) {
+    _editorChangeLevel = true;
+    ResizeBoardLevel(newW, newH);
+  });
+  Console::Register("SetLevel", this, [this](int level) {
+    _editorChangeLevel = true;
+    SetLevelIndex(level);
+  });
+  Console::Register("NextLevel", this, [this]() {
+    _editorChangeLevel = true;
+    if (_save) SetLevelIndex(_save->LevelIndex + 1);
+  });
+  Console::Register("PrevLevel", this, [this]() {
+    _editorChangeLevel = true;
+    if (_save) SetLevelIndex(_save->LevelIndex - 1);
+  });
+  Console::Register("CompleteLevel", this, [this]() { EndBoardLevel(true); });
+  Console::Register("FailLevel", this, [this]() { EndBoardLevel(false); });
+  Console::Register("AddCoins", this, &GameManager::AddCoins);
+  Console::Register("ForceShowRating", this, [this]() { TryShowingRating(true); });
+  Console::Register("EnableBlur", this, &GameManager::EnableBlur);
+  Console::Register("TryShowingRating", this, &GameManager::TryShowingRating);
+  Console::Register("TestAndroidNativeReview", this, &GameManager::TestAndroidNativeReview);
+  Console::Register("AddPowerUpInInventory", this, &GameManager::AddPowerUpInInventory).params[0].choices =
+      PregamePUsList();
+  Console::Register("AddPowerUpMinutesInInventory", this, &GameManager::AddPowerUpMinutesInInventory)
+      .params[0]
+      .choices = PregamePUsList();
+  Console::Register("TryAskPushNotifications", this, &GameManager::TryAskPushNotifications);
+}

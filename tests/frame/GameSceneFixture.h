@@ -1,0 +1,77 @@
+#pragma once
+// Drives the real game scene on the fixed step with a recording analytics service.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrameTestSupport.h"
+#include "engine/Application.h"
+#include "engine/Console.h"
+#include "engine/Scene.h"
+#include "frame/AnalyticsService.h"
+#include "frame/GameManager.h"
+#include "frame/TrackingManager.h"
+#include "scenes/Scenes.h"
+
+struct GameManagerTestAccess {
+  static void SetLoadingContent(GameManager& game, bool loading) { game._loadingContent = loading; }
+};
+
+namespace frametest {
+
+class RecordingAnalytics : public AnalyticsService {
+ public:
+  struct Event {
+    std::string name;
+    std::vector<AnalyticsParameter> parameters;
+    const AnalyticsParameter* Find(const std::string& key) const {
+      for (const auto& p : parameters) {
+        if (p.name == key) return &p;
+      }
+      return nullptr;
+    }
+  };
+  std::vector<Event> events;
+  void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
+    events.push_back({name, parameters});
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : events) names.push_back(e.name);
+    return names;
+  }
+};
+
+class GameSceneTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    SetUtcNow(DateTime(2026, 12, 26, 10, 0, 0, DateTimeKind::Utc));
+    engine::Application::ResetForTests();
+    GameManager::ResetStaticsForTests();
+    TrackingManager::ResetForTests();
+    analytics = std::make_shared<RecordingAnalytics>();
+    TrackingManager::OnAnalyticsInitialized(analytics);
+    scenes::RegisterScenes();
+  }
+  void TearDown() override {
+    engine::Application::ResetForTests();
+    GameManager::ResetStaticsForTests();
+    TrackingManager::ResetForTests();
+    DataFolderTest::TearDown();
+  }
+  GameManager* LoadGame() {
+    engine::SceneManager::LoadScene(scenes::GameSceneName());
+    return GameManager::Instance();
+  }
+  // Unloads the scene, as quitting the app does, and starts a fresh process's statics.
+  void Restart() {
+    engine::Application::ResetForTests();
+    GameManager::ResetStaticsForTests();
+  }
+
+  std::shared_ptr<RecordingAnalytics> analytics;
+};
+
+}  // namespace frametest
