@@ -123,7 +123,8 @@ class Tween : public TweenSettings<Tween> {
   // The end value given at creation becomes the start, and the current value the end.
   // Applied at once. Call SetRelative first when the given value is an offset.
   Tween From() { DoFrom(); return *this; }
-  // Starts from this value (applied at once) towards the end value given at creation.
+  // Starts from this value (applied at once) towards the end value given at creation. A
+  // number for a vector tween means that number on every axis.
   template <class T>
   Tween From(const T& startValue) {
     if constexpr (std::is_arithmetic_v<T>) {

@@ -126,6 +126,19 @@ class ValuePlugin : public TweenPlugin {
     } else if constexpr (std::is_arithmetic_v<T>) {
       SetStart(static_cast<T>(value));
       return true;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+      // One number for a vector: that number on every axis, as a uniform scale.
+      const float f = static_cast<float>(value);
+      SetStart(Vector2(f, f));
+      return true;
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+      const float f = static_cast<float>(value);
+      SetStart(Vector3(f, f, f));
+      return true;
+    } else if constexpr (std::is_same_v<T, Vector4>) {
+      const float f = static_cast<float>(value);
+      SetStart(Vector4(f, f, f, f));
+      return true;
     } else {
       (void)value;
       return false;

@@ -136,7 +136,13 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
       }
       if (!core->playing || core->complete) continue;
       float delta = (core->ignoreTimeScale ? unscaledDeltaTime : deltaTime) * core->timeScale;
-      Step(core, std::max(delta, 0.f));
+      try {
+        Step(core, std::max(delta, 0.f));
+      } catch (const std::exception& e) {
+        // A setter that throws would throw again every frame: the tween goes.
+        Log::Error(std::string("Tween failed and was killed: ") + e.what());
+        KillNow(core);
+      }
     }
   }
   s.updating = false;

@@ -352,4 +352,16 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndOthersGoOn) {
   Log::SetTerminalEnabled(true);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "boom"));
   EXPECT_EQ(ran, 1);
+
+  // A throwing setter kills its own tween only.
+  Log::SetTerminalEnabled(false);
+  Tween bad = TweenManager::To([] { return 0.f; }, [](float) { throw std::runtime_error("bad setter"); }, 1.f, 1.f);
+  Tween good = FloatTween(1.f, 1.f);
+  Run(STEP);
+  Log::SetTerminalEnabled(true);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad setter"));
+  EXPECT_FALSE(bad.IsActive());
+  EXPECT_TRUE(good.IsPlaying());
+  Run(1.f);
+  EXPECT_FLOAT_EQ(value, 1.f);
 }

@@ -50,6 +50,12 @@ TEST_F(TweenTransformTest, TransformShortcutsReachTheirEnds) {
   EXPECT_NEAR(t->localEulerAngles().z, 30.f, 1e-3f);
   EXPECT_EQ(TweenManager::KillByTarget(t), 0);
 
+  TransformTweens::Scale(t, 1.25f, 1.f).SetEase(Ease::Linear).From(1);
+  EXPECT_EQ(t->localScale(), Vector3::one);
+  Frames(2);
+  EXPECT_EQ(t->localScale(), Vector3(1.125f, 1.125f, 1.125f));
+  TweenManager::KillByTarget(t);
+
   TransformTweens::LocalMoveY(t, 10.f, 1.f).SetEase(Ease::Linear);
   TransformTweens::LocalMoveX(t, 0.f, 1.f).SetEase(Ease::Linear);
   Frames(2);
