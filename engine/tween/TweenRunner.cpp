@@ -315,6 +315,15 @@ void TweenRunner::GotoNested(TweenCore* tween, float position, bool forward) {
   }
   const int previousLoop = tween->completedLoops;
   const bool wasComplete = tween->complete;
+  if (tween->isSequence && forward) {
+    // A nested sequence plays out each loop it leaves, so that loop's callbacks run.
+    for (int k = previousLoop; k < loop; ++k) {
+      tween->position = tween->duration;
+      Render(tween, k);
+      if (!Alive(tween, generation)) return;
+      if (tween->loopType != LoopType::Yoyo) Rewind(tween);
+    }
+  }
   tween->position = inLoop;
   tween->completedLoops = loop;
   Render(tween, loop);

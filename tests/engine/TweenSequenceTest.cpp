@@ -109,6 +109,22 @@ TEST_F(TweenSequenceTest, YoyoAndRestartLoops) {
   EXPECT_FALSE(restart.IsActive());
 }
 
+TEST_F(TweenSequenceTest, NestedSequencesPlayEveryLoop) {
+  int inner = 0;
+  Sequence child = TweenManager::CreateSequence()
+                       .Append(Linear(a, 1.f, 0.5f))
+                       .AppendCallback([&] { ++inner; })
+                       .SetLoops(3);
+  Sequence parent = TweenManager::CreateSequence().AppendCallback(Note("first")).Append(child).AppendCallback(Note("last"));
+  EXPECT_FLOAT_EQ(parent.Duration(), 1.5f);
+  Run(0.75f);
+  EXPECT_EQ(inner, 1);
+  EXPECT_FLOAT_EQ(a, 0.5f);  // rewound into its second loop
+  parent.Complete();
+  EXPECT_EQ(inner, 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "last"}));
+}
+
 TEST_F(TweenSequenceTest, KillAndCompleteReachTheChildren) {
   Tween child = Linear(a, 1.f, 1.f).OnKill(Note("child kill"));
   Sequence s = TweenManager::CreateSequence().Append(child).AppendCallback(Note("callback")).OnKill(Note("seq kill"));
