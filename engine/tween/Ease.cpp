@@ -61,6 +61,7 @@ float InOutElastic(float t, float a, float p) {
 float Easing::Evaluate(Ease ease, float t, float overshootOrAmplitude, float period) {
   const bool elastic = ease == Ease::InElastic || ease == Ease::OutElastic || ease == Ease::InOutElastic;
   const float s = !std::isnan(overshootOrAmplitude) ? overshootOrAmplitude : (elastic ? DEFAULT_AMPLITUDE : DEFAULT_OVERSHOOT);
+  const float amplitude = std::fmax(s, 1.f);
   const bool hasPeriod = !std::isnan(period) && period > 0.f;
   switch (ease) {
     case Ease::Linear: return t;
@@ -123,9 +124,9 @@ float Easing::Evaluate(Ease ease, float t, float overshootOrAmplitude, float per
       u -= 2.f;
       return 0.5f * (u * u * ((k + 1.f) * u + k) + 2.f);
     }
-    case Ease::InElastic: return InElastic(t, s, hasPeriod ? period : 0.3f);
-    case Ease::OutElastic: return OutElastic(t, s, hasPeriod ? period : 0.3f);
-    case Ease::InOutElastic: return InOutElastic(t, s, hasPeriod ? period : 0.45f);
+    case Ease::InElastic: return InElastic(t, amplitude, hasPeriod ? period : 0.3f);
+    case Ease::OutElastic: return OutElastic(t, amplitude, hasPeriod ? period : 0.3f);
+    case Ease::InOutElastic: return InOutElastic(t, amplitude, hasPeriod ? period : 0.45f);
     case Ease::InBounce: return 1.f - OutBounce(1.f - t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:

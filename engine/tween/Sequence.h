@@ -1,6 +1,8 @@
 #pragma once
 // A timeline of tweens, intervals and callbacks that plays as one tween. Tweens put in
-// a sequence belong to it: the sequence drives them, and they are killed with it.
+// a sequence belong to it: the sequence drives them, and they are killed with it; set a
+// tween up (delay, loops) before adding it. A sequence's own ease is Linear unless set;
+// its incremental loops play as restarts.
 //   Sequence s = TweenManager::CreateSequence();
 //   s.Append(a).Join(b).AppendInterval(0.2f).AppendCallback([] { ... });
 
