@@ -272,6 +272,7 @@ void RegisterBuiltinTypes() {
   });
   r.IndexName(list);
   b.listDefinition = list;
+  RegisterDictionaryTypes();
 }
 
 }  // namespace ZibScript

@@ -90,6 +90,7 @@ class Registry {
 // Registers the language library's types (Registry.cpp calls them once).
 void RegisterBuiltinTypes();
 void RegisterLibraryTypes();
+void RegisterDictionaryTypes();
 namespace Test {
 void RegisterTestTypes();
 }

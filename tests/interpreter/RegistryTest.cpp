@@ -211,3 +211,30 @@ TEST(Registry, LibraryMembers) {
   EXPECT_EQ(ToValue(2.5f).ToString(), "2.5");
   EXPECT_EQ(ToValue(1e20).ToString(), "1E+20");
 }
+
+TEST(Registry, Dictionaries) {
+  const Type* dictionary = Registry::Instance().FindType("System.Collections.Generic.Dictionary`2[System.String,System.Int32]");
+  ASSERT_NE(dictionary, nullptr);
+  EXPECT_EQ(dictionary, T("Dictionary`2")->MakeGenericType({T("string"), T("int")}));
+  Value d = dictionary->CreateDefault();
+  Call(d, dictionary, "Add", {Value::String("b"), Value::Int32(2)});
+  const PropertyInfo* item = TypeConversions::ResolveIndexer(dictionary, {T("string")});
+  item->SetValue(d, Value::Int32(1), {Value::String("a")});
+  item->SetValue(d, Value::Int32(3), {Value::String("b")});
+  EXPECT_EQ(item->GetValue(d, {Value::String("b")}).ToString(), "3");
+  EXPECT_EQ(dictionary->GetProperty("Count")->GetValue(d).ToString(), "2");
+  EXPECT_THROW(Call(d, dictionary, "Add", {Value::String("a"), Value::Int32(0)}), ScriptError);
+  try {
+    item->GetValue(d, {Value::String("z")});
+    ADD_FAILURE();
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.Kind(), ScriptErrorKind::KeyNotFound);
+  }
+  std::string seen;
+  for (const Value& pair : Registry::Instance().Enumerate(d)) seen += pair.ToString();
+  EXPECT_EQ(seen, "[b, 3][a, 1]");
+  EXPECT_EQ(Call(d, dictionary, "Remove", {Value::String("b")}).ToString(), "True");
+  Value keys = dictionary->GetProperty("Keys")->GetValue(d);
+  EXPECT_EQ(keys.GetType()->FullName(), "System.Collections.Generic.List`1[System.String]");
+  EXPECT_EQ(keys.GetType()->GetProperty("Count")->GetValue(keys).ToString(), "1");
+}
