@@ -1,5 +1,6 @@
 #include "script/grammar/Frontend.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,35 @@ private:
 // Deeply nested text would otherwise run the recursive-descent parser off the
 // stack; past this many open rules the parse is abandoned as a failure.
 constexpr size_t MAX_RULE_DEPTH = 2500;
+// Brackets are checked before parsing: the cast-or-parenthesis prediction reads
+// ahead to the matching bracket at every level, so deep nesting is also slow.
+constexpr size_t MAX_BRACKET_DEPTH = 100;
+
+size_t BracketDepth(antlr4::CommonTokenStream& tokens) {
+  tokens.fill();
+  size_t depth = 0;
+  size_t deepest = 0;
+  for (antlr4::Token* token : tokens.getTokens()) {
+    if (token->getChannel() != antlr4::Token::DEFAULT_CHANNEL) {
+      continue;
+    }
+    switch (token->getType()) {
+      case csharp_grammar::CSharpLexer::OPEN_PARENS:
+      case csharp_grammar::CSharpLexer::OPEN_BRACKET:
+      case csharp_grammar::CSharpLexer::OPEN_BRACE:
+        deepest = std::max(deepest, ++depth);
+        break;
+      case csharp_grammar::CSharpLexer::CLOSE_PARENS:
+      case csharp_grammar::CSharpLexer::CLOSE_BRACKET:
+      case csharp_grammar::CSharpLexer::CLOSE_BRACE:
+        depth = depth > 0 ? depth - 1 : 0;
+        break;
+      default:
+        break;
+    }
+  }
+  return deepest;
+}
 
 class DepthGuard : public antlr4::tree::ParseTreeListener {
 public:
@@ -85,6 +115,9 @@ public:
       result._lexer->removeErrorListeners();
       result._lexer->addErrorListener(result._listener.get());
       result._tokens = std::make_unique<antlr4::CommonTokenStream>(result._lexer.get());
+      if (BracketDepth(*result._tokens) > MAX_BRACKET_DEPTH) {
+        throw std::length_error("script nested too deeply");
+      }
       result._parser = std::make_unique<csharp_grammar::CSharpParser>(result._tokens.get());
       result._parser->removeErrorListeners();
       result._parser->addErrorListener(result._listener.get());
