@@ -20,8 +20,10 @@ struct DrawVertex {
   Vector2 uv;  // 0..1, v growing upwards
 };
 
+// A string (or one glyph, cropped to its box, when glyph is set) rasterised white.
 struct DrawText {
   std::string text;
+  char32_t glyph = 0;
   std::string font;
   int pixelSize = 32;
   bool bold = false;

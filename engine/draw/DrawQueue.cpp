@@ -5,17 +5,32 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/ParticleBatcher.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SortingGroup.h"
 #include "engine/draw/SortingLayer.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace engine {
+
+Component* DrawItem::component() const {
+  return renderer ? static_cast<Component*>(renderer) : static_cast<Component*>(particles);
+}
+
+void DrawItem::CollectBatches(std::vector<DrawBatch>& out) const {
+  if (renderer) {
+    renderer->CollectBatches(out);
+  } else if (particles) {
+    ParticleBatcher::CollectBatches(*particles, out);
+  }
+}
 
 namespace {
 
 struct Key {
-  Renderer* renderer = nullptr;
+  DrawItem item;
   int topLayer = 0, topOrder = 0;
   float topDistance = 0.f;
   int group = -1;  // instance id of the outermost sorting group, -1 for none
@@ -24,9 +39,9 @@ struct Key {
   std::size_t sequence = 0;
 };
 
-SortingGroup* OutermostGroup(const Renderer* r) {
+SortingGroup* OutermostGroup(const Component* c) {
   SortingGroup* found = nullptr;
-  for (Transform* t = r->transform(); t; t = t->parent()) {
+  for (Transform* t = c->transform(); t; t = t->parent()) {
     SortingGroup* g = t->gameObject()->GetComponent<SortingGroup>();
     if (g && g->enabled()) found = g;
   }
@@ -44,20 +59,32 @@ bool Before(const Key& a, const Key& b) {
   return a.sequence < b.sequence;
 }
 
+bool Drawn(const Camera& camera, const Component* c) {
+  if (!c->isActiveAndEnabled()) return false;
+  int layer = c->gameObject()->layer;
+  return !(layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer)));
+}
+
 }  // namespace
 
-void DrawQueue::Sort(const Camera& camera, std::vector<Renderer*>& renderers) {
+void DrawQueue::Sort(const Camera& camera, std::vector<DrawItem>& items) {
   std::vector<Key> keys;
-  keys.reserve(renderers.size());
-  for (std::size_t i = 0; i < renderers.size(); ++i) {
-    Renderer* r = renderers[i];
+  keys.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
     Key k;
-    k.renderer = r;
+    k.item = items[i];
     k.sequence = i;
-    k.layer = r->sortingLayerValue();
-    k.order = r->sortingOrder;
-    k.distance = camera.DistanceTo(r->bounds().center);
-    if (SortingGroup* g = OutermostGroup(r)) {
+    if (Renderer* r = items[i].renderer) {
+      k.layer = r->sortingLayerValue();
+      k.order = r->sortingOrder;
+      k.distance = camera.DistanceTo(r->bounds().center);
+    } else {
+      const ParticleSystem* p = items[i].particles;
+      k.layer = SortingLayer::GetLayerValueFromName(p->renderer.sortingLayerName);
+      k.order = p->renderer.sortingOrder;
+      k.distance = camera.DistanceTo(p->transform()->position());
+    }
+    if (SortingGroup* g = OutermostGroup(items[i].component())) {
       k.group = g->GetInstanceID();
       k.topLayer = SortingLayer::GetLayerValueFromName(g->sortingLayerName);
       k.topOrder = g->sortingOrder;
@@ -70,19 +97,20 @@ void DrawQueue::Sort(const Camera& camera, std::vector<Renderer*>& renderers) {
     keys.push_back(k);
   }
   std::sort(keys.begin(), keys.end(), Before);
-  for (std::size_t i = 0; i < keys.size(); ++i) renderers[i] = keys[i].renderer;
+  for (std::size_t i = 0; i < keys.size(); ++i) items[i] = keys[i].item;
 }
 
-std::vector<Renderer*> DrawQueue::Collect(const Camera& camera) {
-  std::vector<Renderer*> renderers;
+std::vector<DrawItem> DrawQueue::Collect(const Camera& camera) {
+  std::vector<DrawItem> items;
   for (Renderer* r : FindObjectsOfType<Renderer>()) {
-    if (!r->isActiveAndEnabled()) continue;
-    int layer = r->gameObject()->layer;
-    if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
-    renderers.push_back(r);
+    if (Drawn(camera, r)) items.push_back({r, nullptr});
   }
-  Sort(camera, renderers);
-  return renderers;
+  for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>()) {
+    // Particles inside a canvas are drawn with it.
+    if (Drawn(camera, p) && !p->gameObject()->GetComponentInParent<Canvas>()) items.push_back({nullptr, p});
+  }
+  Sort(camera, items);
+  return items;
 }
 
 }  // namespace engine

@@ -54,10 +54,14 @@ Material* Renderer::material() {
 int Renderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName); }
 
 RenderState Renderer::ResolveState(Texture* ownTexture) const {
+  return ResolveMaterial(_sharedMaterial, &_propertyBlock.values(), ownTexture);
+}
+
+RenderState Renderer::ResolveMaterial(const Material* material, const ShaderProperties* block, Texture* ownTexture) {
   RenderState state;
-  const Material* mat = _sharedMaterial ? _sharedMaterial : DefaultMaterial();
+  const Material* mat = material ? material : DefaultMaterial();
   ShaderProperties values = mat->properties();
-  values.Merge(_propertyBlock.values());
+  if (block) values.Merge(*block);
   state.blend = mat->blendMode;
   state.texture = ownTexture ? ownTexture : values.FindTexture(Material::MAIN_TEX);
   if (auto c = values.FindColor(Material::COLOR)) state.tint = *c;

@@ -65,6 +65,8 @@ class Renderer : public Component {
   virtual void CollectBatches(std::vector<DrawBatch>& out) const = 0;
 
   RenderState ResolveState(Texture* ownTexture) const;
+  // The same for anything drawn with a material and optional per-object values.
+  static RenderState ResolveMaterial(const Material* material, const ShaderProperties* block, Texture* ownTexture);
   // Applies tint, clip plane and additive colour of `state` to a finished batch.
   static void FinishBatch(DrawBatch& batch, const RenderState& state);
 

@@ -80,7 +80,7 @@ void TextMesh::CollectBatches(std::vector<DrawBatch>& out) const {
     return d;
   };
   DrawBatch batch;
-  batch.text = DrawText{text, font, PixelSize(), bold, static_cast<int>(alignment)};
+  batch.text = DrawText{text, 0, font, PixelSize(), bold, static_cast<int>(alignment)};
   batch.AddQuad(corner(o.x, o.y, 0.f, 0.f), corner(o.x + size.x, o.y, 1.f, 0.f),
                 corner(o.x + size.x, o.y + size.y, 1.f, 1.f), corner(o.x, o.y + size.y, 0.f, 1.f));
   FinishBatch(batch, state);

@@ -4,12 +4,10 @@
 
 #include <string>
 
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/draw/Renderer.h"
 
 namespace engine {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {
   ENGINE_COMPONENT(TextMesh)
@@ -17,6 +15,8 @@ class TextMesh : public Renderer {
  public:
   TextMesh() = default;
   TextMesh(const TextMesh& other) = default;
+
+  enum class Alignment { Left, Center, Right };
 
   std::string text;
   std::string font = "DejaVuSans";
@@ -26,7 +26,7 @@ class TextMesh : public Renderer {
   float lineSpacing = 1.f;
   Color color = Color(1.f, 1.f, 1.f, 1.f);
   TextAnchor anchor = TextAnchor::UpperLeft;
-  TextAlignment alignment = TextAlignment::Left;
+  Alignment alignment = Alignment::Left;
 
   // Width and height of the text block in local world units.
   Vector2 LocalSize() const;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/CanvasBatcher.h"
 #include "engine/draw/DrawQueue.h"
 #include "engine/draw/FullScreenBlur.h"
 #include "engine/draw/Renderer.h"
@@ -68,9 +69,9 @@ void FrameDrawer::Draw(int width, int height) {
 }
 
 void FrameDrawer::DrawCamera(const Camera& camera, int width, int height) {
-  for (Renderer* renderer : DrawQueue::Collect(camera)) {
+  for (const DrawItem& item : DrawQueue::Collect(camera)) {
     _batches.clear();
-    renderer->CollectBatches(_batches);
+    item.CollectBatches(_batches);
     for (const DrawBatch& batch : _batches) DrawBatchNow(batch, &camera, width, height);
   }
 }
@@ -127,8 +128,9 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
 }
 
 void FrameDrawer::DrawCanvases(int width, int height) {
-  (void)width;
-  (void)height;
+  _batches.clear();
+  CanvasBatcher::CollectAll(_batches);
+  for (const DrawBatch& batch : _batches) DrawBatchNow(batch, nullptr, width, height);
 }
 
 void FrameDrawer::BoxBlur(std::vector<unsigned char>& rgba, int width, int height, int radius) {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -117,7 +118,8 @@ SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
 
 SDL_Texture* TextureCache::GetText(const DrawText& text) {
   std::string key = text.font + '\x1f' + std::to_string(text.pixelSize) + (text.bold ? "b" : "r") +
-                    std::to_string(text.alignment) + '\x1f' + text.text;
+                    std::to_string(text.alignment) + '\x1f' + std::to_string(static_cast<unsigned>(text.glyph)) +
+                    '\x1f' + text.text;
   auto it = _texts.find(key);
   if (it != _texts.end()) {
     it->second.lastUsed = _frame;
@@ -125,10 +127,33 @@ SDL_Texture* TextureCache::GetText(const DrawText& text) {
   }
   TTF_Font* font = _fonts ? _fonts->Open(text.font, text.pixelSize, text.bold) : nullptr;
   if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, text.alignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                : text.alignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                      : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  SDL_Surface* s = nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  if (text.glyph != 0) {
+    // The glyph's own box, as the layout placed its quad: ink from minx to maxx, miny to maxy.
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(text.glyph), &minx, &maxx, &miny, &maxy, &advance) != 0 ||
+        maxx <= minx || maxy <= miny)
+      return nullptr;
+    SDL_Surface* line = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(text.glyph), white);
+    if (!line) return nullptr;
+    SDL_Rect box{minx < 0 ? 0 : minx, TTF_FontAscent(font) - maxy, maxx - minx, maxy - miny};
+    box.x = std::clamp(box.x, 0, line->w - 1);
+    box.y = std::clamp(box.y, 0, line->h - 1);
+    box.w = std::min(box.w, line->w - box.x);
+    box.h = std::min(box.h, line->h - box.y);
+    s = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(line, &box, s, nullptr);
+    }
+    SDL_FreeSurface(line);
+  } else {
+    TTF_SetFontWrappedAlign(font, text.alignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : text.alignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                        : TTF_WRAPPED_ALIGN_LEFT);
+    s = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white, 0);
+  }
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
   SDL_FreeSurface(s);

@@ -57,9 +57,15 @@ class OffscreenTest : public ::testing::Test {
     return r;
   }
 
+  // Runs a frame (so canvases lay themselves out), then draws it.
+  void DrawNow() {
+    engine::Application::Step();
+    display->DrawFrame();
+  }
+
   // The drawn colour at a screen pixel (origin bottom left).
   SDL_Color PixelAt(int x, int y) {
-    display->DrawFrame();
+    DrawNow();
     SDL_Surface* frame = display->ReadFrame();
     EXPECT_NE(frame, nullptr);
     if (!frame) return {};
