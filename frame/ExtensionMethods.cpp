@@ -3,6 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/canvas/RectTransform.h"
+
 
 std::string ExtensionMethods::FormatTime(float seconds) {
   const float s = seconds;
@@ -100,4 +105,91 @@ ExtensionMethods::RotationAngleData ExtensionMethods::GetRotationAngle(const eng
   data.Angle = std::acos(engine::Vector3::Dot(forward, target));
   if (std::isnan(data.Angle)) data.Angle = 0;
   return data;
+}
+
+float ExtensionMethods::RemoveJitters(float before, float after, float maxSpeed) {
+  const float step = maxSpeed * engine::Time::deltaTime();
+  if (std::fabs(after - before) <= step) return after;
+  return before + (after > before ? step : -step);
+}
+
+float ExtensionMethods::RemoveJittersAngles(float before, float after, float maxAngularSpeed) {
+  const float step = maxAngularSpeed * engine::Time::deltaTime();
+  float delta = std::fmod(after - before, 360.f);
+  if (delta > 180.f) delta -= 360.f;
+  if (delta < -180.f) delta += 360.f;
+  return before + std::clamp(delta, -step, step);
+}
+
+engine::Vector2 ExtensionMethods::RemoveJitters(const engine::Vector2& before, const engine::Vector2& after,
+                                                float threshold) {
+  const float step = threshold * engine::Time::deltaTime();
+  const engine::Vector2 delta = after - before;
+  const float squared = delta.x * delta.x + delta.y * delta.y;
+  if (squared <= step * step) return after;
+  const float scale = step / std::sqrt(squared);
+  return before + delta * scale;
+}
+
+void ExtensionMethods::SetTagRecursively(engine::GameObject* object, const std::string& tag) {
+  if (!object) return;
+  object->tag = tag;
+  for (engine::Transform* child : object->transform()->children()) SetTagRecursively(child->gameObject(), tag);
+}
+
+void ExtensionMethods::SetLayerRecursively(engine::GameObject* object, int layer) {
+  if (!object) return;
+  object->layer = layer;
+  for (engine::Transform* child : object->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+}
+
+engine::Transform* ExtensionMethods::FindTransformWithTagRecursively(engine::Transform* transform,
+                                                                     const std::string& tag) {
+  if (!transform) return nullptr;
+  if (transform->gameObject()->CompareTag(tag)) return transform;
+  for (engine::Transform* child : transform->children()) {
+    if (engine::Transform* found = FindTransformWithTagRecursively(child, tag)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<engine::Transform*> ExtensionMethods::GetTransformsWithTagRecursively(engine::Transform* transform,
+                                                                                const std::string& tag) {
+  std::vector<engine::Transform*> list;
+  FindTransformsWithTagRecursively(transform, list, tag);
+  return list;
+}
+
+void ExtensionMethods::FindTransformsWithTagRecursively(engine::Transform* transform,
+                                                        std::vector<engine::Transform*>& list, const std::string& tag) {
+  if (!transform) return;
+  if (transform->gameObject()->CompareTag(tag)) list.push_back(transform);
+  for (engine::Transform* child : transform->children()) FindTransformsWithTagRecursively(child, list, tag);
+}
+
+void ExtensionMethods::SetPivot(engine::RectTransform* rect, const engine::Vector2& pivot) {
+  if (!rect) return;
+  const engine::Vector2 size = rect->rect().size();
+  const engine::Vector2 shift = rect->pivot() - pivot;
+  rect->SetPivot(pivot);
+  engine::Vector3 position = rect->localPosition();
+  position.x -= size.x * shift.x;
+  position.y -= size.y * shift.y;
+  rect->SetLocalPosition(position);
+}
+
+void ExtensionMethods::SetLeft(engine::RectTransform* rect, float left) {
+  rect->SetOffsetMin({left, rect->offsetMin().y});
+}
+
+void ExtensionMethods::SetRight(engine::RectTransform* rect, float right) {
+  rect->SetOffsetMax({-right, rect->offsetMax().y});
+}
+
+void ExtensionMethods::SetTop(engine::RectTransform* rect, float top) {
+  rect->SetOffsetMax({rect->offsetMax().x, -top});
+}
+
+void ExtensionMethods::SetBottom(engine::RectTransform* rect, float bottom) {
+  rect->SetOffsetMin({rect->offsetMin().x, bottom});
 }

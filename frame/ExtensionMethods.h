@@ -13,6 +13,12 @@
 #include "engine/Random.h"
 #include "frame/DateTime.h"
 
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
 class ExtensionMethods {
  public:
   using TileItem = Grid::Level::Cell::TileItem;
@@ -121,4 +127,28 @@ class ExtensionMethods {
   static float Remap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
   }
+  // Moves `before` toward `after` by at most the speed times this frame's game time.
+  static float RemoveJitters(float before, float after, float maxSpeed);
+  static float RemoveJittersAngles(float before, float after, float maxAngularSpeed);
+  static engine::Vector2 RemoveJitters(const engine::Vector2& before, const engine::Vector2& after, float threshold);
+
+  // ---- scene objects (the object first, then each child subtree in child order) ----
+  static void SetTagRecursively(engine::GameObject* object, const std::string& tag);
+  static void SetLayerRecursively(engine::GameObject* object, int layer);
+  static engine::Transform* GetTransformWithTagRecursively(engine::Transform* transform, const std::string& tag) {
+    return FindTransformWithTagRecursively(transform, tag);
+  }
+  static engine::Transform* FindTransformWithTagRecursively(engine::Transform* transform, const std::string& tag);
+  static std::vector<engine::Transform*> GetTransformsWithTagRecursively(engine::Transform* transform,
+                                                                         const std::string& tag);
+  static void FindTransformsWithTagRecursively(engine::Transform* transform, std::vector<engine::Transform*>& list,
+                                               const std::string& tag);
+
+  // ---- UI rectangles ----
+  // Changes the pivot without moving the rectangle.
+  static void SetPivot(engine::RectTransform* rect, const engine::Vector2& pivot);
+  static void SetLeft(engine::RectTransform* rect, float left);
+  static void SetRight(engine::RectTransform* rect, float right);
+  static void SetTop(engine::RectTransform* rect, float top);
+  static void SetBottom(engine::RectTransform* rect, float bottom);
 };

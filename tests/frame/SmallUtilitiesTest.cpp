@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "frame/ActionQueue.h"
+#include "frame/ExtensionMethods.h"
+#include "frame/Polynomial.h"
+
+TEST(SmallUtilitiesTest, PolynomialRoundsWholeResultsDown) {
+  Utility::Polynomial p(0.5f, 0, -3.25f);
+  EXPECT_FLOAT_EQ(p.Evaluate(2.f), -1.25f);
+  EXPECT_EQ(p.Evaluate(2), -2);  // toward negative infinity
+  EXPECT_EQ(p.Evaluate(3), 1);
+}
+
+TEST(SmallUtilitiesTest, ActionQueueRunsEachActionOnceInOrder) {
+  engine::Application::ResetForTests();
+  auto* queue = engine::GameObject::Create("Queue")->AddComponent<ActionQueue>();
+  std::vector<int> ran;
+  queue->SetActions({[&] { ran.push_back(1); }, [&] { ran.push_back(2); }});
+  for (int i = 0; i < 4; ++i) queue->Dequeue();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  engine::Application::ResetForTests();
+}
+
+TEST(SmallUtilitiesTest, TagWalksArePreOrderInChildOrder) {
+  engine::Application::ResetForTests();
+  auto* root = engine::GameObject::Create("root");
+  auto* a = engine::GameObject::Create("a", root->transform());
+  auto* a1 = engine::GameObject::Create("a1", a->transform());
+  auto* b = engine::GameObject::Create("b", root->transform());
+  a1->tag = "Goal";
+  b->tag = "Goal";
+  EXPECT_EQ(ExtensionMethods::FindTransformWithTagRecursively(root->transform(), "Goal"), a1->transform());
+  EXPECT_EQ(ExtensionMethods::GetTransformsWithTagRecursively(root->transform(), "Goal"),
+            (std::vector<engine::Transform*>{a1->transform(), b->transform()}));
+  ExtensionMethods::SetLayerRecursively(root, 5);
+  EXPECT_EQ(a1->layer, 5);
+  EXPECT_EQ(ExtensionMethods::FindTransformWithTagRecursively(root->transform(), "None"), nullptr);
+  engine::Application::ResetForTests();
+}
+
+TEST(SmallUtilitiesTest, RemoveJittersLimitsTheStepToTheFrame) {
+  engine::Application::ResetForTests();
+  engine::Application::UseFixedStep(0.1f);
+  engine::Application::Step();
+  const float dt = engine::Time::deltaTime();
+  EXPECT_FLOAT_EQ(ExtensionMethods::RemoveJitters(0.f, 10.f, 10.f), 10.f * dt);
+  EXPECT_FLOAT_EQ(ExtensionMethods::RemoveJitters(0.f, 0.5f * dt, 10.f), 0.5f * dt);
+  // The short way round: from 350 to 10 degrees is +20.
+  EXPECT_FLOAT_EQ(ExtensionMethods::RemoveJittersAngles(350.f, 10.f, 1000.f), 370.f);
+  engine::Vector2 moved = ExtensionMethods::RemoveJitters(engine::Vector2(0, 0), engine::Vector2(3, 4), 1.f);
+  EXPECT_NEAR(std::sqrt(moved.x * moved.x + moved.y * moved.y), dt, 1e-5f);
+  engine::Application::ResetForTests();
+}
