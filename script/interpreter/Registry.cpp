@@ -17,6 +17,7 @@ Registry& Registry::Instance() {
     registry._initialised = true;
     RegisterBuiltinTypes();
     RegisterLibraryTypes();
+    RegisterEngineTypes();
     Test::RegisterTestTypes();
   }
   return registry;

@@ -91,6 +91,7 @@ class Registry {
 void RegisterBuiltinTypes();
 void RegisterLibraryTypes();
 void RegisterDictionaryTypes();
+void RegisterEngineTypes();
 namespace Test {
 void RegisterTestTypes();
 }
