@@ -8,6 +8,7 @@
 #include "frame/BoostController.h"
 #include "frame/CurrencyManager.h"
 #include "frame/GameManager.h"
+#include "frame/LocalAnalyticsService.h"
 #include "frame/NotificationManager.h"
 #include "frame/QuestManager.h"
 #include "frame/RuzizAdodedIvoriva.h"
@@ -20,6 +21,8 @@ namespace scenes {
 
 namespace {
 
+constexpr const char* BOOT_SCENE = "Boot";
+
 template <class T>
 T* Make(const std::string& name) {
   return engine::GameObject::Create(name)->AddComponent<T>();
@@ -28,6 +31,11 @@ T* Make(const std::string& name) {
 // The game scene: the service managers, then the gameplay managers, then the game manager
 // with its references and tables.
 void BuildGame(engine::Scene& /*scene*/) {
+  // The boot scene starts analytics before it loads this scene; run on its own (tools, the
+  // headless game), this scene starts the local service itself.
+  if (!engine::SceneManager::GetSceneByName(BOOT_SCENE) && !TrackingManager::IsInitialized()) {
+    TrackingManager::OnAnalyticsInitialized(std::make_shared<LocalAnalyticsService>());
+  }
   Make<ConfigManager>("ConfigManager");
   Make<TrackingManager>("TrackingManager");
   Make<AdsManager>("AdsManager");
