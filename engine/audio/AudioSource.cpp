@@ -35,8 +35,14 @@ void AudioSource::End(Voice& voice) {
 }
 
 void AudioSource::Play() {
-  End(_main);
+  // A playing or paused source starts over; a stopped one starts where SetTime put it.
+  if (_main.id || _paused) _main.position = 0.f;
   _paused = false;
+  StartMain();
+}
+
+void AudioSource::StartMain() {
+  End(_main);
   if (!clip) return;
   _main.clip = clip;
   _main.scale = 1.f;
@@ -62,7 +68,9 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-  if (_paused) Play();
+  if (!_paused) return;
+  _paused = false;
+  StartMain();
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
@@ -80,7 +88,7 @@ bool AudioSource::isPlaying() const { return _main.id != 0 || !_oneShots.empty()
 void AudioSource::SetTime(float seconds) {
   float length = clip ? clip->length() : 0.f;
   _main.position = std::clamp(seconds, 0.f, length);
-  if (_main.id) Play();
+  if (_main.id) StartMain();
 }
 
 void AudioSource::Awake() {

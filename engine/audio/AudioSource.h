@@ -28,7 +28,7 @@ class AudioSource : public Component {
   bool playOnAwake = false;
   AudioMixerGroupPtr outputAudioMixerGroup;
 
-  // From the start of the clip (or the position set with SetTime); a playing source restarts.
+  // From the position set with SetTime (0 after a stop or the end); a playing source restarts.
   void Play();
   // Stops the clip and every one-shot.
   void Stop();
@@ -60,6 +60,7 @@ class AudioSource : public Component {
   std::vector<Voice> _oneShots;
 
   VoiceSettings Settings(float scale, bool looping) const;
+  void StartMain();
   void Push(Voice& voice, bool looping);
   static void End(Voice& voice);
 };
