@@ -7,6 +7,14 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
 
+void Component::Attach(GameObject* owner) {
+  _gameObject = owner;
+  // Like the object's own name, for logs and lookups that read a component's name.
+  if (owner && name.empty()) name = owner->name;
+}
+
+bool Component::CompareTag(const std::string& tag) const { return _gameObject && _gameObject->tag == tag; }
+
 Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 
 bool Component::isActiveAndEnabled() const {

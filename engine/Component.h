@@ -4,6 +4,8 @@
 // first update), FixedUpdate, Update, LateUpdate; OnDisable and OnDestroy on the way out.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -37,6 +39,19 @@ class Component : public Object {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  bool CompareTag(const std::string& tag) const;
+
+  // Shortcuts to the same queries on gameObject() (defined in GameObject.h).
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -70,7 +85,7 @@ class Component : public Object {
   };
   LifeState& State() { return _state; }
   const LifeState& State() const { return _state; }
-  void Attach(GameObject* owner) { _gameObject = owner; }
+  void Attach(GameObject* owner);
 
  private:
   GameObject* _gameObject = nullptr;
@@ -79,3 +94,6 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// The query shortcuts above are defined in GameObject.h, reached through Transform.h.
+#include "engine/Transform.h"

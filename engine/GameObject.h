@@ -147,4 +147,25 @@ class GameObject final : public Object {
   int _sceneSlot = -1;
 };
 
+template <class T>
+T* Component::GetComponent() const {
+  return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject ? _gameObject->GetComponents<T>() : std::vector<T*>{};
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return _gameObject ? _gameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return _gameObject ? _gameObject->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return _gameObject ? _gameObject->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+
 }  // namespace engine

@@ -93,3 +93,6 @@ class Transform : public Component {
 };
 
 }  // namespace engine
+
+// Component's query shortcuts need the whole GameObject.
+#include "engine/GameObject.h"
