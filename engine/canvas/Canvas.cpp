@@ -18,6 +18,11 @@ std::vector<Canvas*>& Registry() {
   return canvases;
 }
 int g_nextOrder = 0;
+
+void SyncTree(Transform* t) {
+  if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->EnsureSynced();
+  for (Transform* child : t->children()) SyncTree(child);
+}
 }  // namespace
 
 Canvas::~Canvas() { std::erase(Registry(), this); }
@@ -75,6 +80,7 @@ void Canvas::UpdateCanvas() {
   if (!isActiveAndEnabled() || !isRootCanvas()) return;
   if (CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
   FitToScreen();
+  SyncTree(transform());
   LayoutGroup::LayoutTree(transform());
   for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>())
     if (g->enabled()) g->RebuildIfNeeded();

@@ -100,12 +100,13 @@ void CollectComponents(const std::vector<Component*>& drawables, int order, std:
     Color factor = g->tint();
     factor.a *= groupAlpha;
     if (factor.a <= 0.f) continue;
-    const Matrix4x4& m = g->transform()->localToWorldMatrix();
     if (auto* label = dynamic_cast<TextLabel*>(g)) {
-      CollectText(*label, m, factor, order, out);
+      label->RebuildIfNeeded();
+      CollectText(*label, g->transform()->localToWorldMatrix(), factor, order, out);
       continue;
     }
     const VertexHelper& mesh = g->mesh();
+    const Matrix4x4& m = g->transform()->localToWorldMatrix();
     if (mesh.currentIndexCount() == 0) continue;
     UIDrawItem item;
     item.source = g;

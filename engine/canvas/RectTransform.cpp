@@ -5,12 +5,37 @@
 
 namespace engine {
 
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      _anchorMin(other._anchorMin),
+      _anchorMax(other._anchorMax),
+      _pivot(other._pivot),
+      _sizeDelta(other._sizeDelta),
+      _anchoredPosition(other._anchoredPosition),
+      _lastLocalPosition(other._lastLocalPosition),
+      _lastSize(other._lastSize) {}
+
+void RectTransform::Remember() {
+  _layoutParent = parent();
+  _lastLocalPosition = localPosition();
+  _lastSize = rect().size();
+}
+
+void RectTransform::EnsureSynced() const {
+  if (_syncing || parent() == _layoutParent) return;
+  auto* self = const_cast<RectTransform*>(this);
+  self->_layoutParent = parent();
+  // Attached without a SetParent: the local values stay, as for a copy placed under a parent.
+  self->Apply(_lastSize);
+}
+
 Rect RectTransform::parentRect() const {
   auto* p = dynamic_cast<const RectTransform*>(parent());
   return p ? p->rect() : Rect();
 }
 
 Rect RectTransform::rect() const {
+  EnsureSynced();
   Rect pr = parentRect();
   Vector2 size = Vector2::Scale(pr.size(), _anchorMax - _anchorMin) + _sizeDelta;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
@@ -26,7 +51,8 @@ void RectTransform::Apply(Vector2 oldSize) {
   _syncing = true;
   SetLocalPosition({ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, localPosition().z});
   _syncing = false;
-  if (!(rect().size() == oldSize)) NotifySizeChanged();
+  Remember();
+  if (!(_lastSize == oldSize)) NotifySizeChanged();
 }
 
 void RectTransform::NotifySizeChanged() {
@@ -44,17 +70,29 @@ void RectTransform::ParentRectChanged() {
   _syncing = true;
   SetLocalPosition({ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, localPosition().z});
   _syncing = false;
+  Vector2 old = _lastSize;
+  Remember();
   // Only a stretched rectangle changes size with its parent.
-  if (_anchorMin.x != _anchorMax.x || _anchorMin.y != _anchorMax.y) NotifySizeChanged();
+  if (!(old == _lastSize)) NotifySizeChanged();
 }
 
 void RectTransform::OnTransformChanged() {
   if (_syncing) return;
-  // Moved through the plain transform (position, a tween, a new parent): the anchored
-  // position follows the local position.
-  Vector2 ref = AnchorReference(parentRect());
   Vector3 lp = localPosition();
+  if (parent() != _layoutParent && lp == _lastLocalPosition) {
+    // A new parent with the local values kept: keep the anchored position too.
+    _layoutParent = parent();
+    Apply(_lastSize);
+    return;
+  }
+  // Moved through the plain transform (position, a tween, a new parent keeping the world
+  // position): the anchored position follows the local position.
+  Vector2 old = _lastSize;
+  _layoutParent = parent();
+  Vector2 ref = AnchorReference(parentRect());
   _anchoredPosition = {lp.x - ref.x, lp.y - ref.y};
+  Remember();
+  if (!(old == _lastSize)) NotifySizeChanged();
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -96,6 +134,7 @@ void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
   _syncing = true;
   SetLocalPosition({ref.x + value.x, ref.y + value.y, value.z});
   _syncing = false;
+  Remember();
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {

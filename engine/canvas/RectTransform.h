@@ -20,7 +20,8 @@ class RectTransform : public Transform {
   enum class Edge { Left, Right, Top, Bottom };
 
   RectTransform() = default;
-  RectTransform(const RectTransform& other) = default;
+  // A copy keeps the local layout values; it starts without a parent.
+  RectTransform(const RectTransform& other);
   ~RectTransform() override = default;
 
   Vector2 anchorMin() const { return _anchorMin; }
@@ -31,14 +32,17 @@ class RectTransform : public Transform {
   void SetPivot(Vector2 value);
   Vector2 sizeDelta() const { return _sizeDelta; }
   void SetSizeDelta(Vector2 value);
-  Vector2 anchoredPosition() const { return _anchoredPosition; }
+  Vector2 anchoredPosition() const {
+    EnsureSynced();
+    return _anchoredPosition;
+  }
   void SetAnchoredPosition(Vector2 value);
   Vector3 anchoredPosition3D() const { return {_anchoredPosition.x, _anchoredPosition.y, localPosition().z}; }
   void SetAnchoredPosition3D(const Vector3& value);
   // Lower-left and upper-right corners relative to the anchors.
-  Vector2 offsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
+  Vector2 offsetMin() const { return anchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
   void SetOffsetMin(Vector2 value);
-  Vector2 offsetMax() const { return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one - _pivot); }
+  Vector2 offsetMax() const { return anchoredPosition() + Vector2::Scale(_sizeDelta, Vector2::one - _pivot); }
   void SetOffsetMax(Vector2 value);
 
   // The rectangle in local space: the pivot at the origin.
@@ -55,6 +59,9 @@ class RectTransform : public Transform {
 
   // The parent's rectangle, or an empty one at the origin when the parent is not a RectTransform.
   Rect parentRect() const;
+  // Places the rectangle again if it was attached to a parent without being told (new
+  // objects and copies); reads do this by themselves, the canvas update does it for all.
+  void EnsureSynced() const;
 
  protected:
   void OnTransformChanged() override;
@@ -66,6 +73,10 @@ class RectTransform : public Transform {
   Vector2 _sizeDelta{100.f, 100.f};
   Vector2 _anchoredPosition;
   bool _syncing = false;
+  // What the local position was last derived from.
+  const Transform* _layoutParent = nullptr;
+  Vector3 _lastLocalPosition;
+  Vector2 _lastSize{100.f, 100.f};
 
   Vector2 AnchorReference(const Rect& parent) const;
   // Re-derives the local position from the anchored position (and tells whoever cares when
@@ -73,6 +84,7 @@ class RectTransform : public Transform {
   void Apply(Vector2 oldSize);
   void ParentRectChanged();
   void NotifySizeChanged();
+  void Remember();
 };
 
 }  // namespace engine

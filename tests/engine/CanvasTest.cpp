@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -127,6 +128,37 @@ TEST_F(CanvasTest, StretchedChildFollowsItsParentAndHearsTheSizeChange) {
   EXPECT_EQ(listener->changes, 1);
   Canvas::ForceUpdateCanvases();
   ExpectNear(Corner(fill, 0), {540.f - 300.f + 10.f, 960.f - 150.f + 10.f});
+}
+
+TEST_F(CanvasTest, CopiesOfAStretchedTemplateFitTheirNewParent) {
+  Canvas::ForceUpdateCanvases();
+  GameObject* popup = GameObject::CreateWith<RectTransform>("PopupTemplate");
+  auto* rt = static_cast<RectTransform*>(popup->transform());
+  rt->SetAnchorMin({0.f, 0.f});
+  rt->SetAnchorMax({1.f, 1.f});
+  rt->SetSizeDelta({-40.f, -40.f});
+  RectTransform* close = Rect("close", rt, {50.f, 50.f});
+  close->SetAnchorMin({1.f, 1.f});
+  close->SetAnchorMax({1.f, 1.f});
+  close->SetPivot({1.f, 1.f});
+  close->SetAnchoredPosition({-10.f, -10.f});
+  popup->SetActive(false);
+
+  GameObject* copy = Instantiate(popup, root);
+  copy->SetActive(true);
+  auto* copyRect = static_cast<RectTransform*>(copy->transform());
+  EXPECT_NEAR(copyRect->rect().width, 1040.f, 0.01f);
+  Canvas::ForceUpdateCanvases();
+  auto* copiedClose = dynamic_cast<RectTransform*>(copyRect->Find("close"));
+  ASSERT_NE(copiedClose, nullptr);
+  ExpectNear(Corner(copiedClose, 2),
+             {1080.f - 30.f, 1920.f - 30.f});
+  // Created straight under a parent, a corner-anchored object sits at its anchor.
+  RectTransform* fresh = Rect("fresh", root);
+  fresh->SetAnchorMin({0.f, 0.f});
+  fresh->SetAnchorMax({0.f, 0.f});
+  Canvas::ForceUpdateCanvases();
+  ExpectNear(fresh->position(), {0.f, 0.f});
 }
 
 TEST_F(CanvasTest, MovingByPositionUpdatesTheAnchoredPosition) {
