@@ -119,20 +119,40 @@ public:
         throw std::length_error("script nested too deeply");
       }
       result._parser = std::make_unique<csharp_grammar::CSharpParser>(result._tokens.get());
-      result._parser->removeErrorListeners();
-      result._parser->addErrorListener(result._listener.get());
+      csharp_grammar::CSharpParser& parser = *result._parser;
       DepthGuard guard;
-      result._parser->addParseListener(&guard);
-      switch (rule) {
-        case EntryRule::Expression:
-          result.tree = result._parser->expression();
-          break;
-        case EntryRule::Assignment:
-          result.tree = result._parser->assignment();
-          break;
-        case EntryRule::StatementList:
-          result.tree = result._parser->statement_list();
-          break;
+      parser.addParseListener(&guard);
+      auto run = [&parser, rule]() -> antlr4::ParserRuleContext* {
+        switch (rule) {
+          case EntryRule::Expression:
+            return parser.expression();
+          case EntryRule::Assignment:
+            return parser.assignment();
+          case EntryRule::StatementList:
+            break;
+        }
+        return parser.statement_list();
+      };
+      // Fast pass: simple prediction, silent, giving up at the first error.
+      // When it gets through, its tree is the one full prediction would build;
+      // full prediction is much slower where the grammar is ambiguous (casts,
+      // dangling else, rank specifiers), as it is redone every time.
+      auto* simulator = parser.getInterpreter<antlr4::atn::ParserATNSimulator>();
+      parser.removeErrorListeners();
+      parser.setErrorHandler(std::make_shared<antlr4::BailErrorStrategy>());
+      simulator->setPredictionMode(antlr4::atn::PredictionMode::SLL);
+      try {
+        result.tree = run();
+      } catch (const antlr4::ParseCancellationException&) {
+        result.tree = nullptr;
+      }
+      if (result.tree == nullptr) {
+        // Full prediction with the default recovery and its reports.
+        parser.reset();
+        parser.addErrorListener(result._listener.get());
+        parser.setErrorHandler(std::make_shared<antlr4::DefaultErrorStrategy>());
+        simulator->setPredictionMode(antlr4::atn::PredictionMode::LL);
+        result.tree = run();
       }
       result._parser->removeParseListener(&guard);
     } catch (const std::exception& e) {
