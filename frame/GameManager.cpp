@@ -17,6 +17,7 @@
 #include "frame/JsonUtils.h"
 #include "frame/NotificationManager.h"
 #include "frame/QuestManager.h"
+#include "frame/RuzizAdodedIvoriva.h"
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
 #include "frame/VarnixEvents.h"
@@ -278,3 +279,93 @@ void GameManager::AddPowerUpMinutesInInventory(TileItem powerUp, float minutes) 
 }
 
 bool GameManager::TryAskPushNotifications(bool /*force*/) { return false; }
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(GameManager) {
+  ZibScript::TypeBuilder<FirstGameValues>("FirstGameValues")
+      .Field("HammerCount", &FirstGameValues::HammerCount)
+      .Field("LaserPistolCount", &FirstGameValues::LaserPistolCount)
+      .Field("RocketCount", &FirstGameValues::RocketCount)
+      .Field("ShuffleCount", &FirstGameValues::ShuffleCount)
+      .Field("RocketPUCount", &FirstGameValues::RocketPUCount)
+      .Field("BombPUCount", &FirstGameValues::BombPUCount)
+      .Field("DiscoBallPUCount", &FirstGameValues::DiscoBallPUCount)
+      .Field("SoftCurrency", &FirstGameValues::SoftCurrency)
+      .Constructor<>();
+  ZibScript::TypeBuilder<GameManager::PowerUpData>("GameManager.PowerUpData")
+      .Field("MatchCount", &GameManager::PowerUpData::MatchCount)
+      .Field("PowerUp", &GameManager::PowerUpData::PowerUp)
+      .Constructor<>();
+  ZibScript::TypeBuilder<BlurEffect>("BlurEffect").Base<engine::Component>().Field("Amount", &BlurEffect::Amount);
+  ZibScript::TypeBuilder<GameManager>("GameManager")
+      .Base<engine::Component>()
+      .Property("Instance", &GameManager::Instance)
+      .Field("IsInitialized", &GameManager::IsInitialized)
+      .Property("EditorMode", &GameManager::EditorMode, &GameManager::SetEditorMode)
+      .Field("QuestManager", &GameManager::QuestManager)
+      .Field("CurrencyManager", &GameManager::CurrencyManager)
+      .Field("BoostController", &GameManager::BoostController)
+      .Field("RuzizAdodedIvoriva", &GameManager::RuzizAdodedIvoriva)
+      .Field("NextLevelTransitionDuration", &GameManager::NextLevelTransitionDuration)
+      .Field("Items", &GameManager::Items)
+      .Field("Combos", &GameManager::Combos)
+      .Field("EmptyItem", &GameManager::EmptyItem)
+      .Field("Surfaces", &GameManager::Surfaces)
+      .Field("SaveFile", &GameManager::SaveFile)
+      .Field("UseItemPools", &GameManager::UseItemPools)
+      .Field("ConfigUrl", &GameManager::ConfigUrl)
+      .Field("ConfigCacheFile", &GameManager::ConfigCacheFile)
+      .Field("AttributionSDKKey", &GameManager::AttributionSDKKey)
+      .Field("SecondsBetweenInterstitials", &GameManager::SecondsBetweenInterstitials)
+      .Field("SecondsBeforeFirstInterstitial", &GameManager::SecondsBeforeFirstInterstitial)
+      .Field("UseBanners", &GameManager::UseBanners)
+      .Field("RatingInitialMinutes", &GameManager::RatingInitialMinutes)
+      .Field("RatingMinRuningMinutes", &GameManager::RatingMinRuningMinutes)
+      .Field("RatingIntervalHours", &GameManager::RatingIntervalHours)
+      .Field("RatingMinLevel", &GameManager::RatingMinLevel)
+      .Field("UseAndroidNativeReview", &GameManager::UseAndroidNativeReview)
+      .Field("AndroidPlayStoreURL", &GameManager::AndroidPlayStoreURL)
+      .Field("FavoredColorAddedPercent", &GameManager::FavoredColorAddedPercent)
+      .Field("FirstRetryPrice", &GameManager::FirstRetryPrice)
+      .Field("SecondRetryPrice", &GameManager::SecondRetryPrice)
+      .Field("FirstRetryMoves", &GameManager::FirstRetryMoves)
+      .Field("SecondRetryMoves", &GameManager::SecondRetryMoves)
+      .Field("HapticFilterCooldown", &GameManager::HapticFilterCooldown)
+      .Field("BlurEffect", &GameManager::BlurEffect)
+      .Field("BlurEnabled", &GameManager::BlurEnabled)
+      .Property("Save", &GameManager::Save)
+      .Property("IsLevelReady", &GameManager::IsLevelReady)
+      .Property("BlockInputs", &GameManager::BlockInputs)
+      .Property("InTuto", &GameManager::InTuto, &GameManager::SetInTuto)
+      .Property("EditorChangeLevel", &GameManager::EditorChangeLevel, &GameManager::SetEditorChangeLevel)
+      .Property("LevelplayTime", &GameManager::LevelplayTime)
+      .Property("FirstGameValues", &GameManager::FirstGameValues)
+      .Property("PowerUps", &GameManager::PowerUps)
+      .Method("Init", &GameManager::Init)
+      .Method("OnFirstLaunch", &GameManager::OnFirstLaunch)
+      .Method("GetRandomUserID", &GameManager::GetRandomUserID)
+      .Method("TrackPanel", &GameManager::TrackPanel)
+      .Method("RefreshSessionStart", &GameManager::RefreshSessionStart)
+      .Method("LoadSave", &GameManager::LoadSave)
+      .Method("SaveImmediate", &GameManager::SaveImmediate)
+      .Method("BlockAllPlayerInputs", &GameManager::BlockAllPlayerInputs)
+      .Method("UnblockAllPlayerInputs", &GameManager::UnblockAllPlayerInputs)
+      .Method("ShowBlur", &GameManager::ShowBlur)
+      .Method("HideBlur", &GameManager::HideBlur)
+      .Method("EnableBlur", &GameManager::EnableBlur)
+      .Method("GetItemData", &GameManager::GetItemData)
+      .Method("GetSurfaceData", &GameManager::GetSurfaceData)
+      .Method("GetTileColor", &GameManager::GetTileColor)
+      .Method("GetPowerUpForMatchCount", &GameManager::GetPowerUpForMatchCount)
+      .Method("SortLevels", &GameManager::SortLevels)
+      .Method("SetLevelIndex", &GameManager::SetLevelIndex)
+      .Method("TryShowingRating", &GameManager::TryShowingRating)
+      .Method("TestAndroidNativeReview", &GameManager::TestAndroidNativeReview)
+      .Method("AddCoins", &GameManager::AddCoins)
+      .Method("AddPowerUpInInventory", &GameManager::AddPowerUpInInventory)
+      .Method("AddPowerUpMinutesInInventory", &GameManager::AddPowerUpMinutesInInventory)
+      .Method("TryAskPushNotifications", &GameManager::TryAskPushNotifications)
+      .Method("OpenConsole", &GameManager::OpenConsole)
+      .Method("PregamePUsList", &GameManager::PregamePUsList);
+}
