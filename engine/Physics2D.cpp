@@ -175,8 +175,17 @@ Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint, int layerMask) {
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
   std::vector<RaycastHit2D> hits;
+  if (distance < 0.f) return hits;
   Vector2 dir = direction.normalized();
-  if (dir.sqrMagnitude() == 0.f || distance < 0.f) return hits;
+  if (dir.sqrMagnitude() == 0.f) {
+    for (Collider2D* c : OverlapPointAll(origin, layerMask)) {
+      RaycastHit2D hit;
+      hit.collider = c;
+      hit.point = origin;
+      hits.push_back(hit);
+    }
+    return hits;
+  }
   for (Collider2D* c : Colliders()) {
     if (!Eligible(c, layerMask)) continue;
     float d = 0.f;

@@ -81,7 +81,8 @@ class Physics2D {
   static Collider2D* OverlapPoint(Vector2 worldPoint, int layerMask = DefaultRaycastLayers);
   // Every collider under the point, top first.
   static std::vector<Collider2D*> OverlapPointAll(Vector2 worldPoint, int layerMask = DefaultRaycastLayers);
-  // The nearest hit along the ray; an empty hit when none.
+  // The nearest hit along the ray; an empty hit when none. A zero direction (a camera ray
+  // straight into the screen) tests the origin as a point: hits at distance 0, top first.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                               int layerMask = DefaultRaycastLayers);
   static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,

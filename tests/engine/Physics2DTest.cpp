@@ -86,4 +86,11 @@ TEST_F(Physics2DTest, RaycastHitsTheNearestAlongTheRay) {
   EXPECT_EQ(inside.collider, near);
   EXPECT_FLOAT_EQ(inside.distance, 0.f);
   EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}).size(), 2u);
+
+  // A camera ray straight into the board has no 2D direction: it tests the point.
+  RaycastHit2D down = Physics2D::Raycast({6.2f, 0.3f}, Vector2::zero, Mathf::Infinity, LayerMask::GetMask({"Cell"}));
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down.collider->gameObject()->name, "far");
+  EXPECT_FLOAT_EQ(down.distance, 0.f);
+  EXPECT_FALSE(Physics2D::Raycast({4.5f, 0.f}, Vector2::zero));
 }
