@@ -360,11 +360,19 @@ int32_t StandardConversions::ToInt32(const Value& value) {
 
 int64_t StandardConversions::ToInt64(const Value& value) {
   if (value.IsNull()) return 0;
+  // Straight from the box: the same answers as a change of type, without making one.
+  Source s = Read(value);
+  if (s.shape == Source::Shape::Signed) return s.i;
+  if (s.shape == Source::Shape::Bool || s.shape == Source::Shape::Char || s.shape == Source::Shape::Single ||
+      s.shape == Source::Shape::Double || s.shape == Source::Shape::Unsigned)
+    return Ranged<int64_t>(ToWhole(s, PrimitiveKind::Int64), PrimitiveKind::Int64);
   return *ChangeType(value, Registry::Instance().Builtin().int64).Ptr<int64_t>();
 }
 
 double StandardConversions::ToDouble(const Value& value) {
   if (value.IsNull()) return 0;
+  Source s = Read(value);
+  if (s.shape != Source::Shape::String) return ToReal(s, PrimitiveKind::Double);
   return *ChangeType(value, Registry::Instance().Builtin().doubleType).Ptr<double>();
 }
 

@@ -238,3 +238,19 @@ TEST(Registry, Dictionaries) {
   EXPECT_EQ(keys.GetType()->FullName(), "System.Collections.Generic.List`1[System.String]");
   EXPECT_EQ(keys.GetType()->GetProperty("Count")->GetValue(keys).ToString(), "1");
 }
+
+namespace {
+struct Registered {
+  int value = 4;
+};
+}  // namespace
+
+ZIBSCRIPT_REGISTER(Registered) { ZibScript::TypeBuilder<Registered>("ZibScript.Testing.Registered").Field("value", &Registered::value).Constructor<>(); }
+
+TEST(Registry, RegistrationRunsAtStartUp) {
+  const Type* type = Registry::Instance().FindType("ZibScript.Testing.Registered");
+  ASSERT_NE(type, nullptr);
+  Value v = type->CreateDefault();
+  EXPECT_EQ(type->GetField("value")->GetValue(v).ToString(), "4");
+  EXPECT_EQ(Registry::Instance().FindCpp(typeid(Registered)), type);
+}
