@@ -137,6 +137,10 @@ void Application::Step() {
   auto& a = A();
   if (a.inFrame) throw std::logic_error("Application::Step called during a frame");
   a.inFrame = true;
+  // Callbacks are caught one by one; this only matters if the loop itself fails.
+  struct FrameGuard {
+    ~FrameGuard() { A().inFrame = false; }
+  } guard;
   const Clock::time_point frameStart = Clock::now();
 
   Time::BeginFrame(NextDelta());
@@ -167,7 +171,6 @@ void Application::Step() {
   World::FreeBuried();
   World::Compact();
   RunHooks(FramePhase::EndFrame);
-  a.inFrame = false;
 
   if (!a.fixedStep && Time::targetFrameRate() > 0) {
     auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate());
