@@ -286,7 +286,21 @@ const MethodInfo* TypeConversions::GetCast(const Type* from, const Type* to) {
   if (!from || !to) return nullptr;
   if (const MethodInfo* m = to->GetStaticMethodAccepting("op_Explicit", from, to)) return m;
   if (const MethodInfo* m = to->GetStaticMethodAccepting("op_Implicit", from, to)) return m;
-  return ResolveMethod(from, "op_Implicit")->resolveMethod({from}, nullptr, to);
+  // Scoring the source's conversion operators asks for casts again; a pair already being
+  // looked at has no cast of its own, which ends the search instead of recursing forever.
+  static std::vector<std::pair<const Type*, const Type*>> inProgress;
+  auto pair = std::make_pair(from, to);
+  if (std::find(inProgress.begin(), inProgress.end(), pair) != inProgress.end()) return nullptr;
+  inProgress.push_back(pair);
+  const MethodInfo* found = nullptr;
+  try {
+    found = ResolveMethod(from, "op_Implicit")->resolveMethod({from}, nullptr, to);
+  } catch (...) {
+    inProgress.pop_back();
+    throw;
+  }
+  inProgress.pop_back();
+  return found;
 }
 
 bool TypeConversions::CanConvertCast(const Type* from, const Type* to) { return GetCast(from, to) != nullptr; }

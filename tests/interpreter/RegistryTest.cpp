@@ -103,7 +103,8 @@ TEST(Registry, GenericInstantiationByName) {
   // A C++ vector of the same element type is the same script type.
   RegisterFixtures();
   EXPECT_EQ(T("ZibScript.Testing.Holder")->GetField("list")->fieldType, TypeOf<std::vector<TestStruct>>());
-  EXPECT_EQ(Registry::Instance().FindType("System.Collections.Generic.List`1[System.Int32]"), TypeOf<std::vector<int>>());
+  const Type* ints = TypeOf<std::vector<int>>();
+  EXPECT_EQ(Registry::Instance().FindType("System.Collections.Generic.List`1[System.Int32]"), ints);
 }
 
 TEST(Registry, StructuresAreCopied) {

@@ -38,6 +38,7 @@ struct Money {
 };
 Money AddMoney(Money a, Money b) { return Money{a.cents + b.cents}; }
 Money MoneyFromLong(int64_t v) { return Money{v * 100}; }
+double MoneyToDouble(Money m) { return static_cast<double>(m.cents) / 100; }
 
 void RegisterPicker() {
   static bool done = false;
@@ -58,7 +59,8 @@ void RegisterPicker() {
   TypeBuilder<Money>("ZibScript.Testing.Money", TypeKind::Struct)
       .Field("cents", &Money::cents)
       .Operator("op_Addition", &AddMoney)
-      .Operator("op_Implicit", &MoneyFromLong);
+      .Operator("op_Implicit", &MoneyFromLong)
+      .Operator("op_Implicit", &MoneyToDouble);
 }
 
 std::string Pick(const char* method, std::vector<const Type*> args) {
@@ -94,7 +96,14 @@ TEST(TypeConversions, ConversionScores) {
     EXPECT_EQ(TypeConversions::ConversionScore(c.arg, c.param), c.score)
         << (c.arg ? c.arg->FullName() : "null") << " -> " << c.param->FullName();
   RegisterPicker();
-  EXPECT_EQ(TypeConversions::ConversionScore(B().int64, T("ZibScript.Testing.Money")), 50);
+  const Type* money = T("ZibScript.Testing.Money");
+  EXPECT_EQ(TypeConversions::ConversionScore(B().int64, money), 50);
+  // Found among the source type's own conversion operators.
+  EXPECT_EQ(TypeConversions::ConversionScore(money, B().doubleType), 50);
+  // Scoring the operator from long asks for this very cast again (and gets none); the
+  // operator to double is then the nearest by its result.
+  EXPECT_EQ(TypeConversions::ConversionScore(money, B().int64), 50);
+  EXPECT_EQ(TypeConversions::GetCast(money, B().int64)->returnType, B().doubleType);
 }
 
 TEST(TypeConversions, OverloadPicks) {
@@ -157,6 +166,7 @@ TEST(TypeConversions, Conversions) {
   RegisterPicker();
   Value money = TypeConversions::ConvertType(Value::Int64(2), T("ZibScript.Testing.Money"));
   EXPECT_EQ(FromValue<Money>(money).cents, 200);
+  EXPECT_EQ(TypeConversions::ConvertType(money, B().doubleType).ToString(), "2");
 
   struct Failure {
     Value value;
