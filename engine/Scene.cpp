@@ -187,24 +187,22 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 
 bool SceneManager::UnloadScene(Scene* scene) {
   auto& reg = Reg();
+  std::unique_ptr<Scene> owned;
   auto it = std::find_if(reg.scenes.begin(), reg.scenes.end(), [scene](auto& s) { return s.get() == scene; });
-  if (it == reg.scenes.end()) {
-    if (reg.dontDestroy && reg.dontDestroy.get() == scene) {
-      DestroyRootsNow(scene);
-      scene->isLoaded = false;
-      reg.unloaded.push_back(std::move(reg.dontDestroy));
-      return true;
-    }
+  if (it != reg.scenes.end()) {
+    owned = std::move(*it);
+    reg.scenes.erase(it);
+  } else if (reg.dontDestroy && reg.dontDestroy.get() == scene) {
+    owned = std::move(reg.dontDestroy);
+  } else {
     return false;
   }
-  DestroyRootsNow(scene);
-  // Callbacks may have loaded or unloaded scenes: look it up again.
-  it = std::find_if(reg.scenes.begin(), reg.scenes.end(), [scene](auto& s) { return s.get() == scene; });
-  if (it == reg.scenes.end()) return true;
-  scene->isLoaded = false;
-  reg.unloaded.push_back(std::move(*it));
-  reg.scenes.erase(it);
+  // Forget the scene before its objects' callbacks run, so that objects they create land
+  // in a scene that stays.
   if (reg.active == scene) reg.active = reg.scenes.empty() ? nullptr : reg.scenes.front().get();
+  scene->isLoaded = false;
+  DestroyRootsNow(scene);
+  reg.unloaded.push_back(std::move(owned));
   return true;
 }
 

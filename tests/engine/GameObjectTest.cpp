@@ -230,6 +230,36 @@ TEST_F(GameObjectTest, CreatingAndDestroyingDuringUpdateIsSafe) {
   EXPECT_EQ(FindObjectsOfType<Counter>().size(), 1u);
 }
 
+// Removes objects further down the update list at once, and deactivates another.
+class Killer : public Component {
+  ENGINE_COMPONENT(Killer)
+
+ public:
+  GameObject* immediate = nullptr;
+  GameObject* deactivate = nullptr;
+  void Update() override {
+    if (immediate) DestroyImmediate(immediate);
+    if (deactivate) deactivate->SetActive(false);
+    immediate = deactivate = nullptr;
+  }
+};
+
+TEST_F(GameObjectTest, ObjectsRemovedEarlierInTheLoopAreSkipped) {
+  auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
+  auto* gone = GameObject::Create("gone")->AddComponent<Counter>();
+  auto* hidden = GameObject::Create("hidden")->AddComponent<Counter>();
+  auto* kept = GameObject::Create("kept")->AddComponent<Counter>();
+  Ref<Counter> goneRef(gone);
+  killer->immediate = gone->gameObject();
+  killer->deactivate = hidden->gameObject();
+  Application::Step();
+  EXPECT_FALSE(goneRef);
+  EXPECT_EQ(hidden->updates, 0);
+  EXPECT_EQ(kept->updates, 1);
+  Application::Step();
+  EXPECT_EQ(kept->updates, 2);
+}
+
 TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedWithTheObjectName) {
   LogCapture log;
   GameObject* bad = GameObject::Create("BadObject");

@@ -169,6 +169,27 @@ TEST_F(SceneTest, UnloadRunsCallbacksAndBuilderErrorsAreLogged) {
   EXPECT_FALSE(SceneManager::UnloadScene("Broken"));
 }
 
+// Leaves something behind when it goes, as effects and popups do.
+class Spawner : public Component {
+  ENGINE_COMPONENT(Spawner)
+
+ public:
+  void OnDestroy() override { GameObject::Create("Leftover"); }
+};
+
+TEST_F(SceneTest, ObjectsMadeWhileASceneUnloadsLandElsewhere) {
+  SceneManager::RegisterScene("Menu", [](Scene&) { GameObject::Create("Owner")->AddComponent<Spawner>(); });
+  SceneManager::RegisterScene("Game", [](Scene&) { GameObject::Create("GameRoot"); });
+  SceneManager::LoadScene("Menu");
+  Scene* game = SceneManager::LoadScene("Game");
+  GameObject* leftover = GameObject::Find("Leftover");
+  ASSERT_NE(leftover, nullptr);
+  EXPECT_TRUE(leftover->scene()->isLoaded);
+  EXPECT_NE(leftover->scene(), game);  // made before the new scene existed
+  Application::RunFrames(2);           // nothing dangles once the old scene is freed
+  EXPECT_TRUE(Alive(leftover));
+}
+
 TEST_F(SceneTest, ReparentingAcrossScenesMovesOwnership) {
   Scene* a = SceneManager::CreateScene("A");
   Scene* b = SceneManager::CreateScene("B");
