@@ -14,15 +14,22 @@ using SyntaxError = ParseResult::SyntaxError;
 // Collects what the lexer and parser report instead of printing it.
 class ErrorCollector : public antlr4::BaseErrorListener {
 public:
-  explicit ErrorCollector(std::vector<SyntaxError>& errors) : _errors(errors) {}
+  std::vector<SyntaxError> errors;
 
   void syntaxError(antlr4::Recognizer* /*recognizer*/, antlr4::Token* /*offendingSymbol*/, size_t line,
                    size_t charPositionInLine, const std::string& msg, std::exception_ptr /*e*/) override {
-    _errors.push_back({line, charPositionInLine, msg});
+    errors.push_back({line, charPositionInLine, msg});
   }
+};
 
-private:
-  std::vector<SyntaxError>& _errors;
+class NestingTooDeep : public std::length_error {
+public:
+  explicit NestingTooDeep(const antlr4::Token* at)
+      : std::length_error("script nested too deeply"),
+        line(at != nullptr ? at->getLine() : 0),
+        column(at != nullptr ? at->getCharPositionInLine() : 0) {}
+  size_t line;
+  size_t column;
 };
 
 // Deeply nested text would otherwise run the recursive-descent parser off the
@@ -32,10 +39,9 @@ constexpr size_t MAX_RULE_DEPTH = 2500;
 // ahead to the matching bracket at every level, so deep nesting is also slow.
 constexpr size_t MAX_BRACKET_DEPTH = 100;
 
-size_t BracketDepth(antlr4::CommonTokenStream& tokens) {
+void CheckBracketDepth(antlr4::CommonTokenStream& tokens) {
   tokens.fill();
   size_t depth = 0;
-  size_t deepest = 0;
   for (antlr4::Token* token : tokens.getTokens()) {
     if (token->getChannel() != antlr4::Token::DEFAULT_CHANNEL) {
       continue;
@@ -44,7 +50,9 @@ size_t BracketDepth(antlr4::CommonTokenStream& tokens) {
       case csharp_grammar::CSharpLexer::OPEN_PARENS:
       case csharp_grammar::CSharpLexer::OPEN_BRACKET:
       case csharp_grammar::CSharpLexer::OPEN_BRACE:
-        deepest = std::max(deepest, ++depth);
+        if (++depth > MAX_BRACKET_DEPTH) {
+          throw NestingTooDeep(token);
+        }
         break;
       case csharp_grammar::CSharpLexer::CLOSE_PARENS:
       case csharp_grammar::CSharpLexer::CLOSE_BRACKET:
@@ -55,14 +63,13 @@ size_t BracketDepth(antlr4::CommonTokenStream& tokens) {
         break;
     }
   }
-  return deepest;
 }
 
 class DepthGuard : public antlr4::tree::ParseTreeListener {
 public:
-  void enterEveryRule(antlr4::ParserRuleContext* /*context*/) override {
+  void enterEveryRule(antlr4::ParserRuleContext* context) override {
     if (++_depth > MAX_RULE_DEPTH) {
-      throw std::length_error("script nested too deeply");
+      throw NestingTooDeep(context->getStart());
     }
   }
   void exitEveryRule(antlr4::ParserRuleContext* /*context*/) override { --_depth; }
@@ -100,83 +107,83 @@ bool CheckReadable(std::string_view text, std::vector<SyntaxError>& errors) {
 
 }  // namespace
 
-class ParseResultBuilder {
-public:
-  static ParseResult Build(std::string_view text, EntryRule rule) {
-    ParseResult result;
-    if (!CheckReadable(text, result.errors)) {
-      result.failed = true;
-      return result;
-    }
-    try {
-      result._listener = std::make_unique<ErrorCollector>(result.errors);
-      result._input = std::make_unique<antlr4::ANTLRInputStream>(std::string(text));
-      result._lexer = std::make_unique<csharp_grammar::CSharpLexer>(result._input.get());
-      result._lexer->removeErrorListeners();
-      result._lexer->addErrorListener(result._listener.get());
-      result._tokens = std::make_unique<antlr4::CommonTokenStream>(result._lexer.get());
-      if (BracketDepth(*result._tokens) > MAX_BRACKET_DEPTH) {
-        throw std::length_error("script nested too deeply");
-      }
-      result._parser = std::make_unique<csharp_grammar::CSharpParser>(result._tokens.get());
-      csharp_grammar::CSharpParser& parser = *result._parser;
-      DepthGuard guard;
-      parser.addParseListener(&guard);
-      auto run = [&parser, rule]() -> antlr4::ParserRuleContext* {
-        switch (rule) {
-          case EntryRule::Expression:
-            return parser.expression();
-          case EntryRule::Assignment:
-            return parser.assignment();
-          case EntryRule::StatementList:
-            break;
-        }
-        return parser.statement_list();
-      };
-      // Fast pass: simple prediction, silent, giving up at the first error.
-      // When it gets through, its tree is the one full prediction would build;
-      // full prediction is much slower where the grammar is ambiguous (casts,
-      // dangling else, rank specifiers), as it is redone every time.
-      auto* simulator = parser.getInterpreter<antlr4::atn::ParserATNSimulator>();
-      parser.removeErrorListeners();
-      parser.setErrorHandler(std::make_shared<antlr4::BailErrorStrategy>());
-      simulator->setPredictionMode(antlr4::atn::PredictionMode::SLL);
-      try {
-        result.tree = run();
-      } catch (const antlr4::ParseCancellationException&) {
-        result.tree = nullptr;
-      }
-      if (result.tree == nullptr) {
-        // Full prediction with the default recovery and its reports.
-        parser.reset();
-        parser.addErrorListener(result._listener.get());
-        parser.setErrorHandler(std::make_shared<antlr4::DefaultErrorStrategy>());
-        simulator->setPredictionMode(antlr4::atn::PredictionMode::LL);
-        result.tree = run();
-      }
-      result._parser->removeParseListener(&guard);
-    } catch (const std::exception& e) {
-      if (result._parser != nullptr) {
-        result._parser->removeParseListeners();
-      }
-      result.tree = nullptr;
-      result.failed = true;
-      result.errors.push_back({0, 0, std::string("parser failure: ") + e.what()});
-    }
+ParseResult Parse(std::string_view text, EntryRule rule) {
+  ParseResult result;
+  if (!CheckReadable(text, result.errors)) {
+    result.failed = true;
     return result;
   }
-};
-
-ParseResult Parse(std::string_view text, EntryRule rule) {
-  return ParseResultBuilder::Build(text, rule);
+  ErrorCollector* reported = nullptr;
+  try {
+    auto collector = std::make_unique<ErrorCollector>();
+    reported = collector.get();
+    result._listener = std::move(collector);
+    result._input = std::make_unique<antlr4::ANTLRInputStream>(std::string(text));
+    result._lexer = std::make_unique<csharp_grammar::CSharpLexer>(result._input.get());
+    result._lexer->removeErrorListeners();
+    result._lexer->addErrorListener(result._listener.get());
+    result._tokens = std::make_unique<antlr4::CommonTokenStream>(result._lexer.get());
+    CheckBracketDepth(*result._tokens);
+    result._parser = std::make_unique<csharp_grammar::CSharpParser>(result._tokens.get());
+    csharp_grammar::CSharpParser& parser = *result._parser;
+    DepthGuard guard;
+    parser.addParseListener(&guard);
+    auto run = [&parser, rule]() -> antlr4::ParserRuleContext* {
+      switch (rule) {
+        case EntryRule::Expression:
+          return parser.expression();
+        case EntryRule::Assignment:
+          return parser.assignment();
+        case EntryRule::StatementList:
+          break;
+      }
+      return parser.statement_list();
+    };
+    // Fast pass: simple prediction, silent, giving up at the first error.
+    // When it gets through, its tree is the one full prediction would build;
+    // full prediction is much slower where the grammar is ambiguous (casts,
+    // dangling else, rank specifiers), as it is redone every time.
+    auto* simulator = parser.getInterpreter<antlr4::atn::ParserATNSimulator>();
+    parser.removeErrorListeners();
+    parser.setErrorHandler(std::make_shared<antlr4::BailErrorStrategy>());
+    simulator->setPredictionMode(antlr4::atn::PredictionMode::SLL);
+    try {
+      result.tree = run();
+    } catch (const antlr4::ParseCancellationException&) {
+      result.tree = nullptr;
+    }
+    if (result.tree == nullptr) {
+      // Full prediction with the default recovery and its reports.
+      parser.reset();
+      parser.addErrorListener(result._listener.get());
+      parser.setErrorHandler(std::make_shared<antlr4::DefaultErrorStrategy>());
+      simulator->setPredictionMode(antlr4::atn::PredictionMode::LL);
+      result.tree = run();
+    }
+    result._parser->removeParseListener(&guard);
+    result.errors = std::move(reported->errors);
+  } catch (const std::exception& e) {
+    if (result._parser != nullptr) {
+      result._parser->removeParseListeners();
+    }
+    if (reported != nullptr) {
+      result.errors = std::move(reported->errors);
+    }
+    result.tree = nullptr;
+    result.failed = true;
+    const auto* nesting = dynamic_cast<const NestingTooDeep*>(&e);
+    result.errors.push_back({nesting != nullptr ? nesting->line : 0, nesting != nullptr ? nesting->column : 0,
+                             e.what()});
+  }
+  return result;
 }
 
 std::vector<LexedToken> Tokenize(std::string_view text, std::vector<SyntaxError>* errors) {
-  std::vector<SyntaxError> collected;
+  std::vector<SyntaxError> unreadable;
+  ErrorCollector listener;
   std::vector<LexedToken> tokens;
-  if (CheckReadable(text, collected)) {
+  if (CheckReadable(text, unreadable)) {
     try {
-      ErrorCollector listener(collected);
       antlr4::ANTLRInputStream input{std::string(text)};
       csharp_grammar::CSharpLexer lexer(&input);
       lexer.removeErrorListeners();
@@ -190,11 +197,11 @@ std::vector<LexedToken> Tokenize(std::string_view text, std::vector<SyntaxError>
         }
       }
     } catch (const std::exception& e) {
-      collected.push_back({0, 0, std::string("lexer failure: ") + e.what()});
+      listener.errors.push_back({0, 0, std::string("lexer failure: ") + e.what()});
     }
   }
   if (errors != nullptr) {
-    *errors = std::move(collected);
+    *errors = unreadable.empty() ? std::move(listener.errors) : std::move(unreadable);
   }
   return tokens;
 }

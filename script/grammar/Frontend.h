@@ -12,12 +12,6 @@
 
 namespace ZibScript {
 
-enum class EntryRule {
-  Expression,     // one expression
-  Assignment,     // one assignment (a configuration patch line)
-  StatementList,  // a whole script
-};
-
 struct LexedToken {
   size_t type = 0;
   size_t channel = 0;
@@ -27,7 +21,10 @@ struct LexedToken {
 };
 
 // Parses text from the given entry rule. Tokens after the point where the
-// entry rule cannot go on are left unread, without an error.
+// entry rule cannot go on are ignored without a syntax error (characters the
+// lexer cannot read are reported wherever they stand). Text nested deeper
+// than the parser can safely follow (over 100 open brackets, or a few
+// thousand open rules) fails without a tree.
 ParseResult Parse(std::string_view text, EntryRule rule);
 
 // Every token of every channel, up to and including EOF. Lexer errors go to

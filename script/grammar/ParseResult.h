@@ -5,11 +5,16 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/grammar/CSharpGrammar.h"
+#include "script/grammar/EntryRule.h"
 
 namespace ZibScript {
+
+class ParseResult;
+ParseResult Parse(std::string_view text, EntryRule rule);
 
 class ParseResult {
 public:
@@ -41,7 +46,7 @@ public:
   std::string TreeText(bool compact = false) const;
 
 private:
-  friend class ParseResultBuilder;
+  friend ParseResult Parse(std::string_view text, EntryRule rule);
 
   // Declared in dependency order: each one is destroyed before what it reads.
   std::unique_ptr<antlr4::ANTLRErrorListener> _listener;

@@ -317,9 +317,12 @@ TEST(Parser, UnreadableTextFailsWithoutATree) {
 
 TEST(Parser, DeepNestingFailsInsteadOfOverflowing) {
   const std::string deep = std::string(20000, '(') + "1" + std::string(20000, ')');
-  const auto result = Parse(deep, E);
+  const auto result = Parse("x = 1;\ny = " + deep, S);
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.tree, nullptr);
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0].line, 2u);
+  EXPECT_EQ(result.errors[0].column, 104u);  // the bracket past the limit
   // Recursion without brackets is caught while parsing.
   std::string unary;
   for (int i = 0; i < 5000; ++i) {
