@@ -21,3 +21,14 @@ void ConfigManager::OnDestroy() {
 std::string ConfigManager::DecidePanel(const std::string& previousPanel) { return previousPanel; }
 
 void ConfigManager::ApplyPanel(const std::string& /*panel*/) { OnConfigLoaded.Invoke(); }
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(ConfigManager) {
+  ZibScript::TypeBuilder<ConfigManager>("ConfigManager")
+      .Base<engine::Component>()
+      .Property("Instance", &ConfigManager::Instance)
+      .Property("IsLoaded", &ConfigManager::IsLoaded)
+      .Method("DecidePanel", &ConfigManager::DecidePanel)
+      .Method("ApplyPanel", &ConfigManager::ApplyPanel);
+}

@@ -35,3 +35,13 @@ void UIController::SetBlockClick(bool block) {
 }
 
 }  // namespace UI
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(UIController) {
+  ZibScript::TypeBuilder<UI::UIController>("UI.UIController")
+      .Base<engine::Component>()
+      .Property("Instance", &UI::UIController::Instance)
+      .Property("BlockClick", &UI::UIController::BlockClick, &UI::UIController::SetBlockClick)
+      .Method("Init", &UI::UIController::Init);
+}
