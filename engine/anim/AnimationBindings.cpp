@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ std::map<std::string, Setter>& Table() {
     for (int i = 0; i < 4; ++i) {
       m[CHANNELS[i]] = [i](GameObject& g, float v) {
         if (Graphic* graphic = g.GetComponent<Graphic>()) graphic->color[i] = v;
+        else if (SpriteRenderer* sprite = g.GetComponent<SpriteRenderer>()) sprite->color[i] = v;
       };
     }
     m["alpha"] = [](GameObject& g, float v) {

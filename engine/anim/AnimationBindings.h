@@ -1,8 +1,8 @@
 #pragma once
 // Named float properties that clips can drive. Built in: localPosition.x/y/z, localScale.x/y/z,
 // localEulerAngles.x/y/z, active, anchoredPosition.x/y, sizeDelta.x/y, anchorMin.x/y,
-// anchorMax.x/y, pivot.x/y, color.r/g/b/a (the object's first canvas graphic) and alpha (its
-// canvas group).
+// anchorMax.x/y, pivot.x/y, color.r/g/b/a (the object's first canvas graphic, else its sprite
+// renderer) and alpha (its canvas group).
 
 #include <functional>
 #include <string>
