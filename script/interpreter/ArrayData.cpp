@@ -11,6 +11,8 @@ ArrayData::ArrayData(const Type* arrayType, std::vector<int> lengths) : _arrayTy
   for (int n : _lengths) {
     if (n < 0) throw ScriptError::Overflow("Arithmetic operation resulted in an overflow.");
     count *= static_cast<size_t>(n);
+    // Also keeps the product of the lengths from wrapping around.
+    if (count > MAX_ELEMENTS) throw ScriptError::Overflow("Array dimensions exceeded supported range.");
   }
   const Type* element = ElementType();
   _elements.reserve(count);

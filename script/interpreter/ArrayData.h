@@ -14,7 +14,10 @@ class Type;
 
 class ArrayData {
  public:
+  // Fails for a negative length and for more than MAX_ELEMENTS elements in all.
   ArrayData(const Type* arrayType, std::vector<int> lengths);
+
+  static constexpr size_t MAX_ELEMENTS = 0x7FFFFFC7;
 
   const Type* ArrayType() const { return _arrayType; }
   const Type* ElementType() const;

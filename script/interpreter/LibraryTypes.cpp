@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -20,7 +22,11 @@ struct EngineDebug {};
 
 template <class T>
 T Abs(T v) {
-  return v < 0 ? static_cast<T>(0 - v) : v;
+  if constexpr (std::is_integral_v<T>) {
+    // The minimum has no positive counterpart.
+    if (v == std::numeric_limits<T>::min()) throw ScriptError::Overflow("Negating the minimum value of a twos complement number is invalid.");
+  }
+  return v < 0 ? -v : v;
 }
 template <class T>
 T Min(T a, T b) {

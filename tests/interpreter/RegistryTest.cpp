@@ -148,6 +148,10 @@ TEST(Registry, ArraysOfAnyRank) {
   data->SetValue({1, 2}, Value::Int32(6));
   EXPECT_EQ(data->GetValue({1, 2}).ToString(), "6");
   EXPECT_THROW(data->GetValue({2, 0}), ScriptError);
+  EXPECT_THROW(data->GetValue({1}), ScriptError);
+  // Lengths whose product would wrap around are refused, as are negative ones.
+  EXPECT_THROW(Registry::Instance().CreateArray(T("int"), {65536, 65536, 65536}), ScriptError);
+  EXPECT_THROW(Registry::Instance().CreateArray(T("int"), {-1}), ScriptError);
   EXPECT_EQ(grid.GetType()->GetProperty("Length")->GetValue(grid).ToString(), "6");
 
   // A C++ array field shares the script array.
@@ -209,6 +213,7 @@ TEST(Registry, LibraryMembers) {
   EXPECT_EQ(Call(Value::TypeObject(T("int")), T("int"), "Parse", {Value::String("42")}).ToString(), "42");
   EXPECT_EQ(T("int")->GetField("MaxValue")->GetValue(Value()).ToString(), "2147483647");
   EXPECT_EQ(Call(Value(), T("Math"), "Max", {Value::Int64(2), Value::Int64(9)}).ToString(), "9");
+  EXPECT_THROW(Call(Value(), T("Math"), "Abs", {Value::Int64(INT64_MIN)}), ScriptError);
   EXPECT_EQ(ToValue(2.5f).ToString(), "2.5");
   EXPECT_EQ(ToValue(1e20).ToString(), "1E+20");
 }
