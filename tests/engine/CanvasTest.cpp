@@ -22,6 +22,8 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/VerticalLayoutGroup.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
 
 using namespace engine;
 
@@ -339,6 +341,55 @@ TEST_F(CanvasTest, DrawItemsComeInScreenPixelsWithGroupAlpha) {
   ExpectNear(item.vertices[2].position, {270.f + 50.f, 480.f + 25.f});
   EXPECT_EQ(item.vertices[0].color, Color32(255, 0, 0, 128));
   EXPECT_NE(item.texture, nullptr);
+}
+
+TEST_F(CanvasTest, PointerHoverTintsAndDragSetsTheSlider) {
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  Image* image = ImageAt("button", {0.f, -300.f}, {200.f, 100.f});
+  auto* button = image->gameObject()->AddComponent<Button>();
+  button->colors.fadeDuration = 0.f;
+  ScriptedInput input;
+  input.MoveTo({540.f, 660.f});
+  Application::Step();
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Highlighted);
+  EXPECT_EQ(image->tint(), button->colors.highlightedColor);
+  input.MoveTo({10.f, 10.f});
+  Application::Step();
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+
+  Image* track = ImageAt("slider", {0.f, 300.f}, {400.f, 40.f});
+  auto* slider = track->gameObject()->AddComponent<Slider>();
+  input.Press({540.f + 100.f, 1260.f});  // three quarters along
+  Application::Step();
+  EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+  input.MoveTo({540.f - 100.f, 1260.f});
+  Application::Step();
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
+  input.Release();
+}
+
+TEST_F(CanvasTest, ImageKeepsTheSpriteAspectAndSlicesByItsBorder) {
+  Texture texture("atlas", 256, 256);
+  Sprite wide("wide", &texture, engine::Rect(0.f, 0.f, 200.f, 100.f), {0.5f, 0.5f}, 100.f);
+  Image* image = ImageAt("icon", {0.f, 0.f}, {100.f, 100.f});
+  image->sprite = &wide;
+  image->preserveAspect = true;
+  const auto& v = image->mesh().vertices();
+  EXPECT_FLOAT_EQ(v[0].position.y, -25.f);
+  EXPECT_FLOAT_EQ(v[2].position.y, 25.f);
+  EXPECT_FLOAT_EQ(v[2].position.x, 50.f);
+
+  wide.border = {20.f, 10.f, 20.f, 10.f};
+  image->preserveAspect = false;
+  image->type = Image::Type::Sliced;
+  image->rectTransform()->SetSizeDelta({300.f, 60.f});
+  const VertexHelper& mesh = image->mesh();
+  EXPECT_EQ(mesh.currentIndexCount(), 9 * 6);
+  // The bottom-left corner piece keeps the border's size.
+  EXPECT_FLOAT_EQ(mesh.vertices()[2].position.x - mesh.vertices()[0].position.x, 20.f);
+  EXPECT_FLOAT_EQ(mesh.vertices()[2].position.y - mesh.vertices()[0].position.y, 10.f);
+  image->fillCenter = false;
+  EXPECT_EQ(image->mesh().currentIndexCount(), 8 * 6);
 }
 
 TEST_F(CanvasTest, FilledImageCutsItsQuad) {
