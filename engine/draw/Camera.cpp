@@ -66,6 +66,20 @@ bool Camera::ScreenPointToPlane(const Vector3& screen, Vector3& hit, float plane
   return true;
 }
 
+Matrix4x4 Camera::worldToScreenMatrix() const {
+  Vector3 origin = transform() ? transform()->position() : Vector3();
+  Quaternion rot = transform() ? transform()->rotation() : Quaternion::identity;
+  float halfH = orthographicSize, halfW = orthographicSize * aspect();
+  float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
+  Matrix4x4 view = Matrix4x4::Rotate(Quaternion::Inverse(rot)) * Matrix4x4::Translate(-origin);
+  Matrix4x4 toScreen = Matrix4x4::identity;
+  toScreen(0, 0) = halfW != 0.f ? w / (2.f * halfW) : 0.f;
+  toScreen(0, 3) = w * 0.5f;
+  toScreen(1, 1) = halfH != 0.f ? h / (2.f * halfH) : 0.f;
+  toScreen(1, 3) = h * 0.5f;
+  return toScreen * view;
+}
+
 float Camera::DistanceTo(const Vector3& world) const {
   Vector3 origin = transform() ? transform()->position() : Vector3();
   Vector3 forward = transform() ? transform()->forward() : Vector3::forward;

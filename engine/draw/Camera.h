@@ -48,6 +48,8 @@ class Camera : public Component {
   Ray ViewportPointToRay(const Vector3& viewport) const;
   // Where the ray through the screen point meets the plane z = planeZ; false when it misses.
   bool ScreenPointToPlane(const Vector3& screen, Vector3& hit, float planeZ = 0.f) const;
+  // World to screen pixels in one matrix (x, y pixels, z distance), for converting many points.
+  Matrix4x4 worldToScreenMatrix() const;
   // Distance of a world point in front of the camera.
   float DistanceTo(const Vector3& world) const;
 

@@ -102,12 +102,16 @@ void DrawQueue::Sort(const Camera& camera, std::vector<DrawItem>& items) {
 
 std::vector<DrawItem> DrawQueue::Collect(const Camera& camera) {
   std::vector<DrawItem> items;
-  for (Renderer* r : FindObjectsOfType<Renderer>()) {
-    if (Drawn(camera, r)) items.push_back({r, nullptr});
-  }
-  for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>()) {
-    // Particles inside a canvas are drawn with it.
-    if (Drawn(camera, p) && !p->gameObject()->GetComponentInParent<Canvas>()) items.push_back({nullptr, p});
+  for (GameObject* go : AllGameObjects(false)) {
+    for (Component* c : go->components()) {
+      if (c->IsDestroyed()) continue;
+      if (auto* r = dynamic_cast<Renderer*>(c)) {
+        if (Drawn(camera, r)) items.push_back({r, nullptr});
+      } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+        // Particles inside a canvas are drawn with it.
+        if (Drawn(camera, p) && !go->GetComponentInParent<Canvas>()) items.push_back({nullptr, p});
+      }
+    }
   }
   Sort(camera, items);
   return items;

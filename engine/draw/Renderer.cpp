@@ -51,7 +51,13 @@ Material* Renderer::material() {
   return _ownMaterial.get();
 }
 
-int Renderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName); }
+int Renderer::sortingLayerValue() const {
+  if (_cachedLayerValue < 0 || _cachedLayerName != sortingLayerName) {
+    _cachedLayerName = sortingLayerName;
+    _cachedLayerValue = SortingLayer::GetLayerValueFromName(sortingLayerName);
+  }
+  return _cachedLayerValue;
+}
 
 RenderState Renderer::ResolveState(Texture* ownTexture) const {
   return ResolveMaterial(_sharedMaterial, &_propertyBlock.values(), ownTexture);
@@ -60,20 +66,28 @@ RenderState Renderer::ResolveState(Texture* ownTexture) const {
 RenderState Renderer::ResolveMaterial(const Material* material, const ShaderProperties* block, Texture* ownTexture) {
   RenderState state;
   const Material* mat = material ? material : DefaultMaterial();
-  ShaderProperties values = mat->properties();
-  if (block) values.Merge(*block);
+  const ShaderProperties& shared = mat->properties();
+  // The block wins over the material, value by value.
+  auto color = [&](int id) { return block && block->FindColor(id) ? block->FindColor(id) : shared.FindColor(id); };
+  auto vector = [&](int id) { return block && block->FindVector(id) ? block->FindVector(id) : shared.FindVector(id); };
+  auto number = [&](int id) { return block && block->FindFloat(id) ? block->FindFloat(id) : shared.FindFloat(id); };
   state.blend = mat->blendMode;
-  state.texture = ownTexture ? ownTexture : values.FindTexture(Material::MAIN_TEX);
-  if (auto c = values.FindColor(Material::COLOR)) state.tint = *c;
-  if (auto c = values.FindColor(DIMM_COLOR)) state.tint = state.tint * *c;
-  if (auto f = values.FindFloat(FADE)) state.tint.a *= Mathf::Clamp01(*f);
-  if (auto c = values.FindColor(ADD_COLOR)) {
+  if (ownTexture) {
+    state.texture = ownTexture;
+  } else {
+    state.texture = block && block->HasTexture(Material::MAIN_TEX) ? block->FindTexture(Material::MAIN_TEX)
+                                                                   : shared.FindTexture(Material::MAIN_TEX);
+  }
+  if (auto c = color(Material::COLOR)) state.tint = *c;
+  if (auto c = color(DIMM_COLOR)) state.tint = state.tint * *c;
+  if (auto f = number(FADE)) state.tint.a *= Mathf::Clamp01(*f);
+  if (auto c = color(ADD_COLOR)) {
     if (c->r > 0.f || c->g > 0.f || c->b > 0.f) state.addColor = Color(c->r, c->g, c->b, 1.f);
   }
-  if (auto v = values.FindVector(CLIP_LINE)) state.clipPlane = *v;
-  if (auto v = values.FindVector(Material::MAIN_TEX_ST)) state.textureST = *v;
-  if (auto f = values.FindFloat(BEND)) state.bend = *f;
-  if (auto f = values.FindFloat(SQUASH)) state.squash = *f;
+  if (auto v = vector(CLIP_LINE)) state.clipPlane = *v;
+  if (auto v = vector(Material::MAIN_TEX_ST)) state.textureST = *v;
+  if (auto f = number(BEND)) state.bend = *f;
+  if (auto f = number(SQUASH)) state.squash = *f;
   return state;
 }
 

@@ -75,6 +75,9 @@ class Renderer : public Component {
   std::shared_ptr<Material> _ownMaterial;
   bool _ownsMaterial = false;
   MaterialPropertyBlock _propertyBlock;
+  // The last name looked up, so sorting does not compare layer names every frame.
+  mutable std::string _cachedLayerName;
+  mutable int _cachedLayerValue = -1;
 };
 
 }  // namespace engine

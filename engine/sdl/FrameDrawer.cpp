@@ -69,6 +69,7 @@ void FrameDrawer::Draw(int width, int height) {
 }
 
 void FrameDrawer::DrawCamera(const Camera& camera, int width, int height) {
+  _worldToScreen = camera.worldToScreenMatrix();
   for (const DrawItem& item : DrawQueue::Collect(camera)) {
     _batches.clear();
     item.CollectBatches(_batches);
@@ -93,13 +94,17 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
   float h = static_cast<float>(height);
   for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
     const DrawVertex& v = batch.vertices[i];
-    Vector3 s = camera ? camera->WorldToScreenPoint(v.position) : v.position;
+    Vector3 s = camera ? _worldToScreen.MultiplyPoint3x4(v.position) : v.position;
     out[i].position = SDL_FPoint{s.x, h - s.y};
     out[i].color = SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
     out[i].tex_coord = SDL_FPoint{v.uv.x, 1.f - v.uv.y};
   }
   (void)width;
   SDL_BlendMode mode = ToSdl(batch.blend);
+  if (texture && batch.blend != BlendMode::Multiply && DrawAsRectangles(batch, texture, silhouette)) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return;
+  }
   if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
   } else {
@@ -125,6 +130,131 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     _triangles += count / 3;
   }
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture, SDL_Texture* silhouette) {
+  const std::vector<SDL_Vertex>& v = *_vertices;
+  std::size_t quads = batch.indices.size() / 6;
+  if (batch.indices.size() % 6 != 0 || quads == 0) return false;
+  struct Quad {
+    SDL_FRect dst;
+    SDL_Rect src;
+    SDL_RendererFlip flip;
+    SDL_Color color;
+  };
+  Quad blits[16];
+  if (quads > 16) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  constexpr float EPS = 0.01f;
+  for (std::size_t q = 0; q < quads; ++q) {
+    int ids[4];
+    int unique = 0;
+    for (std::size_t k = 0; k < 6; ++k) {
+      int id = batch.indices[q * 6 + k];
+      bool seen = false;
+      for (int u = 0; u < unique; ++u) seen = seen || ids[u] == id;
+      if (!seen) {
+        if (unique == 4) return false;
+        ids[unique++] = id;
+      }
+    }
+    if (unique != 4) return false;
+    const SDL_Vertex& a = v[static_cast<std::size_t>(ids[0])];
+    float x0 = a.position.x, x1 = a.position.x, y0 = a.position.y, y1 = a.position.y;
+    for (int id : ids) {
+      const SDL_Vertex& p = v[static_cast<std::size_t>(id)];
+      x0 = std::min(x0, p.position.x);
+      x1 = std::max(x1, p.position.x);
+      y0 = std::min(y0, p.position.y);
+      y1 = std::max(y1, p.position.y);
+      if (p.color.r != a.color.r || p.color.g != a.color.g || p.color.b != a.color.b || p.color.a != a.color.a)
+        return false;
+    }
+    if (x1 - x0 < EPS || y1 - y0 < EPS) return false;
+    // Every corner on the rectangle's corners, texture coordinates following the edges.
+    float u0 = 0.f, u1 = 0.f, t0 = 0.f, t1 = 0.f;
+    for (int id : ids) {
+      const SDL_Vertex& p = v[static_cast<std::size_t>(id)];
+      bool left = std::abs(p.position.x - x0) < EPS, right = std::abs(p.position.x - x1) < EPS;
+      bool top = std::abs(p.position.y - y0) < EPS, bottom = std::abs(p.position.y - y1) < EPS;
+      if (!(left || right) || !(top || bottom)) return false;
+      (left ? u0 : u1) = p.tex_coord.x;
+      (top ? t0 : t1) = p.tex_coord.y;
+    }
+    for (int id : ids) {
+      const SDL_Vertex& p = v[static_cast<std::size_t>(id)];
+      bool left = std::abs(p.position.x - x0) < EPS, top = std::abs(p.position.y - y0) < EPS;
+      if (std::abs(p.tex_coord.x - (left ? u0 : u1)) > 1e-4f || std::abs(p.tex_coord.y - (top ? t0 : t1)) > 1e-4f)
+        return false;
+    }
+    if (std::min(u0, u1) < -1e-4f || std::max(u0, u1) > 1.f + 1e-4f || std::min(t0, t1) < -1e-4f ||
+        std::max(t0, t1) > 1.f + 1e-4f)
+      return false;  // repeating textures need the triangle path
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) {
+      std::swap(u0, u1);
+      flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (t1 < t0) {
+      std::swap(t0, t1);
+      flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_Rect src{Mathf::RoundToInt(u0 * tw), Mathf::RoundToInt(t0 * th), 0, 0};
+    src.w = Mathf::RoundToInt(u1 * tw) - src.x;
+    src.h = Mathf::RoundToInt(t1 * th) - src.y;
+    if (src.w <= 0 || src.h <= 0) return false;
+    blits[q] = {SDL_FRect{x0, y0, x1 - x0, y1 - y0}, src, static_cast<SDL_RendererFlip>(flip), a.color};
+  }
+  SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+  for (std::size_t q = 0; q < quads; ++q) {
+    const Quad& b = blits[q];
+    SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
+    SDL_SetTextureAlphaMod(texture, b.color.a);
+    Blit(batch.texture, texture, b.src, b.dst, b.flip, false);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  _triangles += static_cast<int>(quads) * 2;
+  if (batch.addColor && silhouette) {
+    Color add = *batch.addColor;
+    SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_ADD);
+    SDL_SetTextureColorMod(silhouette, Byte(add.r), Byte(add.g), Byte(add.b));
+    for (std::size_t q = 0; q < quads; ++q) {
+      const Quad& b = blits[q];
+      SDL_SetTextureAlphaMod(silhouette, b.color.a);
+      Blit(batch.texture, silhouette, b.src, b.dst, b.flip, true);
+    }
+    SDL_SetTextureColorMod(silhouette, 255, 255, 255);
+    SDL_SetTextureAlphaMod(silhouette, 255);
+    SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_BLEND);
+    _triangles += static_cast<int>(quads) * 2;
+  }
+  return true;
+}
+
+void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                       bool silhouette) {
+  int x0 = Mathf::RoundToInt(dst.x), y0 = Mathf::RoundToInt(dst.y);
+  SDL_Rect to{x0, y0, Mathf::RoundToInt(dst.x + dst.w) - x0, Mathf::RoundToInt(dst.y + dst.h) - y0};
+  if (to.w <= 0 || to.h <= 0) return;
+  // Scaled blits are the software renderer's slow path; a copy at the drawn size blits plainly.
+  SDL_Texture* scaled = nullptr;
+  if (source && (to.w != src.w || to.h != src.h) && to.w <= 1024 && to.h <= 1024)
+    scaled = _textures.GetScaled(source, src.x, src.y, src.w, src.h, to.w, to.h, silhouette);
+  if (scaled) {
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureColorMod(scaled, r, g, b);
+    SDL_SetTextureAlphaMod(scaled, a);
+    SDL_SetTextureBlendMode(scaled, mode);
+    SDL_RenderCopyEx(_renderer, scaled, nullptr, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void FrameDrawer::DrawCanvases(int width, int height) {

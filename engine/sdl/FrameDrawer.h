@@ -4,14 +4,18 @@
 
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/draw/DrawBatch.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 class Camera;
+class Texture;
 }
 
 namespace engine::sdl {
@@ -38,6 +42,11 @@ class FrameDrawer {
   void DrawCanvases(int width, int height);
   void DrawBatchNow(const DrawBatch& batch, const Camera* camera, int width, int height);
   void Blur(int radius, int width, int height);
+  // Draws the batch's quads that are screen-aligned rectangles of one colour as scaled blits
+  // (much cheaper than triangles in the software renderer); false when any quad is not.
+  bool DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture, SDL_Texture* silhouette);
+  // One rectangle, from a copy made at its drawn size when the texture allows it.
+  void Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool silhouette);
 
   SDL_Renderer* _renderer;
   TextureCache& _textures;
@@ -46,6 +55,7 @@ class FrameDrawer {
   SDL_Texture* _blurTexture = nullptr;
   int _blurW = 0, _blurH = 0;
   int _triangles = 0;
+  Matrix4x4 _worldToScreen;
 };
 
 }  // namespace engine::sdl

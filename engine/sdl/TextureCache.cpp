@@ -5,6 +5,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -18,6 +19,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::uint64_t TEXT_KEEP_FRAMES = 120;
+constexpr std::uint64_t SCALED_KEEP_FRAMES = 30;
+constexpr std::size_t SCALED_MAX = 4096;
 
 void WarnOnce(const std::string& text) {
   static std::set<std::string> said;
@@ -38,6 +41,8 @@ void TextureCache::Clear() {
   _entries.clear();
   for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
   _texts.clear();
+  for (auto& [key, e] : _scaled) SDL_DestroyTexture(e.scaled);
+  _scaled.clear();
 }
 
 SDL_Surface* TextureCache::LoadSvg(const std::string& path, int width, int height) {
@@ -85,16 +90,17 @@ SDL_Texture* TextureCache::Upload(const Texture& texture, bool silhouette) {
   if (texture.pixels.size() != static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) ||
       texture.width <= 0)
     return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+  // The offscreen target is ARGB8888; the same layout lets blits skip a conversion.
+  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.width,
                                      texture.height);
   if (!t) return nullptr;
-  if (silhouette) {
-    std::vector<Color32> white(texture.pixels.size());
-    for (std::size_t i = 0; i < white.size(); ++i) white[i] = Color32(255, 255, 255, texture.pixels[i].a);
-    SDL_UpdateTexture(t, nullptr, white.data(), texture.width * 4);
-  } else {
-    SDL_UpdateTexture(t, nullptr, texture.pixels.data(), texture.width * 4);
+  std::vector<Uint32> argb(texture.pixels.size());
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    const Color32& p = texture.pixels[i];
+    Uint32 r = silhouette ? 255u : p.r, g = silhouette ? 255u : p.g, b = silhouette ? 255u : p.b;
+    argb[i] = (static_cast<Uint32>(p.a) << 24) | (r << 16) | (g << 8) | b;
   }
+  SDL_UpdateTexture(t, nullptr, argb.data(), texture.width * 4);
   SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
@@ -114,6 +120,69 @@ SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
   SDL_Texture*& slot = silhouette ? e.silhouette : e.normal;
   if (!slot) slot = Upload(*texture, silhouette);
   return slot;
+}
+
+SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
+                                     bool silhouette) {
+  if (!Alive(texture) || width <= 0 || height <= 0 || srcW <= 0 || srcH <= 0) return nullptr;
+  if (texture->pixels.empty() && !texture->regions.empty()) RasterizeRegions(*texture);
+  if (texture->pixels.size() != static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height))
+    return nullptr;
+  if (srcX < 0 || srcY < 0 || srcX + srcW > texture->width || srcY + srcH > texture->height) return nullptr;
+  auto key = std::make_tuple(texture->GetInstanceID(), srcX, srcY, srcW, srcH, width, height, silhouette);
+  auto it = _scaled.find(key);
+  if (it != _scaled.end()) {
+    if (it->second.texture.Get() == texture && it->second.version == texture->version()) {
+      it->second.lastUsed = _frame;
+      return it->second.scaled;
+    }
+    SDL_DestroyTexture(it->second.scaled);
+    _scaled.erase(it);
+  }
+  if (_scaled.size() >= SCALED_MAX) return nullptr;
+  // Bilinear resampling of the region, texel centres aligned.
+  std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const Color32* px = texture->pixels.data();
+  int tw = texture->width;
+  for (int y = 0; y < height; ++y) {
+    float sy = srcY + (y + 0.5f) * srcH / static_cast<float>(height) - 0.5f;
+    int y0 = std::clamp(static_cast<int>(std::floor(sy)), srcY, srcY + srcH - 1);
+    int y1 = std::min(y0 + 1, srcY + srcH - 1);
+    float fy = std::clamp(sy - static_cast<float>(y0), 0.f, 1.f);
+    for (int x = 0; x < width; ++x) {
+      float sx = srcX + (x + 0.5f) * srcW / static_cast<float>(width) - 0.5f;
+      int x0 = std::clamp(static_cast<int>(std::floor(sx)), srcX, srcX + srcW - 1);
+      int x1 = std::min(x0 + 1, srcX + srcW - 1);
+      float fx = std::clamp(sx - static_cast<float>(x0), 0.f, 1.f);
+      const Color32& a = px[y0 * tw + x0];
+      const Color32& b = px[y0 * tw + x1];
+      const Color32& c = px[y1 * tw + x0];
+      const Color32& d = px[y1 * tw + x1];
+      float wa = (1 - fx) * (1 - fy), wb = fx * (1 - fy), wc = (1 - fx) * fy, wd = fx * fy;
+      // Weight colours by alpha so transparent texels do not darken the edges.
+      float al = a.a * wa + b.a * wb + c.a * wc + d.a * wd;
+      Uint32 r = 255, g = 255, bl = 255;
+      if (!silhouette && al > 0.f) {
+        r = static_cast<Uint32>(std::lround((a.r * a.a * wa + b.r * b.a * wb + c.r * c.a * wc + d.r * d.a * wd) / al));
+        g = static_cast<Uint32>(std::lround((a.g * a.a * wa + b.g * b.a * wb + c.g * c.a * wc + d.g * d.a * wd) / al));
+        bl = static_cast<Uint32>(std::lround((a.b * a.a * wa + b.b * b.a * wb + c.b * c.a * wc + d.b * d.a * wd) / al));
+      }
+      Uint32 alpha = static_cast<Uint32>(std::lround(al));
+      out[static_cast<std::size_t>(y * width + x)] =
+          (std::min(alpha, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(bl, 255u);
+    }
+  }
+  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, out.data(), width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  ScaledEntry e;
+  e.texture.Reset(texture);
+  e.version = texture->version();
+  e.scaled = t;
+  e.lastUsed = _frame;
+  _scaled[key] = e;
+  return t;
 }
 
 SDL_Texture* TextureCache::GetText(const DrawText& text) {
@@ -170,6 +239,14 @@ void TextureCache::EndFrame() {
     if (_frame - it->second.lastUsed > TEXT_KEEP_FRAMES) {
       SDL_DestroyTexture(it->second.texture);
       it = _texts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = _scaled.begin(); it != _scaled.end();) {
+    if (_frame - it->second.lastUsed > SCALED_KEEP_FRAMES || !it->second.texture) {
+      SDL_DestroyTexture(it->second.scaled);
+      it = _scaled.erase(it);
     } else {
       ++it;
     }

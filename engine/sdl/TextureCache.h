@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/Object.h"
@@ -30,6 +31,10 @@ class TextureCache {
 
   // Null for a texture without pixels.
   SDL_Texture* Get(Texture* texture, bool silhouette = false);
+  // A region of the texture resampled to width x height, so it can be blitted unscaled; made
+  // once per size and dropped when not drawn for a while. Null when the texture has no pixels.
+  SDL_Texture* GetScaled(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
+                         bool silhouette);
   // Null when the text cannot be rasterised (no font).
   SDL_Texture* GetText(const DrawText& text);
   // Drops text not drawn for a while and copies of destroyed textures.
@@ -53,11 +58,18 @@ class TextureCache {
     std::uint64_t lastUsed = 0;
   };
   SDL_Texture* Upload(const Texture& texture, bool silhouette);
+  struct ScaledEntry {
+    Ref<Texture> texture;
+    int version = -1;
+    SDL_Texture* scaled = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
 
   SDL_Renderer* _renderer;
   TtfFonts* _fonts;
   std::unordered_map<int, Entry> _entries;
   std::map<std::string, TextEntry> _texts;
+  std::map<std::tuple<int, int, int, int, int, int, int, bool>, ScaledEntry> _scaled;
   std::uint64_t _frame = 0;
 };
 

@@ -55,6 +55,8 @@ TEST_F(CameraTest, ScreenAndViewportConversionsRoundTrip) {
   camera->transform()->SetRotation(Quaternion::Euler(0.f, 0.f, 30.f));
   Vector3 p(4.f, 1.f, 0.f);
   ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p)), p);
+  // The one-matrix form the backend uses agrees with the point form.
+  ExpectNear(camera->worldToScreenMatrix().MultiplyPoint3x4(p), camera->WorldToScreenPoint(p));
 }
 
 TEST_F(CameraTest, ScreenRayMeetsTheBoardPlane) {
