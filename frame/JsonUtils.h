@@ -132,7 +132,10 @@ inline void Into(const Json& v, std::string_view p, int& out) {
 inline void Into(const Json& v, std::string_view p, int64_t& out) { out = AsInt(v, p, INT64_MIN, INT64_MAX); }
 inline void Into(const Json& v, std::string_view p, float& out) { out = static_cast<float>(AsDouble(v, p)); }
 inline void Into(const Json& v, std::string_view p, double& out) { out = AsDouble(v, p); }
-inline void Into(const Json& v, std::string_view p, std::string& out) { out = AsString(v, p); }
+// A text that cannot be null keeps its value when the file holds null.
+inline void Into(const Json& v, std::string_view p, std::string& out) {
+  if (!v.is_null()) out = AsString(v, p);
+}
 inline void Into(const Json& v, std::string_view p, DateTime& out) { out = AsDate(v, p); }
 template <class E>
   requires std::is_enum_v<E>

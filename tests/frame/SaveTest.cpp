@@ -127,13 +127,14 @@ TEST_F(SaveTest, UnreadableFilesGiveNoneWithAWarning) {
 }
 
 TEST_F(SaveTest, LenientConversionsTheFileFormatAllows) {
-  WriteData(Dir(), "save.json", R"({"LevelIndex":"5","Coins":7.0,"TotalPlayTime":3,"AdsUserID":null,"ABTestPanel":12})");
+  WriteData(Dir(), "save.json", R"({"LevelIndex":"5","Coins":7.0,"TotalPlayTime":3,"AdsUserID":null,"ABTestPanel":12,"joinedABTestPanel":null})");
   auto loaded = JsonUtils::LoadJson<Save>("save.json");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->LevelIndex, 5);
   EXPECT_EQ(loaded->Coins, 7);
   EXPECT_EQ(loaded->TotalPlayTime, 3.f);
   EXPECT_EQ(loaded->ABTestPanel, "12");
+  EXPECT_EQ(loaded->joinedABTestPanel, "NotSet");
 }
 
 TEST_F(SaveTest, MissingFileAndJsonNullGiveNone) {
