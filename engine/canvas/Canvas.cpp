@@ -8,6 +8,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SafeAreaSimulation.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ void Canvas::FitToScreen() {
 
 void Canvas::UpdateCanvas() {
   if (!isActiveAndEnabled() || !isRootCanvas()) return;
+  SafeAreaSimulation::Apply();
   if (CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
   FitToScreen();
   SyncTree(transform());
@@ -89,6 +91,7 @@ void Canvas::UpdateCanvas() {
 void Canvas::LateUpdate() { UpdateCanvas(); }
 
 void Canvas::ForceUpdateCanvases() {
+  SafeAreaSimulation::Apply();
   for (Canvas* c : RootCanvases()) c->UpdateCanvas();
 }
 

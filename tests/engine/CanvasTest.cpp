@@ -19,6 +19,7 @@
 #include "engine/canvas/HorizontalLayoutGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/SafeAreaSimulation.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/VerticalLayoutGroup.h"
@@ -79,6 +80,16 @@ TEST_F(CanvasTest, RootCanvasCoversTheScreenInPixels) {
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
   EXPECT_NEAR(root->rect().width, 1080.f, 0.01f);
   ExpectNear(Corner(root, 2), {540.f, 960.f});
+}
+
+TEST_F(CanvasTest, SimulatedSafeAreaFollowsTheScreenSize) {
+  SafeAreaSimulation::SetInsets({0.f, 0.f, 80.f, 40.f});
+  EXPECT_EQ(Screen::safeArea(), engine::Rect(0.f, 40.f, 1080.f, 1800.f));
+  Screen::SetSize(540, 960);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(Screen::safeArea(), engine::Rect(0.f, 40.f, 540.f, 840.f));
+  SafeAreaSimulation::Clear();
+  EXPECT_EQ(Screen::safeArea(), engine::Rect(0.f, 0.f, 540.f, 960.f));
 }
 
 TEST_F(CanvasTest, ScalerMatchesWidthHeightOrABlend) {
