@@ -61,6 +61,8 @@ TEST(Lexer, TokenTypesAndChannels) {
       {"a//x", "IDENTIFIER:a//x"},
       {"a //x", "IDENTIFIER:a SINGLE_LINE_COMMENT://x@2"},
       {"a/*c*/", "IDENTIFIER:a/ STAR:* IDENTIFIER:c STAR:* DIV:/"},
+      // Letters, connectors and escapes beyond ASCII; U+00A0 is white space.
+      {"\u00E9t\u00E9\u00A0a\u203Fb x\\u0041y", "IDENTIFIER:\u00E9t\u00E9 IDENTIFIER:a\u203Fb IDENTIFIER:x\\u0041y"},
       // '$' and '@' only start names.
       {"a$b a@b @@x", "IDENTIFIER:a IDENTIFIER:$b IDENTIFIER:a IDENTIFIER:@b IDENTIFIER:@@x"},
       // Numbers.
@@ -125,6 +127,7 @@ TEST(Lexer, UnmatchedTextIsDroppedAndReported) {
       // A regular string may not span lines.
       {"\"a\nb\"", "IDENTIFIER:b", 2},
       {"a \uFEFF b", "IDENTIFIER:a IDENTIFIER:b", 1},
+      {"a\u2007b", "IDENTIFIER:a IDENTIFIER:b", 1},  // not white space, not a letter
       {"x = `;", "IDENTIFIER:x ASSIGNMENT:= SEMICOLON:;", 1},
   };
   for (const auto& c : cases) {

@@ -31,12 +31,43 @@ const std::vector<std::string> RULES = {
     "boolean_literal", "string_literal", "keyword", "method_declaration", "method_member_name",
     "arg_declaration", "method_invocation", "object_creation_expression", "identifier"};
 
+const std::vector<std::string> TOKENS = {
+    "", "BYTE_ORDER_MARK", "SINGLE_LINE_DOC_COMMENT", "DELIMITED_DOC_COMMENT", "SINGLE_LINE_COMMENT",
+    "DELIMITED_COMMENT", "WHITESPACES", "SHARP", "ARGLIST", "AS", "BOOL", "BREAK", "BY", "BYTE", "CASE",
+    "CHAR", "CONTINUE", "DECIMAL", "DEFAULT", "DO", "DOUBLE", "ELSE", "FALSE", "FIXED", "FLOAT", "FOR",
+    "FOREACH", "IF", "IN", "INT", "IS", "LONG", "NEW", "NULL", "OBJECT", "OUT", "REF", "RETURN", "SBYTE",
+    "SELECT", "SHORT", "STRING", "SWITCH", "TRUE", "TYPEOF", "UINT", "ULONG", "USHORT", "USING", "VAR",
+    "FUNCTION", "VOID", "WHEN", "WHERE", "WHILE", "IDENTIFIER", "LITERAL_ACCESS", "INTEGER_LITERAL",
+    "HEX_INTEGER_LITERAL", "REAL_LITERAL", "HUGENUMBER_LITERAL", "CHARACTER_LITERAL", "REGULAR_STRING",
+    "VERBATIUM_STRING", "OPEN_BRACE", "CLOSE_BRACE", "OPEN_BRACKET", "CLOSE_BRACKET", "OPEN_PARENS",
+    "CLOSE_PARENS", "DOT", "COMMA", "COLON", "SEMICOLON", "PLUS", "MINUS", "STAR", "DIV", "PERCENT", "AMP",
+    "BITWISE_OR", "CARET", "BANG", "TILDE", "ASSIGNMENT", "LT", "GT", "INTERR", "DOUBLE_COLON",
+    "OP_COALESCING", "OP_INC", "OP_DEC", "OP_AND", "OP_OR", "OP_PTR", "OP_EQ", "OP_NE", "OP_LE", "OP_GE",
+    "OP_ADD_ASSIGNMENT", "OP_SUB_ASSIGNMENT", "OP_MULT_ASSIGNMENT", "OP_DIV_ASSIGNMENT", "OP_MOD_ASSIGNMENT",
+    "OP_AND_ASSIGNMENT", "OP_OR_ASSIGNMENT", "OP_XOR_ASSIGNMENT", "OP_LEFT_SHIFT", "OP_LEFT_SHIFT_ASSIGNMENT",
+    "DOUBLE_CURLY_INSIDE", "OPEN_BRACE_INSIDE", "REGULAR_CHAR_INSIDE", "VERBATIUM_DOUBLE_QUOTE_INSIDE",
+    "DOUBLE_QUOTE_INSIDE", "REGULAR_STRING_INSIDE", "VERBATIUM_INSIDE_STRING", "CLOSE_BRACE_INSIDE",
+    "FORMAT_STRING", "DIRECTIVE_WHITESPACES", "DIGITS", "DEFINE", "UNDEF", "ELIF", "ENDIF", "LINE", "ERROR",
+    "WARNING", "REGION", "ENDREGION", "PRAGMA", "DIRECTIVE_HIDDEN", "CONDITIONAL_SYMBOL",
+    "DIRECTIVE_NEW_LINE", "TEXT", "DOUBLE_CURLY_CLOSE_INSIDE", "DYNAMIC", "BASE", "SIZEOF", "ASYNC", "GOTO",
+    "PARAMS", "ABSTRACT", "CATCH", "CHECKED", "CLASS", "CONST", "DELEGATE", "ENUM", "EVENT", "EXPLICIT",
+    "EXTERN", "FINALLY", "IMPLICIT", "INTERFACE", "INTERNAL", "LOCK", "NAMESPACE", "OPERATOR", "OVERRIDE",
+    "PRIVATE", "PROTECTED", "PUBLIC", "READONLY", "SEALED", "STACKALLOC", "STATIC", "STRUCT", "THIS", "THROW",
+    "TRY", "UNCHECKED", "UNSAFE", "VIRTUAL", "VOLATILE", "ADD", "ALIAS", "ASCENDING", "AWAIT", "DESCENDING",
+    "EQUALS", "FROM", "GET", "GROUP", "INTO", "JOIN", "LET", "NAMEOF", "ON", "ORDERBY", "PARTIAL", "REMOVE",
+    "SET", "YIELD",
+};
+
 TEST(GrammarTables, RuleIndexes) {
   EXPECT_EQ(ZibScript::RuleNames(), RULES);
 }
 
 TEST(GrammarTables, TokenTypes) {
   const auto& vocabulary = ZibScript::ParserVocabulary();
+  ASSERT_EQ(TOKENS.size(), 193u);
+  for (size_t type = 1; type < TOKENS.size(); ++type) {
+    EXPECT_EQ(vocabulary.getSymbolicName(type), TOKENS[type]) << type;
+  }
   const struct {
     size_t type;
     const char* symbolic;
