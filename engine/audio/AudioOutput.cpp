@@ -5,9 +5,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: sources may stop their voices while statics are torn down at exit.
 NullAudioOutput& Silent() {
-  static NullAudioOutput silent;
-  return silent;
+  static auto* silent = new NullAudioOutput();
+  return *silent;
 }
 AudioOutput* g_current = nullptr;
 }  // namespace

@@ -14,9 +14,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: canvases leave it in their destructors, which may run at exit.
 std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+  static auto* canvases = new std::vector<Canvas*>();
+  return *canvases;
 }
 int g_nextOrder = 0;
 

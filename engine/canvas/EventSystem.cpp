@@ -12,9 +12,10 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: event systems leave it in their destructors, which may run at exit.
 std::vector<EventSystem*>& Systems() {
-  static std::vector<EventSystem*> systems;
-  return systems;
+  static auto* systems = new std::vector<EventSystem*>();
+  return *systems;
 }
 
 // Calls f on every active, enabled H of the object; objects may die on the way.

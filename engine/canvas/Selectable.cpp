@@ -35,6 +35,7 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 void Selectable::DoStateTransition(bool instant) {
   SelectionState state = currentSelectionState();
   _shownState = state;
+  if (!targetGraphic && gameObject()) targetGraphic.Reset(gameObject()->GetComponent<Graphic>());
   Graphic* g = targetGraphic.Get();
   if (transition != Transition::ColorTint || !g) return;
   Color c = colors.normalColor;
