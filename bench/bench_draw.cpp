@@ -34,7 +34,7 @@ void BuildScene() {
   cam->transform()->SetPosition(Vector3(4.5f, -7.f, -10.f));
   cam->AddComponent<Camera>()->orthographicSize = 9.f;
 
-  const char* pieces[] = {"pieces/Red", "pieces/Blue", "pieces/Green", "pieces/Yellow", "pieces/Purple", "pieces/Orange"};
+  const char* pieces[] = {"pieces/Pink", "pieces/Blue", "pieces/Green", "pieces/Yellow", "pieces/Purple", "pieces/Orange"};
   Sprite* faces = SpriteLibrary::Get("pieces/Faces");
   // 10 x 20 cells, each a background, a piece and a face: 600 sprites.
   for (int x = 0; x < 10; ++x) {
