@@ -10,12 +10,15 @@
 //   registered structures by value                                             copied boxes
 //   T*, engine::Ref<T>, std::shared_ptr<T> of registered classes              references
 //   std::vector<T>                                                              List<T>
+//   std::map<K,V>, std::unordered_map<K,V>                                     Dictionary<K,V>
 //   ScriptArray<T>                                                              T[] (shared)
 //   std::optional<T>                                                            T, or null
 // A null value read as a value type gives that type's default; as std::string, the empty text.
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -68,6 +71,12 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {
   using Element = T;
 };
 template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {
@@ -93,7 +102,7 @@ constexpr bool IsBuiltinScalar =
 template <class T>
 constexpr bool IsUserClass = std::is_class_v<T> && !IsBuiltinScalar<T> && !std::is_same_v<T, Value> &&
                              !IsVector<T>::value && !IsRef<T>::value && !IsShared<T>::value &&
-                             !IsScriptArray<T>::value && !IsOptional<T>::value;
+                             !IsScriptArray<T>::value && !IsOptional<T>::value && !IsMap<T>::value;
 
 std::string Demangle(const char* name);
 
@@ -129,6 +138,8 @@ Type* CppType() {
 
 template <class T>
 const Type* ListTypeOf();  // ListType.h
+template <class M>
+const Type* MapTypeOf();  // MapType.h
 
 // The script type of a C++ type.
 template <class T>
@@ -158,6 +169,8 @@ const Type* TypeOf() {
     return TypeOf<typename detail::IsOptional<U>::Element>();
   } else if constexpr (detail::IsVector<U>::value) {
     return ListTypeOf<typename detail::IsVector<U>::Element>();
+  } else if constexpr (detail::IsMap<U>::value) {
+    return MapTypeOf<U>();
   } else if constexpr (detail::IsScriptArray<U>::value) {
     return Registry::Instance().MakeArrayType(TypeOf<typename detail::IsScriptArray<U>::Element>(), 1);
   } else {
@@ -310,7 +323,7 @@ T FromValue(const Value& v) {
   } else {
     if (v.IsNull()) {
       if constexpr (std::is_default_constructible_v<U>) {
-        if (TypeOf<U>()->IsValueType() || detail::IsVector<U>::value) return U{};
+        if (TypeOf<U>()->IsValueType() || detail::IsVector<U>::value || detail::IsMap<U>::value) return U{};
       }
       throw ScriptError::NullReference();
     }
@@ -339,3 +352,4 @@ void ScriptArray<T>::Set(int index, const T& value) {
 }  // namespace ZibScript
 
 #include "script/interpreter/ListType.h"
+#include "script/interpreter/MapType.h"

@@ -72,7 +72,7 @@ struct FnTraits<R (*)(A...) noexcept> : FnTraits<R (*)(A...)> {};
 template <class A>
 struct ArgReader {
   using U = std::remove_cv_t<std::remove_reference_t<A>>;
-  static constexpr bool byReference = std::is_reference_v<A> && (IsUserClass<U> || IsVector<U>::value);
+  static constexpr bool byReference = std::is_reference_v<A> && (IsUserClass<U> || IsVector<U>::value || IsMap<U>::value);
   static decltype(auto) Read(const ZibScript::Value& v) {
     if constexpr (byReference) {
       if (v.IsNull()) throw ScriptError::NullReference();
@@ -93,7 +93,7 @@ inline std::shared_ptr<engine::ObjectLife> LifeOf(const ZibScript::Value& owner)
 template <class M>
 Value InPlace(M& member, const ZibScript::Value& owner) {
   using U = std::remove_cv_t<M>;
-  if constexpr (IsVector<U>::value) {
+  if constexpr (IsVector<U>::value || IsMap<U>::value) {
     return Value::Reference(TypeOf<U>(), const_cast<U*>(&member), owner.GetBox(), LifeOf(owner));
   } else if constexpr (IsUserClass<U>) {
     const Type* type = TypeOf<U>();

@@ -260,3 +260,25 @@ TEST(Registry, RegistrationRunsAtStartUp) {
   EXPECT_EQ(type->GetField("value")->GetValue(v).ToString(), "4");
   EXPECT_EQ(Registry::Instance().FindCpp(typeid(Registered)), type);
 }
+
+namespace {
+struct Table {
+  std::map<std::string, int> costs{{"hammer", 3}};
+};
+}  // namespace
+
+TEST(Registry, MapFieldsAreDictionariesInPlace) {
+  TypeBuilder<Table>("ZibScript.Testing.Table").Field("costs", &Table::costs);
+  Table table;
+  Value t = ToReference(&table);
+  Value costs = t.GetType()->GetField("costs")->GetValue(t);
+  EXPECT_EQ(costs.GetType()->FullName(), "System.Collections.Generic.Dictionary`2[System.String,System.Int32]");
+  const PropertyInfo* item = TypeConversions::ResolveIndexer(costs.GetType(), {T("string")});
+  EXPECT_EQ(item->GetValue(costs, {Value::String("hammer")}).ToString(), "3");
+  item->SetValue(costs, Value::Int32(5), {Value::String("rocket")});
+  EXPECT_EQ(table.costs.at("rocket"), 5);
+  EXPECT_EQ(Call(costs, costs.GetType(), "ContainsKey", {Value::String("hammer")}).ToString(), "True");
+  std::string seen;
+  for (const Value& pair : Registry::Instance().Enumerate(costs)) seen += pair.ToString();
+  EXPECT_EQ(seen, "[hammer, 3][rocket, 5]");
+}
