@@ -1,6 +1,7 @@
 #include "frame/ExtensionMethods.h"
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -194,6 +195,17 @@ void ExtensionMethods::SetBottom(engine::RectTransform* rect, float bottom) {
   rect->SetOffsetMin({rect->offsetMin().x, bottom});
 }
 
+int ExtensionMethods::DirCount(const std::string& directory, const std::string& exclude) {
+  int count = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    if (!exclude.empty() && entry.path().extension().string().find(exclude) != std::string::npos) continue;
+    ++count;
+  }
+  return count;
+}
+
 #include "script/interpreter/TypeBuilder.h"
 
 ZIBSCRIPT_REGISTER(ExtensionMethods) {
@@ -223,5 +235,6 @@ ZIBSCRIPT_REGISTER(ExtensionMethods) {
       .Method("SetLayerRecursively", &EM::SetLayerRecursively)
       .Method("FindTransformWithTagRecursively", &EM::FindTransformWithTagRecursively)
       .Method("GetTransformWithTagRecursively", &EM::GetTransformWithTagRecursively)
-      .Method("GetTransformsWithTagRecursively", &EM::GetTransformsWithTagRecursively);
+      .Method("GetTransformsWithTagRecursively", &EM::GetTransformsWithTagRecursively)
+      .Method("DirCount", &EM::DirCount, ZibScript::Defaults(std::string()));
 }

@@ -83,6 +83,25 @@ class ExtensionMethods {
     for (size_t i = 0; i < list.size(); ++i) engine::Log::Info(engine::Format("[{0}]: {1}", i, list[i]));
   }
 
+  // The objects or transforms of a list of components, in order.
+  template <class T>
+  static std::vector<engine::GameObject*> ToSceneObjectList(const std::vector<T*>& list) {
+    std::vector<engine::GameObject*> out;
+    out.reserve(list.size());
+    for (T* item : list) out.push_back(item ? item->gameObject() : nullptr);
+    return out;
+  }
+  template <class T>
+  static std::vector<engine::Transform*> ToTransformList(const std::vector<T*>& list) {
+    std::vector<engine::Transform*> out;
+    out.reserve(list.size());
+    for (T* item : list) out.push_back(item ? item->transform() : nullptr);
+    return out;
+  }
+
+  // Files directly in the folder; with `exclude`, only those whose extension does not contain it.
+  static int DirCount(const std::string& directory, const std::string& exclude = "");
+
   // ---- texts ----
   // The largest non-zero unit only: "2D", "5h", "3m", seconds rounded up to a multiple of 5.
   static std::string FormatTime(float seconds);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <fstream>
+
+#include "FrameTestSupport.h"
 #include "board/DeterministicRandom.h"
 #include "frame/ExtensionMethods.h"
 
@@ -101,4 +104,16 @@ TEST(ExtensionMethodsTest, LogColoredKeepsTheTags) {
   engine::LogCapture log;
   EM::LogColored("Blocked", "red");
   EXPECT_TRUE(log.Contains("<color=red>Blocked</color>"));
+}
+
+class ExtensionMethodsFiles : public frametest::DataFolderTest {};
+
+TEST_F(ExtensionMethodsFiles, DirCountSkipsExcludedExtensionsAndFolders) {
+  std::ofstream(Dir() / "a.json") << "{}";
+  std::ofstream(Dir() / "b.json.meta") << "";
+  std::ofstream(Dir() / "c.txt") << "";
+  std::filesystem::create_directory(Dir() / "sub");
+  EXPECT_EQ(ExtensionMethods::DirCount(Dir().string()), 3);
+  EXPECT_EQ(ExtensionMethods::DirCount(Dir().string(), "meta"), 2);
+  EXPECT_EQ(ExtensionMethods::DirCount((Dir() / "missing").string()), 0);
 }
