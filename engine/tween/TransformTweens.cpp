@@ -38,24 +38,6 @@ void WriteVector(Transform* t, Channel channel, const Vector3& v) {
   }
 }
 
-// A value tween on a transform that stops writing once the transform is gone.
-template <class T>
-class TransformValuePlugin : public ValuePlugin<T> {
- public:
-  TransformValuePlugin(Transform* transform, std::function<T()> getter, std::function<void(T)> setter, T end)
-      : ValuePlugin<T>(std::move(getter), std::move(setter), end), _transform(transform) {}
-  bool TargetGone() const override { return !_transform; }
-  void Startup() override {
-    if (_transform) ValuePlugin<T>::Startup();
-  }
-  void Apply(float t, int loop) override {
-    if (_transform) ValuePlugin<T>::Apply(t, loop);
-  }
-
- private:
-  Ref<Transform> _transform;
-};
-
 // Offsets around the rest value read at start: punches and shakes.
 class OffsetPlugin : public TweenPlugin {
  public:
@@ -165,7 +147,7 @@ Tween Targeted(Tween tween, Transform* transform) { return tween.SetTarget(trans
 
 Tween VectorTween(Transform* transform, Channel channel, const Vector3& end, float duration) {
   Checked(transform);
-  auto plugin = std::make_unique<TransformValuePlugin<Vector3>>(
+  auto plugin = std::make_unique<ObjectValuePlugin<Vector3>>(
       transform, [transform, channel] { return ReadVector(transform, channel); },
       [transform, channel](Vector3 v) { WriteVector(transform, channel, v); }, end);
   return Targeted(TweenManager::CreateTween(std::move(plugin), duration), transform);
@@ -174,7 +156,7 @@ Tween VectorTween(Transform* transform, Channel channel, const Vector3& end, flo
 // One axis only; the other axes keep whatever they hold at each step.
 Tween AxisTween(Transform* transform, Channel channel, int axis, float end, float duration) {
   Checked(transform);
-  auto plugin = std::make_unique<TransformValuePlugin<float>>(
+  auto plugin = std::make_unique<ObjectValuePlugin<float>>(
       transform, [transform, channel, axis] { return ReadVector(transform, channel)[axis]; },
       [transform, channel, axis](float v) {
         Vector3 current = ReadVector(transform, channel);
@@ -190,7 +172,7 @@ Tween RotationTween(Transform* transform, bool local, const Vector3& end, float 
   if (mode == RotateMode::FastBeyond360) {
     return VectorTween(transform, local ? Channel::LocalEuler : Channel::Euler, end, duration);
   }
-  auto plugin = std::make_unique<TransformValuePlugin<Quaternion>>(
+  auto plugin = std::make_unique<ObjectValuePlugin<Quaternion>>(
       transform, [transform, local] { return local ? transform->localRotation() : transform->rotation(); },
       [transform, local](Quaternion q) {
         if (local) {

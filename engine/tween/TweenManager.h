@@ -33,6 +33,17 @@ class TweenManager {
     return CreateTween(std::move(plugin), duration);
   }
 
+  // The same on an engine object: the object is the tween's target, and the tween stops
+  // quietly once the object is destroyed.
+  template <class Getter, class Setter, class V>
+  static Tween ToOn(const Object* object, Getter getter, Setter setter, const V& endValue, float duration) {
+    using T = std::decay_t<std::invoke_result_t<Getter&>>;
+    auto plugin = std::make_unique<ObjectValuePlugin<T>>(object, std::function<T()>(std::move(getter)),
+                                                         std::function<void(T)>(std::move(setter)),
+                                                         static_cast<T>(endValue));
+    return CreateTween(std::move(plugin), duration).SetTarget(object);
+  }
+
   // A value from one number to another, handed to onValue at every step.
   static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
   template <class T>

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -165,6 +166,25 @@ class ValuePlugin : public TweenPlugin {
   T _change{};
   bool _relative = false;
   bool _fixed = false;  // start and end known (a "from" tween fixes them when it is made)
+};
+
+// A value tween that writes into an engine object (transform, renderer, graphic, material)
+// and stops writing once that object is gone.
+template <class T>
+class ObjectValuePlugin : public ValuePlugin<T> {
+ public:
+  ObjectValuePlugin(const Object* object, std::function<T()> getter, std::function<void(T)> setter, T end)
+      : ValuePlugin<T>(std::move(getter), std::move(setter), end), _object(object) {}
+  bool TargetGone() const override { return !_object; }
+  void Startup() override {
+    if (_object) ValuePlugin<T>::Startup();
+  }
+  void Apply(float t, int loop) override {
+    if (_object) ValuePlugin<T>::Apply(t, loop);
+  }
+
+ private:
+  Ref<const Object> _object;
 };
 
 }  // namespace engine
