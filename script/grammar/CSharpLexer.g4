@@ -17,7 +17,9 @@ lexer grammar CSharpLexer;
 BYTE_ORDER_MARK: '\u00EF\u00BB\u00BF';
 
 SINGLE_LINE_DOC_COMMENT: '///' InputCharacter*    -> channel(2);
-DELIMITED_DOC_COMMENT:   '/**' .*? '*/'           -> channel(2);
+// Ends at the first '*/' after the opening '/**', like '/**' .*? '*/', except
+// that '/**/' is left to the plain comment instead of running on to a later '*/'.
+DELIMITED_DOC_COMMENT:   '/**' ('*'+ '/' | '*'* ~[*/] .*? '*/') -> channel(2);
 SINGLE_LINE_COMMENT:     '//' InputCharacter*     -> channel(2);
 DELIMITED_COMMENT:       '/*' .*? '*/'            -> channel(2);
 WHITESPACES:             (Whitespace | NewLine)+  -> channel(HIDDEN);

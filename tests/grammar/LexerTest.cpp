@@ -86,6 +86,10 @@ TEST(Lexer, TokenTypesAndChannels) {
       {"/**/", "DELIMITED_COMMENT:/**/@2"},
       {"/***/", "DELIMITED_DOC_COMMENT:/***/@2"},
       {"/* a */ b */", "DELIMITED_COMMENT:/* a */@2 IDENTIFIER:b STAR:* DIV:/"},
+      {"/**/ a /***/ /** b */", "DELIMITED_COMMENT:/**/@2 IDENTIFIER:a DELIMITED_DOC_COMMENT:/***/@2 "
+                                "DELIMITED_DOC_COMMENT:/** b */@2"},
+      {"/**x*/ /****/ /***y **/", "DELIMITED_DOC_COMMENT:/**x*/@2 DELIMITED_DOC_COMMENT:/****/@2 "
+                                  "DELIMITED_DOC_COMMENT:/***y **/@2"},
       {"///x\ny", "SINGLE_LINE_DOC_COMMENT:///x@2 IDENTIFIER:y"},
       {"/* open", "DIV:/ STAR:* IDENTIFIER:open"},
       // The three characters of a byte-order mark read as Latin-1.

@@ -267,6 +267,7 @@ TEST(Parser, ErrorRecovery) {
     EXPECT_FALSE(result.failed);
     EXPECT_FALSE(result.errors.empty()) << c.text;
     EXPECT_EQ(result.TreeText(true), c.tree) << "text: " << c.text;
+    EXPECT_EQ(result.tree->parent, nullptr);
   }
   // Conjured tokens have no place in the token stream.
   const auto missing = Parse("if (a) var x = 1;", S);
