@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Object.h"
+#include "script/interpreter/ICallable.h"
 #include "script/interpreter/LocalVariable.h"
 #include "script/interpreter/Registry.h"
 #include "script/interpreter/ScriptError.h"
@@ -281,4 +282,33 @@ TEST(Registry, MapFieldsAreDictionariesInPlace) {
   std::string seen;
   for (const Value& pair : Registry::Instance().Enumerate(costs)) seen += pair.ToString();
   EXPECT_EQ(seen, "[hammer, 3][rocket, 5]");
+}
+
+namespace {
+struct Padding {
+  virtual ~Padding() = default;
+  double pad[3] = {1, 2, 3};
+};
+// The interface sits at an offset inside the object, so every cast must adjust the pointer.
+class Doubler : public Padding, public ICallable {
+ public:
+  Value Call(ScriptContext&, const Args& arguments) override { return arguments.at(0); }
+};
+}  // namespace
+
+TEST(Registry, InterfacesThroughMultipleInheritance) {
+  TypeBuilder<Doubler>("ZibScript.Testing.Doubler").Implements<ICallable>().Constructor<>();
+  const Type* callable = TypeOf<ICallable>();
+  EXPECT_EQ(callable->FullName(), "ZibScript.ICallable");
+  const Type* doubler = T("ZibScript.Testing.Doubler");
+  EXPECT_TRUE(callable->IsAssignableFrom(doubler));
+  EXPECT_EQ(TypeConversions::ConversionScore(doubler, callable), 1);
+  EXPECT_EQ(TypeConversions::ConversionScore(nullptr, callable), TypeConversions::IMPOSSIBLE_SCORE);
+  Value v = doubler->CreateDefault();
+  ICallable* function = FromValue<ICallable*>(v);
+  EXPECT_EQ(function, static_cast<ICallable*>(v.Ptr<Doubler>()));
+  EXPECT_EQ(dynamic_cast<Doubler*>(function), v.Ptr<Doubler>());
+  // Seen through the interface pointer, the value still has the object's own type.
+  EXPECT_EQ(ToReference(function).GetType(), doubler);
+  EXPECT_EQ(ToReference(function).Data(), v.Data());
 }
