@@ -415,8 +415,16 @@ TEST_F(CanvasTest, FilledImageCutsItsQuad) {
   image->fillOrigin = static_cast<int>(Image::OriginHorizontal::Right);
   EXPECT_FLOAT_EQ(image->mesh().vertices()[0].position.x, 50.f);
   image->fillMethod = Image::FillMethod::Radial360;
-  image->fillAmount = 0.5f;
-  EXPECT_GT(image->mesh().currentIndexCount(), 0);
+  image->fillOrigin = static_cast<int>(Image::Origin360::Bottom);
+  image->fillAmount = 0.25f;
+  // A quarter clockwise from the bottom is the lower-left quarter.
+  ASSERT_GT(image->mesh().currentIndexCount(), 0);
+  for (const UIVertex& v : image->mesh().vertices()) {
+    EXPECT_LE(v.position.x, 0.001f);
+    EXPECT_LE(v.position.y, 0.001f);
+  }
+  image->fillClockwise = false;
+  for (const UIVertex& v : image->mesh().vertices()) EXPECT_GE(v.position.x, -0.001f);
   image->fillAmount = 0.f;
   EXPECT_EQ(image->mesh().currentIndexCount(), 0);
 }
