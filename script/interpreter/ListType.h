@@ -137,6 +137,7 @@ void BuildListMembers(Type& type, const Type* element) {
 // List<T> of a C++ element type, stored as std::vector<T>.
 template <class T>
 const Type* ListTypeOf() {
+  Registry::Instance();  // first use registers the built-ins outside the guarded initialiser below
   static const Type* type = [] {
     const Type* element = TypeOf<T>();
     bool created = false;

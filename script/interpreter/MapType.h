@@ -67,6 +67,7 @@ void BuildMapMembers(Type& type, const Type* key, const Type* value) {
 
 template <class M>
 const Type* MapTypeOf() {
+  Registry::Instance();  // first use registers the built-ins outside the guarded initialiser below
   static const Type* type = [] {
     const Type* key = TypeOf<typename M::key_type>();
     const Type* value = TypeOf<typename M::mapped_type>();

@@ -126,11 +126,17 @@ void FillCppOps(Type& type) {
 
 template <class T>
 Type* CppType() {
-  static Type* type = Registry::Instance().ForCpp(typeid(T), [](Type& t) {
-    t.SetFullName(Demangle(typeid(T).name()));
-    if constexpr (std::is_enum_v<T>) t.SetKind(TypeKind::Enum);
-    FillCppOps<T>(t);
-  });
+  // Not a guarded static initialiser: the registry's first use registers the built-in types,
+  // which may ask for this very type again.
+  static Type* type = nullptr;
+  if (!type) {
+    Registry& registry = Registry::Instance();
+    type = registry.ForCpp(typeid(T), [](Type& t) {
+      t.SetFullName(Demangle(typeid(T).name()));
+      if constexpr (std::is_enum_v<T>) t.SetKind(TypeKind::Enum);
+      FillCppOps<T>(t);
+    });
+  }
   return type;
 }
 
