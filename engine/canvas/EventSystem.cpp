@@ -93,15 +93,16 @@ void EventSystem::ProcessPointer(Vector2 position, bool pressedThisFrame, bool r
   RaycastAll(_pointer, hits);
   _pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
   _overUI = !hits.empty();
-  GameObject* hit = _pointer.pointerCurrentRaycast.gameObject;
+  // Handlers may destroy what was hit; every phase asks again.
+  Ref<GameObject> hit(_pointer.pointerCurrentRaycast.gameObject);
 
-  if (pressedThisFrame) Press(hit);
+  if (pressedThisFrame) Press(hit.Get());
   if (_pressed && !pressedThisFrame && _pointer.delta.sqrMagnitude() > 0.f && _drag) {
     _pointer.dragging = true;
     Execute<IDragHandler>(_drag.Get(), [&](IDragHandler& h) { h.OnDrag(_pointer); });
   }
-  if (releasedThisFrame && _pressed) Release(hit);
-  Hover(hit);
+  if (releasedThisFrame && _pressed) Release(hit.Get());
+  Hover(hit.Get());
 }
 
 void EventSystem::Hover(GameObject* hit) {

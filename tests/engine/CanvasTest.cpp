@@ -309,6 +309,20 @@ TEST_F(CanvasTest, ButtonClicksThroughTheEventSystemOnlyWhenInteractable) {
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
 }
 
+TEST_F(CanvasTest, AButtonMayDestroyItselfWhenClicked) {
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  Image* image = ImageAt("close", {0.f, 0.f}, {200.f, 100.f});
+  auto* button = image->gameObject()->AddComponent<Button>();
+  Ref<GameObject> handle(image->gameObject());
+  button->onClick.Subscribe([&] { DestroyImmediate(handle.Get()); });
+  ScriptedInput input;
+  input.Tap({540.f, 960.f});
+  Application::Step();
+  EXPECT_FALSE(handle);
+  input.Tap({540.f, 960.f});
+  Application::Step();
+}
+
 TEST_F(CanvasTest, ToggleAndSliderRaiseChangesOnlyWhenTheValueChanges) {
   auto* toggle = Rect("toggle", root)->gameObject()->AddComponent<Toggle>();
   std::vector<bool> toggled;
