@@ -12,7 +12,8 @@ Animator::Animator(const Animator& other)
     : Component(other),
       runtimeAnimatorController(other.runtimeAnimatorController),
       speed(other.speed),
-      updateMode(other.updateMode) {}
+      updateMode(other.updateMode),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {}
 
 void Animator::EnsureBound() {
   if (_bound != runtimeAnimatorController) Rebind();
@@ -222,6 +223,13 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Awake() { Rebind(); }
+
+void Animator::OnEnable() {
+  if (_rebindOnEnable) Rebind();
+  _rebindOnEnable = false;
+}
+
+void Animator::OnDisable() { _rebindOnEnable = !keepAnimatorStateOnDisable; }
 
 void Animator::Update() {
   Advance(updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());

@@ -35,6 +35,8 @@ class Animator : public Component {
   AnimatorControllerPtr runtimeAnimatorController;
   float speed = 1.f;
   UpdateMode updateMode = UpdateMode::Normal;
+  // Off: an object that is disabled and enabled again starts over from the default states.
+  bool keepAnimatorStateOnDisable = false;
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
@@ -59,6 +61,8 @@ class Animator : public Component {
   void Advance(float dt);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -74,6 +78,7 @@ class Animator : public Component {
   std::map<std::string, Param> _params;
   std::vector<LayerState> _layers;
   AnimatorControllerPtr _bound;
+  bool _rebindOnEnable = false;
 
   void EnsureBound();
   Param* Find(const std::string& name, AnimatorControllerParameterType type, const char* what);

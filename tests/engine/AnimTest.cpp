@@ -94,6 +94,11 @@ TEST_F(AnimTest, TriggersAndParametersMoveTheStateMachine) {
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hurt"));
   Application::Step();
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hurt")) << "any-state does not re-enter itself";
+
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "re-enabled: back to the defaults";
+  EXPECT_FLOAT_EQ(animator->GetFloat("hp"), 3.f);
 }
 
 TEST_F(AnimTest, PlayJumpsToAStateAtANormalisedTime) {
