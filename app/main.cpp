@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/sdl/Display.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.data.empty()) engine::Platform::SetPersistentDataPath(options.data);
+  engine::sdl::SdlImageCodec::Install();
 
   using engine::sdl::Display;
   std::unique_ptr<Display> display;
@@ -161,7 +163,26 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   int frame = 0;
   bool consoleOpen = options.console;
-  while (true) {
+  auto runCommands = [&] {
+    for (const std::string& line : options.exec) {
+      engine::ConsoleResult result = engine::Console::Execute(line);
+      if (result.ok) {
+        if (!result.message.empty()) std::cout << result.message << "\n";
+      } else {
+        std::cerr << "tollamer: " << line << ": " << result.message << "\n";
+        exitCode = EXIT_COMMAND_FAILED;
+      }
+    }
+  };
+  if (options.frames && *options.frames == 0) {
+    // No frame at all: the commands and the screenshot see the scene as it was built.
+    runCommands();
+    if (display && !options.screenshot.empty()) {
+      display->DrawFrame();
+      if (!display->SaveScreenshot(options.screenshot)) exitCode = 1;
+    }
+  }
+  while (!(options.frames && *options.frames == 0)) {
     if (display && !display->PumpEvents()) {
       // The window was closed: the screenshot shows the state it closed on.
       if (!options.screenshot.empty()) {
@@ -173,17 +194,7 @@ int main(int argc, char** argv) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     engine::Application::Step();
     ++frame;
-    if (frame == 1) {
-      for (const std::string& line : options.exec) {
-        engine::ConsoleResult result = engine::Console::Execute(line);
-        if (result.ok) {
-          if (!result.message.empty()) std::cout << result.message << "\n";
-        } else {
-          std::cerr << "tollamer: " << line << ": " << result.message << "\n";
-          exitCode = EXIT_COMMAND_FAILED;
-        }
-      }
-    }
+    if (frame == 1) runCommands();
     if (consoleOpen) consoleOpen = terminal.Poll();
     bool last = (options.frames && frame >= *options.frames) || engine::Application::isQuitting() ||
                 (!windowed && !options.frames && options.console && !consoleOpen);
@@ -200,10 +211,6 @@ int main(int argc, char** argv) {
       double wait = 1.0 / target - elapsed;
       if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
-  }
-  if (options.frames && frame == 0 && display && !options.screenshot.empty()) {
-    display->DrawFrame();
-    if (!display->SaveScreenshot(options.screenshot)) exitCode = 1;
   }
   if (!engine::Application::isQuitting()) engine::Application::Quit();
   display.reset();

@@ -10,6 +10,7 @@
 #include "engine/canvas/FontProvider.h"
 #include "engine/sdl/FrameDrawer.h"
 #include "engine/sdl/KeyMap.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/TextureCache.h"
 #include "engine/sdl/TtfFonts.h"
 
@@ -39,6 +40,7 @@ bool Display::Init(std::string& error) {
   if (_fonts->ok()) FontProvider::SetCurrent(_fonts.get());
   _textures = std::make_unique<TextureCache>(_renderer, _fonts.get());
   _drawer = std::make_unique<FrameDrawer>(_renderer, *_textures);
+  SdlImageCodec::Install();
   Screen::SetSize(_width, _height);
   return true;
 }

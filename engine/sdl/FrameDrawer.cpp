@@ -10,6 +10,7 @@
 #include "engine/draw/CanvasBatcher.h"
 #include "engine/draw/DrawQueue.h"
 #include "engine/draw/FullScreenBlur.h"
+#include "engine/draw/RenderTexture.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/sdl/TextureCache.h"
@@ -41,12 +42,16 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures)
 
 FrameDrawer::~FrameDrawer() {
   if (_blurTexture) SDL_DestroyTexture(_blurTexture);
+  if (_target) SDL_DestroyTexture(_target);
   delete _vertices;
 }
 
 void FrameDrawer::Draw(int width, int height) {
   _triangles = 0;
   std::vector<Camera*> cameras = Camera::allCameras();
+  for (Camera* camera : cameras) {
+    if (camera->targetTexture) DrawToTexture(*camera);
+  }
   bool cleared = false;
   for (Camera* camera : cameras) {
     if (camera->targetTexture) continue;
@@ -75,6 +80,25 @@ void FrameDrawer::DrawCamera(const Camera& camera, int width, int height) {
     item.CollectBatches(_batches);
     for (const DrawBatch& batch : _batches) DrawBatchNow(batch, &camera, width, height);
   }
+}
+
+void FrameDrawer::DrawToTexture(const Camera& camera) {
+  RenderTexture* rt = camera.targetTexture;
+  if (rt->width <= 0 || rt->height <= 0) return;
+  if (!_target || _targetW != rt->width || _targetH != rt->height) {
+    if (_target) SDL_DestroyTexture(_target);
+    _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rt->width, rt->height);
+    _targetW = rt->width;
+    _targetH = rt->height;
+  }
+  if (!_target || SDL_SetRenderTarget(_renderer, _target) != 0) return;
+  Color c = camera.backgroundColor;
+  SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderClear(_renderer);
+  DrawCamera(camera, rt->width, rt->height);
+  rt->pixels.resize(static_cast<std::size_t>(rt->width) * static_cast<std::size_t>(rt->height));
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rt->pixels.data(), rt->width * 4) == 0) rt->Apply();
+  SDL_SetRenderTarget(_renderer, nullptr);
 }
 
 void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int width, int height) {

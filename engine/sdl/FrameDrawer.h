@@ -39,6 +39,8 @@ class FrameDrawer {
 
  private:
   void DrawCamera(const Camera& camera, int width, int height);
+  // Draws a camera into its target texture and leaves the pixels there.
+  void DrawToTexture(const Camera& camera);
   void DrawCanvases(int width, int height);
   void DrawBatchNow(const DrawBatch& batch, const Camera* camera, int width, int height);
   void Blur(int radius, int width, int height);
@@ -55,6 +57,8 @@ class FrameDrawer {
   SDL_Texture* _blurTexture = nullptr;
   int _blurW = 0, _blurH = 0;
   int _triangles = 0;
+  SDL_Texture* _target = nullptr;
+  int _targetW = 0, _targetH = 0;
   Matrix4x4 _worldToScreen;
 };
 

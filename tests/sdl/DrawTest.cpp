@@ -4,6 +4,8 @@
 
 #include "engine/Scene.h"
 #include "engine/draw/FullScreenBlur.h"
+#include "engine/draw/ImageCodec.h"
+#include "engine/draw/RenderTexture.h"
 #include "engine/draw/LineRenderer.h"
 #include "engine/draw/MaterialPropertyBlock.h"
 #include "engine/draw/Mesh.h"
@@ -192,6 +194,39 @@ TEST_F(OffscreenTest, ScreenshotWritesAPngOfTheFrame) {
   SDL_FreeSurface(loaded);
   std::filesystem::remove(path);
   EXPECT_FALSE(display->SaveScreenshot("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OffscreenTest, CameraWithATargetTextureLeavesItsPicturePixelsThere) {
+  AddSprite("piece", SolidSprite(RED), Vector3());
+  GameObject* go = GameObject::Create("Shot Camera");
+  go->transform()->SetPosition(Vector3(0.f, 0.f, -10.f));
+  Camera* shot = go->AddComponent<Camera>();
+  shot->orthographicSize = 1.f;  // the 1-unit sprite fills half of the 64 x 64 target's height
+  shot->backgroundColor = Color(0.f, 0.f, 1.f, 1.f);
+  RenderTexture target(64, 64);
+  shot->targetTexture = &target;
+  EXPECT_EQ(shot->pixelWidth(), 64);
+  DrawNow();
+  ASSERT_EQ(target.pixels.size(), 64u * 64u);
+  EXPECT_EQ(target.GetPixel(32, 32), RED);
+  EXPECT_EQ(target.GetPixel(2, 2), BLUE);
+  // The screen still shows the main camera's view.
+  EXPECT_TRUE(IsColor(PixelAt(270, 480), 255, 0, 0));
+  EXPECT_TRUE(IsColor(PixelAt(270 + 60, 480), 0, 0, 0));
+
+  // Encoding the picture and reading it back gives the same pixels.
+  auto png = ImageCodec::Encode(target, ImageFormat::PNG);
+  ASSERT_TRUE(png);
+  Texture decoded("decoded", 0, 0);
+  ASSERT_TRUE(ImageCodec::Decode(*png, decoded));
+  EXPECT_EQ(decoded.width, 64);
+  EXPECT_EQ(decoded.GetPixel(32, 32), RED);
+  EXPECT_FALSE(ImageCodec::Decode("not an image", decoded));
+  shot->targetTexture = nullptr;
 }
 
 }  // namespace
