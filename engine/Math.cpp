@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/Time.h"
+
 namespace engine {
 
 namespace {
@@ -25,8 +27,9 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::RoundToIn
 
 }  // namespace
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
-                        float maxSpeed) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+  if (deltaTime < 0.f) deltaTime = Time::deltaTime();
   smoothTime = Max(0.0001f, smoothTime);
   float omega = 2.f / smoothTime;
   float x = omega * deltaTime;
@@ -152,7 +155,7 @@ float Vector3::Angle(const Vector3& from, const Vector3& to) {
 }
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float deltaTime, float maxSpeed) {
+                            float smoothTime, float maxSpeed, float deltaTime) {
   // Per axis, with the speed limit applied to the whole vector first.
   Vector3 limitedTarget = target;
   float maxChange = maxSpeed * Mathf::Max(0.0001f, smoothTime);
@@ -160,7 +163,7 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
   if (change.sqrMagnitude() > maxChange * maxChange) limitedTarget = current - change.normalized() * maxChange;
   Vector3 out;
   for (int i = 0; i < 3; ++i) {
-    out[i] = Mathf::SmoothDamp(current[i], limitedTarget[i], currentVelocity[i], smoothTime, deltaTime);
+    out[i] = Mathf::SmoothDamp(current[i], limitedTarget[i], currentVelocity[i], smoothTime, Mathf::Infinity, deltaTime);
   }
   return out;
 }

@@ -74,9 +74,10 @@ struct Mathf {
     t = -2.f * t * t * t + 3.f * t * t;
     return to * t + from * (1.f - t);
   }
-  // Critically damped spring towards target; velocity is carried between calls.
-  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
-                          float maxSpeed = Infinity);
+  // Critically damped spring towards target; velocity is carried between calls. A negative
+  // deltaTime means this frame's Time::deltaTime().
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                          float maxSpeed = Infinity, float deltaTime = -1.f);
   static bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 };
 
@@ -153,7 +154,7 @@ struct Vector3 {
   static Vector3 Reflect(const Vector3& direction, const Vector3& normal);
   static float Angle(const Vector3& from, const Vector3& to);
   static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                            float smoothTime, float deltaTime, float maxSpeed = Mathf::Infinity);
+                            float smoothTime, float maxSpeed = Mathf::Infinity, float deltaTime = -1.f);
 };
 
 struct Vector4 {

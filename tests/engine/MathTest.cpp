@@ -34,7 +34,7 @@ TEST(MathTest, MathfRoundingAndRanges) {
 TEST(MathTest, SmoothDampConvergesWithoutOvershoot) {
   float v = 0.f, x = 0.f;
   for (int i = 0; i < 200; ++i) {
-    x = Mathf::SmoothDamp(x, 10.f, v, 0.3f, 0.02f);
+    x = Mathf::SmoothDamp(x, 10.f, v, 0.3f, Mathf::Infinity, 0.02f);
     ASSERT_LE(x, 10.f);
   }
   EXPECT_NEAR(x, 10.f, 1e-2f);
