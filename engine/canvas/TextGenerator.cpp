@@ -110,6 +110,7 @@ bool ApplyTag(const std::string& tag, float baseSize, std::vector<Style>& stack,
       if (!ParseNumber(v, n)) return false;
       top.size = n;
     }
+    top.size = std::max(0.f, top.size);
   } else if (key == "font") {
     std::string v = Unquote(value);
     if (v.empty()) return false;

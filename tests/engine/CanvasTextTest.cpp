@@ -48,13 +48,14 @@ TEST(CanvasTextTest, ColourTagColoursOnlyItsCharacters) {
 }
 
 TEST(CanvasTextTest, TagsSetSizeFontBoldAndSprites) {
-  TextInfo info = Layout("<size=40>A</size><size=50%>B</size><b>C</b><font=Title>D</font><sprite name=\"coin\">");
+  TextInfo info =
+      Layout("<size=40>A</size><size=50%>B</size><b>C</b><font=\"Title SDF\">D</font><sprite name=\"coin\">");
   ASSERT_EQ(Characters(info), "ABCD#");
   EXPECT_FLOAT_EQ(info.characterInfo[0].pointSize, 40.f);
   EXPECT_FLOAT_EQ(info.characterInfo[1].pointSize, 10.f);
   EXPECT_TRUE(info.characterInfo[2].bold);
   EXPECT_FLOAT_EQ(info.characterInfo[2].xAdvance - info.characterInfo[2].origin, 12.f);
-  EXPECT_EQ(info.meshInfo[static_cast<std::size_t>(info.characterInfo[3].materialReferenceIndex)].material, "Title");
+  EXPECT_EQ(info.meshInfo[static_cast<std::size_t>(info.characterInfo[3].materialReferenceIndex)].material, "Title SDF");
   EXPECT_EQ(info.characterInfo[4].spriteName, "coin");
   EXPECT_EQ(info.spriteCount, 1);
   EXPECT_EQ(info.materialCount(), 3);
