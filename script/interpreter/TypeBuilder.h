@@ -18,6 +18,8 @@
 //   }
 //
 // Overloads are several Method calls with one name (static_cast picks a C++ overload).
+// Property accessors may also be free functions taking the receiver first
+// (R Get(const Foo&), void Set(Foo&, V)); captureless lambdas pass with a leading +.
 // Structures (copied by value) pass TypeKind::Struct: TypeBuilder<Vec>("engine.Vector3",
 // ZibScript::TypeKind::Struct). Enumerations: TypeBuilder<E>("Ns.E").EnumMember("A", E::A)....
 // A generic method takes the type arguments first: std::string F(const ZibScript::TypeArgs&)
