@@ -4,6 +4,6 @@
 
 namespace engine {
 
-int FullScreenBlur::radius() const { return Mathf::RoundToInt(Mathf::Clamp01(amount) * MAX_RADIUS); }
+int FullScreenBlur::radius() const { return Mathf::RoundToInt(Mathf::Clamp01(BlurAmount()) * MAX_RADIUS); }
 
 }  // namespace engine

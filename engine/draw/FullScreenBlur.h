@@ -1,6 +1,7 @@
 #pragma once
 // Blurs what the camera on the same object drew, before the canvas is drawn over it.
 // Enabling the component is the switch; amount runs from 0 (sharp) to 1 (fully blurred).
+// A subclass that keeps its amount elsewhere answers through BlurAmount.
 
 #include "engine/Component.h"
 
@@ -14,6 +15,7 @@ class FullScreenBlur : public Component {
   FullScreenBlur(const FullScreenBlur& other) = default;
 
   float amount = 1.f;
+  virtual float BlurAmount() const { return amount; }
   // Blur radius in screen pixels at amount 1.
   static constexpr int MAX_RADIUS = 12;
   int radius() const;
