@@ -5,8 +5,13 @@
 
 namespace engine {
 
-void TextMeshInfo::SortQuads(const std::vector<int>& order) {
+void TextMeshInfo::SortQuads(const std::vector<int>& fullOrder) {
   const int quads = quadCount();
+  // One order built over the characters of every material may name quads this mesh does not
+  // have; those entries are left out and the rest keep their sequence.
+  std::vector<int> order;
+  for (int q : fullOrder)
+    if (q >= 0 && q < quads) order.push_back(q);
   if (static_cast<int>(order.size()) != quads) throw std::invalid_argument("Quad order does not match the mesh");
   std::vector<Vector3> v(vertices.size());
   std::vector<Vector2> uv(uvs0.size());

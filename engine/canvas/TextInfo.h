@@ -54,7 +54,8 @@ struct TextMeshInfo {
 
   int vertexCount() const { return static_cast<int>(vertices.size()); }
   int quadCount() const { return vertexCount() / 4; }
-  // The quad at position j takes the quad at order[j]. Throws on a bad order.
+  // The quad at position j takes the quad at order[j]; entries past this mesh's quads are left
+  // out. Throws when what remains is not a permutation of the quads.
   void SortQuads(const std::vector<int>& order);
   // The glyph slot a quad shows, read from its UVs.
   int GlyphSlotOfQuad(int quad) const;

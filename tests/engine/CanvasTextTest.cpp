@@ -95,6 +95,9 @@ TEST(CanvasTextTest, SortQuadsMovesWholeQuadsAndKeepsGlyphsWithTheirUVs) {
   EXPECT_EQ(mesh.glyphs[static_cast<std::size_t>(mesh.GlyphSlotOfQuad(1))].codePoint, U'a');
   EXPECT_FLOAT_EQ(mesh.vertices[0].x, info.meshInfo[0].vertices[8].x);
   EXPECT_THROW(mesh.SortQuads({0, 0, 1}), std::invalid_argument);
+  // An order over more characters than this material draws keeps the ones it has.
+  mesh.SortQuads({4, 1, 3, 2, 0});
+  EXPECT_EQ(mesh.glyphs[static_cast<std::size_t>(mesh.GlyphSlotOfQuad(0))].codePoint, U'a');
 }
 
 class TextLabelTest : public ::testing::Test {
