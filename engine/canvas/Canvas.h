@@ -40,7 +40,8 @@ class Canvas : public UIBehaviour {
   static std::vector<Canvas*> RootCanvases();
   // The graphics of every root canvas in drawing order, last drawn last.
   static void CollectGraphics(std::vector<Graphic*>& out);
-  // Graphics and particle systems in drawing order, of every root canvas or of one.
+  // Graphics and particle systems in drawing order, of every root canvas or of one. Does not
+  // update the canvases: call ForceUpdateCanvases first to draw this frame's layout.
   static void CollectDrawables(std::vector<Component*>& out, const Canvas* onlyRoot = nullptr);
 
   void UpdateCanvas();
