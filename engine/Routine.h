@@ -8,6 +8,11 @@
 //   }
 //   RoutineHandle h = StartRoutine(Blink());
 //
+// A lambda's captures live in the lambda object, not in the routine, so a capturing lambda
+// must go through RoutineOf, which keeps the lambda alive for as long as the routine:
+//   StartRoutine(engine::RoutineOf([this, count] () -> engine::Routine { ... }));
+// Parameters of a routine function are copied into the routine and are always safe.
+//
 // A routine runs at once up to its first wait. Waits are checked in the routine phase of
 // later frames (after Update), except WaitEndOfFrame, which resumes after drawing. A wait
 // never ends in the frame in which it began. Routines stop when their component's object
@@ -141,6 +146,12 @@ struct WaitEndOfFrame {
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
+
+// Runs `fn()` (a callable returning Routine) inside a routine that owns `fn`.
+template <class F>
+Routine RoutineOf(F fn) {
+  co_await fn();
+}
 
 // The routine scheduler, driven by Application::Step; game code uses Component::StartRoutine.
 class RoutineRunner {

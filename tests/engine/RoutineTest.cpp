@@ -225,6 +225,17 @@ TEST_F(RoutineTest, ExceptionsAreLoggedAndEndTheRoutine) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in routine of 'Host': routine failed"));
 }
 
+TEST_F(RoutineTest, CapturingLambdaThroughRoutineOf) {
+  std::string label = "captured";
+  int frames = 3;
+  host->StartRoutine(RoutineOf([label, frames]() -> Routine {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    Mark(label);  // read after the lambda expression itself is long gone
+  }));
+  Application::RunFrames(4);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"captured@3"}));
+}
+
 TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
   LogCapture log;
   host->gameObject()->SetActive(false);
