@@ -139,3 +139,63 @@ TEST(RendererMaterialTest, ColourAndVectorShareOneSlotAndTextureScaleOffsetMeetI
 }
 
 }  // namespace
+
+#include "engine/Transform.h"
+#include "engine/draw/TextMesh.h"
+#include "engine/draw/TrailRenderer.h"
+
+namespace {
+
+TEST(TrailRendererTest, RecordsMovementAndForgetsPointsOlderThanItsTime) {
+  Application::ResetForTests();
+  Application::UseFixedStep(0.1f);
+  GameObject* go = GameObject::Create("comet");
+  auto* trail = go->AddComponent<TrailRenderer>();
+  trail->time = 0.35f;
+  trail->minVertexDistance = 0.5f;
+  for (int i = 0; i < 3; ++i) {
+    go->transform()->SetPosition(Vector3(static_cast<float>(i), 0.f, 0.f));
+    Application::Step();
+  }
+  EXPECT_EQ(trail->positionCount(), 3);
+  go->transform()->SetPosition(Vector3(2.2f, 0.f, 0.f));  // closer than minVertexDistance
+  Application::Step();
+  EXPECT_EQ(trail->positionCount(), 3);
+  std::vector<DrawBatch> batches;
+  trail->CollectBatches(batches);
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].vertices.size(), 8u);  // the head at the object plus three points, two sides each
+  // Standing still, the points age out down to the one where the object rests: nothing to draw.
+  for (int i = 0; i < 5; ++i) Application::Step();
+  EXPECT_EQ(trail->positionCount(), 1);
+  batches.clear();
+  trail->CollectBatches(batches);
+  EXPECT_TRUE(batches.empty());
+  // Not emitting, even that one goes.
+  trail->emitting = false;
+  for (int i = 0; i < 5; ++i) Application::Step();
+  EXPECT_EQ(trail->positionCount(), 0);
+  Application::ResetForTests();
+}
+
+TEST(TextMeshTest, SizeFollowsFontMetricsAndAnchorPlacesTheBlock) {
+  Application::ResetForTests();
+  GameObject* go = GameObject::Create("label");
+  go->transform()->SetPosition(Vector3(1.f, 1.f, 0.f));
+  auto* text = go->AddComponent<TextMesh>();
+  text->text = "AB\nC";
+  text->fontSize = 10;  // the stand-in font: glyphs 5 pixels wide, lines 10 pixels apart
+  EXPECT_EQ(text->LocalSize(), Vector2(1.f, 2.f));
+  text->anchor = TextAnchor::MiddleCenter;
+  EXPECT_EQ(Vector2(text->bounds().min()), Vector2(0.5f, 0.f));
+  text->anchor = TextAnchor::LowerRight;
+  EXPECT_EQ(Vector2(text->bounds().max()), Vector2(1.f, 3.f));
+  std::vector<DrawBatch> batches;
+  text->CollectBatches(batches);
+  ASSERT_EQ(batches.size(), 1u);
+  ASSERT_TRUE(batches[0].text);
+  EXPECT_EQ(batches[0].text->text, "AB\nC");
+  Application::ResetForTests();
+}
+
+}  // namespace
