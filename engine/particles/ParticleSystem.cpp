@@ -220,6 +220,19 @@ void ParticleSystem::Awake() {
   if (main.playOnAwake) Play(false);
 }
 
+void ParticleSystem::OnEnable() {
+  if (_wasDisabled && main.playOnAwake) Play(false);
+  _wasDisabled = false;
+}
+
+void ParticleSystem::OnDisable() {
+  _state = State::Stopped;
+  _emitting = false;
+  _stopHandled = true;
+  _particles.clear();
+  _wasDisabled = true;
+}
+
 void ParticleSystem::Update() {
   Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

@@ -155,6 +155,9 @@ class ParticleSystem : public Component {
   void CollectQuads(std::vector<ParticleQuad>& out) const;
 
   void Awake() override;
+  // A disabled system loses its particles; enabled again, it plays again if it plays on awake.
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -162,6 +165,7 @@ class ParticleSystem : public Component {
   State _state = State::Stopped;
   bool _emitting = false;
   bool _stopHandled = true;
+  bool _wasDisabled = false;
   float _time = 0.f;
   float _emitAccumulator = 0.f;
   std::vector<int> _burstFired;

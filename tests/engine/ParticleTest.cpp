@@ -81,6 +81,9 @@ TEST_F(ParticleTest, LoopingRateAndRepeatedBurstsEmitOnSchedule) {
   ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
   EXPECT_EQ(ps->particleCount(), 0);
   EXPECT_FALSE(ps->IsAlive());
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_TRUE(ps->isPlaying()) << "plays on awake again when re-enabled";
 }
 
 TEST_F(ParticleTest, QuadsFollowGravityColourAndSizeOverLife) {
