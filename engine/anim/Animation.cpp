@@ -33,6 +33,7 @@ bool Animation::Play(const std::string& name) {
                  (gameObject() ? " on " + gameObject()->name : std::string()));
     return false;
   }
+  if (_playing == found) return true;  // already playing: no rewind
   _playing = found;
   _time = 0.f;
   _fresh = true;

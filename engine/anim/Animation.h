@@ -24,7 +24,8 @@ class Animation : public Component {
   bool playAutomatically = true;
   bool unscaledTime = false;
 
-  // False (with a warning) when no clip has that name.
+  // False (with a warning) when no clip has that name. The clip already playing goes on
+  // without rewinding.
   bool Play(const std::string& name);
   bool Play();
   void Stop();

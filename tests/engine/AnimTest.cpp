@@ -130,6 +130,7 @@ TEST_F(AnimTest, ClipEventsCallRegisteredMethodsOncePerPass) {
 
   LogCapture log;
   clip->events = {{0.2f, "Unknown", 0.f, 0, ""}};
+  animation->Stop();
   animation->Play("tap");
   Application::RunFrames(3);
   EXPECT_TRUE(log.Contains("'Unknown'"));
@@ -143,7 +144,8 @@ TEST_F(AnimTest, OnceClipStopsOnItsLastFrame) {
   EXPECT_FALSE(animation->Play("missing"));
   animation->Play("fade");
   Application::RunFrames(2);
-  EXPECT_NEAR(group->alpha, 0.6f, 1e-4f);
+  animation->Play("fade");
+  EXPECT_NEAR(group->alpha, 0.6f, 1e-4f) << "playing it again does not rewind";
   EXPECT_TRUE(animation->IsPlaying("fade"));
   Application::RunFrames(4);
   EXPECT_FALSE(animation->isPlaying());
