@@ -27,3 +27,16 @@ function(tollamer_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# Classes register themselves with the script type registry from static initialisers, so an
+# executable must keep every object file of the game and script libraries, referenced or not.
+function(tollamer_keep_registrations target)
+  foreach(lib game zibscript)
+    if(TARGET ${lib})
+      get_target_property(kind ${lib} TYPE)
+      if(kind STREQUAL "STATIC_LIBRARY")
+        set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+      endif()
+    endif()
+  endforeach()
+endfunction()
