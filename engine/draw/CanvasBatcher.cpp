@@ -52,9 +52,9 @@ void CollectText(TextLabel& label, const Color& tint, const RenderState& state, 
 
 }  // namespace
 
-void CanvasBatcher::CollectAll(std::vector<DrawBatch>& out) {
+void CanvasBatcher::Collect(const Canvas& root, std::vector<DrawBatch>& out) {
   std::vector<Component*> drawables;
-  Canvas::CollectDrawables(drawables);
+  Canvas::CollectDrawables(drawables, &root);
   for (Component* c : drawables) CollectBatches(c, out);
 }
 

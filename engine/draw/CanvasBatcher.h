@@ -1,6 +1,6 @@
 #pragma once
-// Turns what a screen-space canvas draws (graphics, rich-text glyphs, UI particles) into
-// batches in screen pixels, in the canvas's drawing order.
+// Turns what a canvas draws (graphics, rich-text glyphs, UI particles) into batches, in the
+// canvas's drawing order: screen pixels for screen-space canvases, world units for world-space.
 
 #include <vector>
 
@@ -8,12 +8,13 @@
 
 namespace engine {
 
+class Canvas;
 class Component;
 
 class CanvasBatcher {
  public:
-  // Every root canvas's drawables, in order.
-  static void CollectAll(std::vector<DrawBatch>& out);
+  // One root canvas's drawables, in order.
+  static void Collect(const Canvas& root, std::vector<DrawBatch>& out);
   static void CollectBatches(Component* drawable, std::vector<DrawBatch>& out);
 };
 

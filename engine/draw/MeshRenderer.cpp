@@ -1,5 +1,7 @@
 #include "engine/draw/MeshRenderer.h"
 
+#include <set>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/draw/MeshFilter.h"
@@ -28,7 +30,10 @@ void MeshRenderer::CollectBatches(std::vector<DrawBatch>& out) const {
   try {
     mesh.Validate();
   } catch (const std::exception& e) {
-    Log::Error(std::string("Mesh of ") + gameObject()->name + " not drawn: " + e.what());
+    // Once per mesh: the same bad mesh would otherwise fill the log every frame.
+    static std::set<int> reported;
+    if (reported.insert(mesh.GetInstanceID()).second)
+      Log::Error(std::string("Mesh of ") + gameObject()->name + " not drawn: " + e.what());
     return;
   }
   RenderState state = ResolveState(nullptr);

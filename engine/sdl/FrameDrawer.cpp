@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/CanvasBatcher.h"
 #include "engine/draw/DrawQueue.h"
@@ -282,9 +283,18 @@ void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& sr
 }
 
 void FrameDrawer::DrawCanvases(int width, int height) {
-  _batches.clear();
-  CanvasBatcher::CollectAll(_batches);
-  for (const DrawBatch& batch : _batches) DrawBatchNow(batch, nullptr, width, height);
+  for (Canvas* root : Canvas::RootCanvases()) {
+    // World-space canvases are seen through the main camera; the others are in screen pixels.
+    const Camera* camera = nullptr;
+    if (root->renderMode == RenderMode::WorldSpace) {
+      camera = Camera::main();
+      if (!camera || camera->targetTexture) continue;
+      _worldToScreen = camera->worldToScreenMatrix();
+    }
+    _batches.clear();
+    CanvasBatcher::Collect(*root, _batches);
+    for (const DrawBatch& batch : _batches) DrawBatchNow(batch, camera, width, height);
+  }
 }
 
 void FrameDrawer::BoxBlur(std::vector<unsigned char>& rgba, int width, int height, int radius) {

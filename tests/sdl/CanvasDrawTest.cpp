@@ -79,3 +79,24 @@ TEST_F(CanvasDrawTest, TextLabelGlyphsAreDrawnInsideTheirRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OffscreenTest, WorldSpaceCanvasIsSeenThroughTheMainCamera) {
+  GameObject* root = GameObject::CreateWith<RectTransform>("World Canvas");
+  root->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+  auto* rect = dynamic_cast<RectTransform*>(root->transform());
+  rect->SetSizeDelta(Vector2(100.f, 100.f));
+  root->transform()->SetPosition(Vector3(1.f, 2.f, 0.f));
+  root->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 1.f));  // 100 canvas units make one world unit
+  GameObject* go = GameObject::CreateWith<RectTransform>("image", root->transform());
+  auto* image = dynamic_cast<RectTransform*>(go->transform());
+  image->SetAnchorMin(Vector2(0.f, 0.f));
+  image->SetAnchorMax(Vector2(1.f, 1.f));
+  image->SetSizeDelta(Vector2(0.f, 0.f));
+  go->AddComponent<Image>()->color = Color(0.f, 1.f, 0.f, 1.f);
+  EXPECT_EQ(PixelAt(366, 672).g, 255);  // (1, 2) in the world, as a sprite there would be
+  EXPECT_EQ(PixelAt(366 + 60, 672).g, 0);
+}
+
+}  // namespace
