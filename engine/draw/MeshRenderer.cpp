@@ -1,12 +1,52 @@
 #include "engine/draw/MeshRenderer.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/draw/Material.h"
 #include "engine/draw/MeshFilter.h"
 
 namespace engine {
+
+void MeshRenderer::ApplyBounces(DrawBatch& batch) const {
+  const Material* mat = sharedMaterial();
+  if (!mat) return;
+  static const int SLOTS[] = {1, 2, 4, 8, 16};
+  int count = 0;
+  for (int n : SLOTS) {
+    if (mat->IsKeywordEnabled("BOUNCE_" + std::to_string(n))) count = n;
+  }
+  if (count == 0) return;
+  static std::vector<int> ids;
+  if (ids.empty()) {
+    for (int i = 1; i <= 16; ++i) ids.push_back(Shader::PropertyToID("_Bounce" + std::to_string(i)));
+  }
+  MaterialPropertyBlock block;
+  GetPropertyBlock(block);
+  for (int i = 0; i < count; ++i) {
+    int id = ids[static_cast<std::size_t>(i)];
+    Vector4 wave = block.HasProperty(id) ? block.GetVector(id) : mat->GetVector(id);
+    float radius = wave.z, strength = wave.w;
+    if (radius <= 0.f || strength == 0.f) continue;
+    // A soft dome: points near the wave's centre are pushed out (or pulled in) and lit.
+    for (DrawVertex& v : batch.vertices) {
+      Vector2 d(v.position.x - wave.x, v.position.y - wave.y);
+      float dist = d.magnitude();
+      if (dist >= radius) continue;
+      float k = 1.f - (dist / radius) * (dist / radius);
+      k *= k * strength;
+      if (dist > 1e-5f) {
+        v.position.x += d.x / dist * k * radius * 0.15f;
+        v.position.y += d.y / dist * k * radius * 0.15f;
+      }
+      float light = 1.f + k * 0.25f;
+      v.color = Color(v.color.r * light, v.color.g * light, v.color.b * light, v.color.a);
+    }
+  }
+}
 
 Bounds MeshRenderer::bounds() const {
   MeshFilter* filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
@@ -51,6 +91,7 @@ void MeshRenderer::CollectBatches(std::vector<DrawBatch>& out) const {
     }
   }
   batch.indices = mesh.triangles;
+  ApplyBounces(batch);
   FinishBatch(batch, state);
   out.push_back(std::move(batch));
 }

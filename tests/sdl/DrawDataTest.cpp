@@ -199,3 +199,41 @@ TEST(TextMeshTest, SizeFollowsFontMetricsAndAnchorPlacesTheBlock) {
 }
 
 }  // namespace
+
+#include "engine/draw/MeshFilter.h"
+#include "engine/draw/MeshRenderer.h"
+
+namespace {
+
+TEST(MeshRendererTest, BounceKeywordPushesVerticesAroundTheWaveOnly) {
+  Application::ResetForTests();
+  GameObject* go = GameObject::Create("surface");
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{0.5f, 0.f, 0.f}, {5.f, 0.f, 0.f}, {0.f, 5.f, 0.f}};
+  mesh->triangles = {0, 1, 2};
+  go->AddComponent<MeshFilter>()->sharedMesh = mesh;
+  auto* r = go->AddComponent<MeshRenderer>();
+  Material* jelly = Material::Create("Jelly");
+  r->SetSharedMaterial(jelly);
+  MaterialPropertyBlock block;
+  block.SetVector("_Bounce1", Vector4(0.f, 0.f, 1.f, 1.f));
+  block.SetVector("_Bounce2", Vector4(4.5f, 0.f, 1.f, 1.f));
+  r->SetPropertyBlock(block);
+  auto draw = [&] {
+    std::vector<DrawBatch> out;
+    r->CollectBatches(out);
+    return out.at(0).vertices;
+  };
+  EXPECT_EQ(draw()[0].position, Vector3(0.5f, 0.f, 0.f));  // no keyword: no wave
+  jelly->EnableKeyword("BOUNCE_1");
+  auto moved = draw();
+  EXPECT_GT(moved[0].position.x, 0.5f);                      // pushed away from the centre
+  EXPECT_EQ(moved[1].position, Vector3(5.f, 0.f, 0.f));      // slot 2 is beyond the variant
+  EXPECT_EQ(moved[2].position, Vector3(0.f, 5.f, 0.f));      // outside the radius
+  jelly->DisableKeyword("BOUNCE_1");
+  jelly->EnableKeyword("BOUNCE_2");
+  EXPECT_NE(draw()[1].position, Vector3(5.f, 0.f, 0.f));
+  Application::ResetForTests();
+}
+
+}  // namespace
