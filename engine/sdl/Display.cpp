@@ -62,6 +62,9 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width
   if (!d->_renderer) d->_renderer = SDL_CreateRenderer(d->_window, -1, SDL_RENDERER_SOFTWARE);
   SDL_GetRendererOutputSize(d->_renderer, &d->_width, &d->_height);
   if (!d->Init(error)) return nullptr;
+  float dpi = 0.f;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(d->_window), &dpi, nullptr, nullptr) == 0 && dpi > 0.f)
+    Screen::SetDpi(dpi);
   Platform::SetClipboardBackend([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
                                 [] {
                                   char* text = SDL_GetClipboardText();
@@ -93,21 +96,22 @@ void Display::Resize(int width, int height) {
   Screen::SetSize(width, height);
 }
 
-void Display::HandleEvent(const SDL_Event& e) {
+Vector2 Display::WindowToScreen(int x, int y, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
   // Window coordinates may differ from drawing pixels (high density screens).
-  float kx = 1.f, ky = 1.f;
-  if (_window) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(_window, &ww, &wh);
-    if (ww > 0 && wh > 0) {
-      kx = static_cast<float>(_width) / static_cast<float>(ww);
-      ky = static_cast<float>(_height) / static_cast<float>(wh);
-    }
-  }
-  auto screen = [&](int x, int y) {
-    return Vector2(static_cast<float>(x) * kx, static_cast<float>(_height) - static_cast<float>(y) * ky);
-  };
-  auto button = [](int sdlButton) { return sdlButton == SDL_BUTTON_LEFT ? 0 : sdlButton == SDL_BUTTON_RIGHT ? 1 : 2; };
+  float kx = windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1.f;
+  float ky = windowHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(windowHeight) : 1.f;
+  return {static_cast<float>(x) * kx, static_cast<float>(pixelHeight) - static_cast<float>(y) * ky};
+}
+
+int Display::EngineButton(int sdlButton) {
+  return sdlButton == SDL_BUTTON_LEFT ? 0 : sdlButton == SDL_BUTTON_RIGHT ? 1 : 2;
+}
+
+void Display::HandleEvent(const SDL_Event& e) {
+  int ww = _width, wh = _height;
+  if (_window) SDL_GetWindowSize(_window, &ww, &wh);
+  auto screen = [&](int x, int y) { return WindowToScreen(x, y, ww, wh, _width, _height); };
+  auto button = [](int sdlButton) { return EngineButton(sdlButton); };
   switch (e.type) {
     case SDL_MOUSEMOTION:
       Input::FeedMousePosition(screen(e.motion.x, e.motion.y));

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Math.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -46,6 +48,11 @@ class Display {
   SDL_Surface* ReadFrame();
 
   SDL_Renderer* renderer() const { return _renderer; }
+  // A window point (origin top left, window units) as a screen point (origin bottom left,
+  // drawing pixels).
+  static Vector2 WindowToScreen(int x, int y, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+  // SDL's mouse buttons as the engine's: left 0 (the finger), right 1, middle 2.
+  static int EngineButton(int sdlButton);
   FrameDrawer& drawer() { return *_drawer; }
 
  private:

@@ -237,3 +237,30 @@ TEST(MeshRendererTest, BounceKeywordPushesVerticesAroundTheWaveOnly) {
 }
 
 }  // namespace
+
+#include <SDL2/SDL.h>
+
+#include "engine/sdl/Display.h"
+#include "engine/sdl/KeyMap.h"
+
+namespace {
+
+TEST(InputMappingTest, WindowPointsFlipToBottomLeftPixelsAndKeysMapByName) {
+  using engine::sdl::Display;
+  EXPECT_EQ(Display::WindowToScreen(0, 0, 540, 960, 540, 960), Vector2(0.f, 960.f));
+  EXPECT_EQ(Display::WindowToScreen(270, 960, 540, 960, 540, 960), Vector2(270.f, 0.f));
+  EXPECT_EQ(Display::WindowToScreen(100, 100, 540, 960, 1080, 1920), Vector2(200.f, 1720.f));  // double density
+  EXPECT_EQ(Display::EngineButton(SDL_BUTTON_LEFT), 0);
+  EXPECT_EQ(Display::EngineButton(SDL_BUTTON_RIGHT), 1);
+  EXPECT_EQ(Display::EngineButton(SDL_BUTTON_MIDDLE), 2);
+  struct Case {
+    int sdl;
+    KeyCode key;
+  } cases[] = {{SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},         {SDLK_0, KeyCode::Alpha0},
+               {SDLK_9, KeyCode::Alpha9},      {SDLK_F1, KeyCode::F1},       {SDLK_F12, KeyCode::F12},
+               {SDLK_KP_0, KeyCode::Keypad0},  {SDLK_KP_9, KeyCode::Keypad9}, {SDLK_ESCAPE, KeyCode::Escape},
+               {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_UP, KeyCode::UpArrow}, {SDLK_CAPSLOCK, KeyCode::None}};
+  for (const Case& c : cases) EXPECT_EQ(engine::sdl::KeyFromSdl(c.sdl), c.key) << c.sdl;
+}
+
+}  // namespace
