@@ -154,6 +154,28 @@ TEST_F(TextLabelTest, EditedVerticesReachTheScreenOnlyWhenPushed) {
   EXPECT_FLOAT_EQ(items[0].vertices[2].uv0.x, 1.f);
 }
 
+TEST_F(TextLabelTest, AnEffectReappliedAfterEveryRebuildNeverAccumulates) {
+  label->text = "ab";
+  Canvas::ForceUpdateCanvases();
+  std::vector<UIDrawItem> plain;
+  canvas::CollectDrawItems(plain);
+  // Like a warp: on every rebuild, move the fresh quads and ask for another rebuild.
+  EventToken token = TextLabel::OnTextChanged().Subscribe([](TextLabel* l) {
+    for (Vector3& v : l->textInfo().meshInfo[0].vertices) v.y += 50.f;
+    l->UpdateGeometry(0);
+    l->havePropertiesChanged = true;
+  });
+  label->havePropertiesChanged = true;
+  for (int frame = 0; frame < 3; ++frame) {
+    Application::Step();
+    std::vector<UIDrawItem> items;
+    canvas::CollectDrawItems(items);
+    ASSERT_EQ(items.size(), plain.size());
+    EXPECT_FLOAT_EQ(items[1].vertices[0].position.y, plain[1].vertices[0].position.y + 50.f);
+  }
+  TextLabel::OnTextChanged().Unsubscribe(token);
+}
+
 TEST_F(TextLabelTest, PreferredWidthIgnoresWrappingAndHeightFollowsIt) {
   label->text = "abcdefghij klmnopqrst uvwxyz";
   EXPECT_FLOAT_EQ(label->preferredWidth(), 280.f);
