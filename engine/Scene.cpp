@@ -258,8 +258,8 @@ void DestroyImmediate(Object* object) { World::DestroyNow(object); }
 
 namespace {
 
-GameObject* CopyTree(const GameObject* source, Transform* parent, bool activeSelf, CloneMap& map,
-                     std::vector<Component*>& copies) {
+GameObject* CopyOne(const GameObject* source, Transform* parent, bool activeSelf, CloneMap& map,
+                    std::vector<Component*>& copies) {
   std::unique_ptr<Component> transformCopy = source->transform()->Clone();
   auto* t = dynamic_cast<Transform*>(transformCopy.get());
   if (!t) throw std::logic_error("Transform clone is not a Transform");
@@ -278,12 +278,32 @@ GameObject* CopyTree(const GameObject* source, Transform* parent, bool activeSel
     copy->AddComponentInstance(std::move(clone));
     copies.push_back(raw);
   }
-  for (Transform* child : source->transform()->children()) {
-    GameObject* childGo = child->gameObject();
-    if (childGo->IsDestroyed()) continue;
-    CopyTree(childGo, t, childGo->activeSelf(), map, copies);
-  }
   return copy;
+}
+
+// The source tree is listed before anything is made, so that a copy placed inside the
+// original (a parent within the copied tree) is not copied again.
+GameObject* CopyTree(const GameObject* source, Transform* parent, CloneMap& map, std::vector<Component*>& copies) {
+  struct Node {
+    const GameObject* source;
+    int parent;
+  };
+  std::vector<Node> nodes;
+  auto collect = [&nodes](auto& self, const GameObject* go, int parentIndex) -> void {
+    int index = static_cast<int>(nodes.size());
+    nodes.push_back(Node{go, parentIndex});
+    for (Transform* child : go->transform()->children()) {
+      if (!child->gameObject()->IsDestroyed()) self(self, child->gameObject(), index);
+    }
+  };
+  collect(collect, source, -1);
+  std::vector<GameObject*> made;
+  made.reserve(nodes.size());
+  for (const Node& n : nodes) {
+    Transform* p = n.parent < 0 ? parent : made[static_cast<std::size_t>(n.parent)]->transform();
+    made.push_back(CopyOne(n.source, p, n.parent < 0 ? true : n.source->activeSelf(), map, copies));
+  }
+  return made.front();
 }
 
 GameObject* InstantiateImpl(const GameObject* original, Transform* parent, bool worldPositionStays, CloneMap& map,
@@ -291,7 +311,7 @@ GameObject* InstantiateImpl(const GameObject* original, Transform* parent, bool 
   if (!original) throw std::invalid_argument("The object to instantiate is null");
   if (original->IsDestroyed()) throw std::invalid_argument("The object to instantiate is destroyed");
   std::vector<Component*> copies;
-  GameObject* root = CopyTree(original, parent, true, map, copies);
+  GameObject* root = CopyTree(original, parent, map, copies);
   for (Component* c : copies) {
     World::Call(c, "RemapReferences", [c, &map] { c->RemapReferences(map); });
   }

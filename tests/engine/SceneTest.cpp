@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 
 using namespace engine;
 
@@ -207,4 +210,123 @@ TEST_F(SceneTest, ReparentingAcrossScenesMovesOwnership) {
   Ref<GameObject> yRef(y);
   SceneManager::UnloadScene(b);
   EXPECT_FALSE(yRef);
+}
+
+namespace {
+
+// Random edits from inside the frame: creation, copies, reparenting, activation and both
+// kinds of destroy, with routines running on the objects.
+class Chaos : public Component {
+  ENGINE_COMPONENT(Chaos)
+
+ public:
+  std::uint32_t seed = 1;
+  std::vector<Ref<GameObject>>* pool = nullptr;
+
+  void Update() override {
+    for (int i = 0; i < 4; ++i) Act();
+  }
+
+ private:
+  std::uint32_t Next() {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  }
+  GameObject* Pick() {
+    if (pool->empty()) return nullptr;
+    return (*pool)[Next() % pool->size()].Get();
+  }
+  static Routine Blink(GameObject* go) {
+    for (;;) {
+      co_await WaitSeconds{0.03f};
+      go->layer = (go->layer + 1) % 4;
+    }
+  }
+  void Act() {
+    GameObject* a = Pick();
+    GameObject* b = Pick();
+    unsigned op = Next() % 16;
+    if (op >= 11) op = 0;  // destroys take whole subtrees: create more often than they remove
+    if (op <= 2 && pool->size() > 150) op = 3 + Next() % 8;  // keep the trees at a few hundred at most
+    switch (op) {
+      case 0:
+      case 1:
+      case 2: {
+        GameObject* go = GameObject::Create("n", a && !a->destroying() ? a->transform() : nullptr);
+        auto* child = go->AddComponent<Linker>();
+        if (go->activeInHierarchy()) child->StartRoutine(Blink(go));
+        pool->emplace_back(go);
+        break;
+      }
+      case 3:
+        if (a && !a->destroying()) pool->emplace_back(Instantiate(a, b && !b->destroying() ? b->transform() : nullptr));
+        break;
+      case 4:
+        if (a && b && !a->destroying() && !b->destroying()) a->transform()->SetParent(b->transform(), Next() % 2 == 0);
+        break;
+      case 5:
+        if (a) a->SetActive(!a->activeSelf());
+        break;
+      case 6:
+        if (a && a != gameObject()) Destroy(a, (Next() % 3) * 0.02f);
+        break;
+      case 7:
+        if (a && a != gameObject() && !transform()->IsChildOf(a->transform())) DestroyImmediate(a);
+        break;
+      case 8:
+        if (a && !a->destroying()) a->transform()->SetParent(nullptr);
+        break;
+      default:
+        if (a && !a->destroying() && a->GetComponent<Linker>()) Destroy(a->GetComponent<Linker>());
+        break;
+    }
+  }
+};
+
+int CheckHierarchy(GameObject* go, Scene* scene, bool parentActive) {
+  EXPECT_TRUE(Alive(go));
+  EXPECT_EQ(go->scene(), scene);
+  EXPECT_EQ(go->activeInHierarchy(), parentActive && go->activeSelf()) << go->name;
+  int count = 1;
+  for (Transform* child : go->transform()->children()) {
+    EXPECT_EQ(child->parent(), go->transform());
+    count += CheckHierarchy(child->gameObject(), scene, go->activeInHierarchy());
+  }
+  return count;
+}
+
+}  // namespace
+
+TEST_F(SceneTest, RandomEditsDuringFramesKeepTheHierarchyConsistent) {
+  LogCapture log;  // refused edits (parent into own descendant) are logged; keep them off the terminal
+  Log::SetTerminalEnabled(false);
+  for (std::uint32_t seed : {1u, 7u, 12345u}) {
+    SetUp();
+    Application::UseFixedStep(0.02f);
+    std::vector<Ref<GameObject>> pool;
+    GameObject* host = GameObject::Create("Host");
+    SceneManager::DontDestroyOnLoad(host);
+    auto* chaos = host->AddComponent<Chaos>();
+    chaos->pool = &pool;
+    chaos->seed = seed;
+    for (int i = 0; i < 10; ++i) pool.emplace_back(GameObject::Create("seed"));
+
+    std::size_t largest = 0;
+    for (int frame = 0; frame < 300 && !HasFailure(); ++frame) {
+      Application::Step();
+      std::erase_if(pool, [](const Ref<GameObject>& r) { return !r; });
+      largest = std::max(largest, pool.size());
+      for (Scene* scene : SceneManager::LoadedScenes()) {
+        int walked = 0;
+        for (GameObject* root : scene->Roots()) {
+          EXPECT_EQ(root->transform()->parent(), nullptr);
+          walked += CheckHierarchy(root, scene, true);
+        }
+        EXPECT_EQ(walked, scene->objectCount()) << "seed " << seed << " frame " << frame;
+      }
+    }
+    EXPECT_TRUE(Alive(host));
+    EXPECT_GT(largest, 30u) << "seed " << seed;  // the edits did build up trees worth checking
+  }
+  Log::SetTerminalEnabled(true);
 }
