@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -98,6 +99,10 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
   return true;
 }
 
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
 bool HasDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) return false;
@@ -120,6 +125,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.data.empty()) engine::Platform::SetPersistentDataPath(options.data);
+  // Ctrl-C and kill end the loop like closing the window, so quitting still saves.
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
   engine::sdl::SdlImageCodec::Install();
 
   using engine::sdl::Display;
@@ -183,7 +191,7 @@ int main(int argc, char** argv) {
     }
   }
   while (!(options.frames && *options.frames == 0)) {
-    if (display && !display->PumpEvents()) {
+    if ((display && !display->PumpEvents()) || interrupted) {
       // The window was closed: the screenshot shows the state it closed on.
       if (!options.screenshot.empty()) {
         display->DrawFrame();
