@@ -34,6 +34,8 @@ class Application {
   static void Quit();
   static bool isQuitting();
   static bool isPlaying() { return true; }
+  // There is no editor: editor-only debug drawing never runs.
+  static bool isEditor() { return false; }
 
   static FrameHookToken AddFrameHook(FramePhase phase, std::function<void()> hook);
   static void RemoveFrameHook(FrameHookToken token);
