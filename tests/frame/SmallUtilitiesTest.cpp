@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "frame/ActionQueue.h"
+#include "frame/NativeImage.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/Polynomial.h"
 
@@ -55,4 +56,28 @@ TEST(SmallUtilitiesTest, RemoveJittersLimitsTheStepToTheFrame) {
   engine::Vector2 moved = ExtensionMethods::RemoveJitters(engine::Vector2(0, 0), engine::Vector2(3, 4), 1.f);
   EXPECT_NEAR(std::sqrt(moved.x * moved.x + moved.y * moved.y), dt, 1e-5f);
   engine::Application::ResetForTests();
+}
+
+TEST(SmallUtilitiesTest, NativeImageCropKeepsTheFocalPointInView) {
+  struct Case {
+    float aspect;
+    bool smartCrop;
+    float focalX, focalY;
+    engine::Rect expected;
+  };
+  const Case cases[] = {
+      {1.f, false, 0.5f, 0.5f, {0, 0, 1536, 2048}},
+      {1.f, true, 0.5f, 0.5f, {0, 256, 1536, 1536}},  // square frame: a full-width band
+      {1.f, true, 0.5f, 0.f, {0, 0, 1536, 1536}},
+      {1.f, true, 0.5f, 1.f, {0, 512, 1536, 1536}},
+      {0.5f, true, 0.f, 0.5f, {0, 0, 1024, 2048}},  // narrower than the picture: a full-height band
+      {0.5f, true, 0.5f, 0.5f, {256, 0, 1024, 2048}},
+  };
+  for (const auto& c : cases) {
+    engine::Rect r = NativeImage::SpriteRect(1536, 2048, c.aspect, c.smartCrop, c.focalX, c.focalY);
+    EXPECT_FLOAT_EQ(r.x, c.expected.x);
+    EXPECT_FLOAT_EQ(r.y, c.expected.y);
+    EXPECT_FLOAT_EQ(r.width, c.expected.width);
+    EXPECT_FLOAT_EQ(r.height, c.expected.height);
+  }
 }
