@@ -18,7 +18,9 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/sdl/Display.h"
+#include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "frame/GameManager.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -151,7 +153,9 @@ int main(int argc, char** argv) {
     }
   }
   bool windowed = display && !display->offscreen();
+  engine::sdl::SdlAudioOutput audio;
   if (windowed) {
+    audio.Open();
     engine::Application::UseRealClock();
   } else {
     engine::Application::UseFixedStep(1.f / 60.f);
@@ -170,8 +174,10 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   int frame = 0;
+  bool commandsRun = false;
   bool consoleOpen = options.console;
   auto runCommands = [&] {
+    commandsRun = true;
     for (const std::string& line : options.exec) {
       engine::ConsoleResult result = engine::Console::Execute(line);
       if (result.ok) {
@@ -202,10 +208,15 @@ int main(int argc, char** argv) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     engine::Application::Step();
     ++frame;
-    if (frame == 1) runCommands();
+    bool last = (options.frames && frame >= *options.frames) || engine::Application::isQuitting();
+    if (!commandsRun && (GameManager::IsInitialized || last)) {
+      if (!GameManager::IsInitialized) {
+        engine::Log::Warning("The game had not finished starting by the last frame; running the commands anyway");
+      }
+      runCommands();
+    }
     if (consoleOpen) consoleOpen = terminal.Poll();
-    bool last = (options.frames && frame >= *options.frames) || engine::Application::isQuitting() ||
-                (!windowed && !options.frames && options.console && !consoleOpen);
+    last = last || (!windowed && !options.frames && options.console && !consoleOpen);
     if (last && display && !options.screenshot.empty()) {
       if (!display->SaveScreenshot(options.screenshot)) exitCode = 1;
     }
