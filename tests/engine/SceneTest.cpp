@@ -243,6 +243,15 @@ class Chaos : public Component {
     }
   }
   void Act() {
+    if (Next() % 97 == 0) {
+      // Now and then a scene comes or goes with everything in it.
+      if (Next() % 2 == 0 || SceneManager::sceneCount() == 0) {
+        SceneManager::LoadScene("Extra", Next() % 3 == 0 ? LoadSceneMode::Single : LoadSceneMode::Additive);
+      } else {
+        SceneManager::UnloadScene(SceneManager::GetSceneAt(static_cast<int>(Next() % SceneManager::sceneCount())));
+      }
+      return;
+    }
     GameObject* a = Pick();
     GameObject* b = Pick();
     unsigned op = Next() % 16;
@@ -303,7 +312,14 @@ TEST_F(SceneTest, RandomEditsDuringFramesKeepTheHierarchyConsistent) {
   for (std::uint32_t seed : {1u, 7u, 12345u}) {
     SetUp();
     Application::UseFixedStep(0.02f);
+    std::vector<Ref<GameObject>>* extraPool = nullptr;
+    SceneManager::RegisterScene("Extra", [&extraPool](Scene&) {
+      GameObject* top = GameObject::Create("extra");
+      GameObject::Create("extraChild", top->transform())->AddComponent<Linker>();
+      extraPool->emplace_back(top);
+    });
     std::vector<Ref<GameObject>> pool;
+    extraPool = &pool;
     GameObject* host = GameObject::Create("Host");
     SceneManager::DontDestroyOnLoad(host);
     auto* chaos = host->AddComponent<Chaos>();
