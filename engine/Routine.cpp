@@ -43,7 +43,6 @@ constexpr double TIME_EPSILON = 1e-5;
 struct RunnerState {
   std::vector<std::shared_ptr<RoutineState>> routines;
   int endPhase = 0;
-  bool inEndPhase = false;
 };
 
 RunnerState& R() {
@@ -292,7 +291,6 @@ void RoutineRunner::ResumeFramePhase() {
 void RoutineRunner::ResumeEndOfFramePhase() {
   auto& r = R();
   ++r.endPhase;
-  r.inEndPhase = true;
   const std::size_t count = r.routines.size();
   for (std::size_t i = 0; i < count; ++i) {
     std::shared_ptr<RoutineState> s = r.routines[i];
@@ -301,7 +299,6 @@ void RoutineRunner::ResumeEndOfFramePhase() {
     Resume(s);
   }
   ResumeHandleWaiters();
-  r.inEndPhase = false;
   CompactRoutines();
 }
 
