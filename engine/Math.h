@@ -21,7 +21,8 @@ struct Mathf {
   static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
   static float Abs(float v) { return std::fabs(v); }
-  static int Abs(int v) { return v < 0 ? -v : v; }
+  // The minimum int has no positive counterpart; it stays as it is instead of overflowing.
+  static int Abs(int v) { return v < 0 && v != std::numeric_limits<int>::min() ? -v : v; }
   static float Min(float a, float b) { return a < b ? a : b; }
   static float Max(float a, float b) { return a > b ? a : b; }
   static int Min(int a, int b) { return a < b ? a : b; }
