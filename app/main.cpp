@@ -21,6 +21,7 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "frame/GameManager.h"
+#include "ui/UIController.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -104,6 +105,13 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
 volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) { interrupted = 1; }
+
+// Start-up has run GameManager::Init (first-launch values, the interface), so commands see the
+// finished game rather than values that Init would overwrite.
+bool StartupFinished() {
+  UI::UIController* ui = UI::UIController::Instance();
+  return GameManager::IsInitialized && ui && ui->IsInitialized();
+}
 
 bool HasDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -209,8 +217,8 @@ int main(int argc, char** argv) {
     engine::Application::Step();
     ++frame;
     bool last = (options.frames && frame >= *options.frames) || engine::Application::isQuitting();
-    if (!commandsRun && (GameManager::IsInitialized || last)) {
-      if (!GameManager::IsInitialized) {
+    if (!commandsRun && (StartupFinished() || last)) {
+      if (!StartupFinished()) {
         engine::Log::Warning("The game had not finished starting by the last frame; running the commands anyway");
       }
       runCommands();
