@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/draw/Camera.h"
 #include "frame/AdsManager.h"
 #include "frame/BlurEffect.h"
 #include "frame/BoostController.h"
@@ -47,7 +48,11 @@ void BuildGame(engine::Scene& /*scene*/) {
   auto* currency = Make<CurrencyManager>("CurrencyManager");
   auto* boosts = Make<BoostController>("BoostController");
   auto* overlay = Make<RuzizAdodedIvoriva>("RuzizAdodedIvoriva");
-  auto* blur = Make<BlurEffect>("BlurEffect");
+  // The blur is a full-screen effect of the camera that draws the board.
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<engine::Camera>();
+  auto* blur = cameraObject->AddComponent<BlurEffect>();
   blur->SetEnabled(false);
 
   engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
