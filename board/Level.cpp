@@ -5,6 +5,10 @@
 
 #include "engine/Format.h"
 #include "engine/Random.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "gameplay/Objectives/ItemObjective.h"
+#include "script/interpreter/TypeBuilder.h"
 
 namespace Grid {
 
@@ -232,3 +236,161 @@ std::string ToString(LevelDifficulty value) {
 }
 
 }  // namespace Grid
+
+ZIBSCRIPT_REGISTER(Level) {
+  using Grid::Level;
+  using Cell = Level::Cell;
+  using Item = Cell::TileItem;
+  ZibScript::TypeBuilder<Cell::CellType>("Grid.Level.Cell.CellType")
+      .EnumMember("Inside", Cell::CellType::Inside)
+      .EnumMember("Outside", Cell::CellType::Outside);
+  ZibScript::TypeBuilder<Cell::PipeType>("Grid.Level.Cell.PipeType")
+      .EnumMember("None", Cell::PipeType::None)
+      .EnumMember("Up", Cell::PipeType::Up)
+      .EnumMember("Right", Cell::PipeType::Right)
+      .EnumMember("Down", Cell::PipeType::Down)
+      .EnumMember("Left", Cell::PipeType::Left);
+  ZibScript::TypeBuilder<Cell::CellAccess>("Grid.Level.Cell.CellAccess")
+      .EnumMember("None", Cell::CellAccess::None)
+      .EnumMember("Entrance", Cell::CellAccess::Entrance)
+      .EnumMember("Exit", Cell::CellAccess::Exit)
+      .EnumMember("ReEntrance", Cell::CellAccess::ReEntrance);
+  ZibScript::TypeBuilder<Item>("Grid.Level.Cell.TileItem")
+      .EnumMember("Empty", Item::Empty)
+      .EnumMember("RandomColor", Item::RandomColor)
+      .EnumMember("Purple", Item::Purple)
+      .EnumMember("Green", Item::Green)
+      .EnumMember("Yellow", Item::Yellow)
+      .EnumMember("Orange", Item::Orange)
+      .EnumMember("Pink", Item::Pink)
+      .EnumMember("Blue", Item::Blue)
+      .EnumMember("BombPU", Item::BombPU)
+      .EnumMember("AutoGuidedPU", Item::AutoGuidedPU)
+      .EnumMember("FireworkHPU", Item::FireworkHPU)
+      .EnumMember("FireworkVPU", Item::FireworkVPU)
+      .EnumMember("DiscoBallPU", Item::DiscoBallPU)
+      .EnumMember("UnbreakableBlocker", Item::UnbreakableBlocker)
+      .EnumMember("BreakableBlocker1", Item::BreakableBlocker1)
+      .EnumMember("BreakableBlocker2", Item::BreakableBlocker2)
+      .EnumMember("BreakableBlocker3", Item::BreakableBlocker3)
+      .EnumMember("MovableBreakable1", Item::MovableBreakable1)
+      .EnumMember("MovableBreakable2", Item::MovableBreakable2)
+      .EnumMember("MovableBreakable3", Item::MovableBreakable3)
+      .EnumMember("MovableFragile", Item::MovableFragile)
+      .EnumMember("BreakablePU1", Item::BreakablePU1)
+      .EnumMember("BreakablePU2", Item::BreakablePU2)
+      .EnumMember("BreakablePU3", Item::BreakablePU3)
+      .EnumMember("BreakablePU4", Item::BreakablePU4)
+      .EnumMember("Breakable2x2MultiHit", Item::Breakable2x2MultiHit)
+      .EnumMember("Coin", Item::Coin)
+      .EnumMember("BreakableBlocker1_Red", Item::BreakableBlocker1_Red)
+      .EnumMember("BreakableBlocker2_Red", Item::BreakableBlocker2_Red)
+      .EnumMember("BreakableBlocker3_Red", Item::BreakableBlocker3_Red)
+      .EnumMember("BreakableBlocker1_Green", Item::BreakableBlocker1_Green)
+      .EnumMember("BreakableBlocker2_Green", Item::BreakableBlocker2_Green)
+      .EnumMember("BreakableBlocker3_Green", Item::BreakableBlocker3_Green)
+      .EnumMember("BreakableBlocker1_Blue", Item::BreakableBlocker1_Blue)
+      .EnumMember("BreakableBlocker2_Blue", Item::BreakableBlocker2_Blue)
+      .EnumMember("BreakableBlocker3_Blue", Item::BreakableBlocker3_Blue)
+      .EnumMember("Breakable2x2MultiColor", Item::Breakable2x2MultiColor)
+      .EnumMember("Moveable_Soap", Item::Moveable_Soap)
+      .EnumMember("Toaster", Item::Toaster)
+      .EnumMember("GolfBall", Item::GolfBall)
+      .EnumMember("Safe", Item::Safe)
+      .EnumMember("Television", Item::Television)
+      .EnumMember("Bush1", Item::Bush1)
+      .EnumMember("Bush2", Item::Bush2);
+  ZibScript::TypeBuilder<Cell::TileColor>("Grid.Level.Cell.TileColor")
+      .EnumMember("Purple", Cell::TileColor::Purple)
+      .EnumMember("Green", Cell::TileColor::Green)
+      .EnumMember("Yellow", Cell::TileColor::Yellow)
+      .EnumMember("Orange", Cell::TileColor::Orange)
+      .EnumMember("Pink", Cell::TileColor::Pink)
+      .EnumMember("Blue", Cell::TileColor::Blue);
+  ZibScript::TypeBuilder<Cell::SurfaceGPE>("Grid.Level.Cell.SurfaceGPE")
+      .EnumMember("None", Cell::SurfaceGPE::None)
+      .EnumMember("Under1", Cell::SurfaceGPE::Under1)
+      .EnumMember("Under2", Cell::SurfaceGPE::Under2)
+      .EnumMember("Above", Cell::SurfaceGPE::Above)
+      .EnumMember("AboveIce", Cell::SurfaceGPE::AboveIce)
+      .EnumMember("Under_Grow", Cell::SurfaceGPE::Under_Grow);
+  ZibScript::TypeBuilder<Cell::GateBlocker>("Grid.Level.Cell.GateBlocker")
+      .Field("width", &Cell::GateBlocker::width)
+      .Field("height", &Cell::GateBlocker::height)
+      .Field("objective", &Cell::GateBlocker::objective)
+      .Field("amount", &Cell::GateBlocker::amount)
+      .Constructor<>();
+  ZibScript::TypeBuilder<Cell::TileColorDefinition>("Grid.Level.Cell.TileColorDefinition")
+      .Field("Color", &Cell::TileColorDefinition::Color)
+      .Field("Value", &Cell::TileColorDefinition::Value)
+      .Field("GarageFrame", &Cell::TileColorDefinition::GarageFrame)
+      .Field("Pimbo", &Cell::TileColorDefinition::Pimbo)
+      .Field("Breakable2x2MultiColorItemColor", &Cell::TileColorDefinition::Breakable2x2MultiColorItemColor)
+      .Constructor<>();
+  ZibScript::TypeBuilder<Cell>("Grid.Level.Cell")
+      .Constant("TILE_ITEM_MIN", Cell::TILE_ITEM_MIN)
+      .Constant("TILE_ITEM_MAX", Cell::TILE_ITEM_MAX)
+      .Field("Position", &Cell::Position)
+      .Field("Type", &Cell::Type)
+      .Field("Pipe", &Cell::Pipe)
+      .Field("Access", &Cell::Access)
+      .Field("StartItem", &Cell::StartItem)
+      .Field("ColorScheme", &Cell::ColorScheme)
+      .Field("StartSurface", &Cell::StartSurface)
+      .Field("Blocker", &Cell::Blocker)
+      .Method("SetAccessFlag", &Cell::SetAccessFlag)
+      .Method("ToString", &Cell::ToString)
+      .Method("GetRandomPowerup", &Cell::GetRandomPowerup)
+      .Constructor<>()
+      .Constructor<int, int>()
+      .ToString(&Cell::ToString);
+  ZibScript::TypeBuilder<Level::EntryItemsPolicy>("Grid.Level.EntryItemsPolicy")
+      .EnumMember("FirstItemsAmount", Level::EntryItemsPolicy::FirstItemsAmount)
+      .EnumMember("DropPercent", Level::EntryItemsPolicy::DropPercent);
+  ZibScript::TypeBuilder<Level::EntryItems>("Grid.Level.EntryItems")
+      .Field("Item", &Level::EntryItems::Item)
+      .Field("Policy", &Level::EntryItems::Policy)
+      .Field("Amount", &Level::EntryItems::Amount)
+      .Constructor<>();
+  ZibScript::TypeBuilder<Level::EntrySetup>("Grid.Level.EntrySetup")
+      .Field("Items", &Level::EntrySetup::Items)
+      .Constructor<>();
+  // The grid's cells are shared objects, so its indexer hands out the shared cell: a script
+  // holding one keeps it alive through a resize.
+  ZibScript::TypeBuilder<Level::CellGrid>("Grid.Level.CellGrid")
+      .Method("GetLength", &Level::CellGrid::GetLength)
+      .Method("Contains", &Level::CellGrid::Contains)
+      .Method("Empty", &Level::CellGrid::Empty)
+      .Method("Get", &Level::CellGrid::Get)
+      .Method("Set", &Level::CellGrid::Set)
+      .Indexer(&Level::CellGrid::Get, &Level::CellGrid::Set)
+      .Constructor<>()
+      .Constructor<int, int>();
+  ZibScript::TypeBuilder<Level>("Grid.Level")
+      .Field("NbMoves", &Level::NbMoves)
+      .Field("TutoHand", &Level::TutoHand)
+      .Field("SuperHints", &Level::SuperHints)
+      .Field("Difficulty", &Level::Difficulty)
+      .Field("Cells", &Level::Cells)
+      .Field("AvailableColors", &Level::AvailableColors)
+      .Field("SerializedWidth", &Level::SerializedWidth)
+      .Field("SerializedHeight", &Level::SerializedHeight)
+      .Field("SerializationArray", &Level::SerializationArray)
+      .Field("SerializedItemObjectives", &Level::SerializedItemObjectives)
+      .Field("SerializedEntrySetups", &Level::SerializedEntrySetups)
+      .Property("Width", &Level::Width)
+      .Property("Height", &Level::Height)
+      .Property("IsBonusLevel", &Level::IsBonusLevel)
+      .Method("OnAfterDeserialize", &Level::OnAfterDeserialize)
+      .Method("OnBeforeSerialize", &Level::OnBeforeSerialize)
+      .Method("Resize", &Level::Resize)
+      .Method("ComputeObjectives", &Level::ComputeObjectives, ZibScript::Defaults(false))
+      .Method("ComputeItemObjectives", &Level::ComputeItemObjectives, ZibScript::Defaults(false))
+      .Method("EnsureColorPresent", &Level::EnsureColorPresent)
+      .Method("GetObjectiveForSurface", &Level::GetObjectiveForSurface)
+      .Method("GetObjectiveForItem", &Level::GetObjectiveForItem)
+      // Scripts hold levels in shared ownership, and texts are std::string on their side.
+      .Method("FromJson", +[](const std::string& json) { return std::shared_ptr<Level>(Level::FromJson(json)); })
+      .Constructor<>()
+      .Constructor<int, int>();
+}
