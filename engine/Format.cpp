@@ -160,13 +160,13 @@ std::string CustomText(double v, std::string_view pattern) {
 std::string ToString(double value) { return ShortestText(value, false); }
 std::string ToString(float value) { return ShortestText(value, true); }
 
-std::string FormatValue(const FormatArg& value, std::string_view spec) {
-  if (spec.empty() || !IsNumber(value)) return DefaultText(value);
-  char kind = spec[0];
-  std::string_view digitsText = spec.substr(1);
+std::string FormatValue(const FormatArg& value, std::string_view itemFormat) {
+  if (itemFormat.empty() || !IsNumber(value)) return DefaultText(value);
+  char kind = itemFormat[0];
+  std::string_view digitsText = itemFormat.substr(1);
   bool standard = std::isalpha(static_cast<unsigned char>(kind)) &&
                   digitsText.find_first_not_of("0123456789") == std::string_view::npos;
-  if (!standard) return CustomText(AsDouble(value), spec);
+  if (!standard) return CustomText(AsDouble(value), itemFormat);
   int precision = -1;
   if (!digitsText.empty()) precision = std::atoi(std::string(digitsText).c_str());
   switch (kind) {
@@ -220,7 +220,7 @@ std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& ar
       std::string_view item = format.substr(i + 1, end - i - 1);
       size_t colon = item.find(':');
       std::string_view head = item.substr(0, colon);
-      std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+      std::string_view itemFormat = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
       size_t comma = head.find(',');
       std::string_view indexText = head.substr(0, comma);
       int index = -1;
@@ -229,7 +229,7 @@ std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& ar
           index >= static_cast<int>(args.size())) {
         throw std::invalid_argument("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
       }
-      std::string text = FormatValue(args[index], spec);
+      std::string text = FormatValue(args[index], itemFormat);
       if (comma != std::string_view::npos) {
         int width = std::atoi(std::string(head.substr(comma + 1)).c_str());
         size_t w = static_cast<size_t>(std::abs(width));

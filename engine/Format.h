@@ -47,7 +47,7 @@ std::string Format(std::string_view format, const Args&... args) {
 }
 
 // One value with one format item's format part ("F2", "N0", "0.00"...; empty for the default).
-std::string FormatValue(const FormatArg& value, std::string_view spec = {});
+std::string FormatValue(const FormatArg& value, std::string_view itemFormat = {});
 
 // Shortest text that reads back to the same value, as the invariant culture prints it
 // ("1", "0.5", "1E+20", "NaN", "Infinity").
