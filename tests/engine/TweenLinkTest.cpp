@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/TweenFrameTest.h"
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -10,19 +12,8 @@ using namespace engine;
 
 namespace {
 
-// Driven by the frame loop: a fixed step of a quarter second.
-class TweenLinkTest : public ::testing::Test {
+class TweenLinkTest : public TweenFrameTest {
  protected:
-  void SetUp() override {
-    Application::ResetForTests();
-    TweenManager::Reset();
-    Application::UseFixedStep(0.25f);
-  }
-  void TearDown() override {
-    TweenManager::Reset();
-    Application::ResetForTests();
-  }
-  static void Frames(int n) { Application::RunFrames(n); }
   Tween FloatTween(float end, float duration) {
     return TweenManager::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
         .SetEase(Ease::Linear);

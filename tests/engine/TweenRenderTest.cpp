@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/TweenFrameTest.h"
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -13,18 +15,7 @@ using namespace engine;
 
 namespace {
 
-class TweenRenderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Application::ResetForTests();
-    TweenManager::Reset();
-    Application::UseFixedStep(0.25f);
-  }
-  void TearDown() override {
-    TweenManager::Reset();
-    Application::ResetForTests();
-  }
-};
+class TweenRenderTest : public TweenFrameTest {};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/TweenFrameTest.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,20 +17,7 @@ using namespace engine;
 
 namespace {
 
-// Driven by the frame loop: a fixed step of a quarter second.
-class TweenTransformTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Application::ResetForTests();
-    TweenManager::Reset();
-    Application::UseFixedStep(0.25f);
-  }
-  void TearDown() override {
-    TweenManager::Reset();
-    Application::ResetForTests();
-  }
-  static void Frames(int n) { Application::RunFrames(n); }
-};
+class TweenTransformTest : public TweenFrameTest {};
 
 }  // namespace
 
