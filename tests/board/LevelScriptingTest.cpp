@@ -112,6 +112,19 @@ TEST(LevelScriptingTest, LevelFieldsPropertiesAndMethodsActOnTheLevel) {
   EXPECT_EQ(native.Cells(2, 3).StartItem, TileItem::Coin);
   EXPECT_TRUE(FromValue<bool>(levelType->GetProperty("IsBonusLevel")->GetValue(level)));
 
+  // Optional records: none reads as null, and a record or null can be stored.
+  const auto* blockerField = cellType->GetField("Blocker");
+  EXPECT_TRUE(blockerField->GetValue(cell).IsNull());
+  const Type* gateType = Find("Grid.Level.Cell.GateBlocker");
+  Value gate = Construct(gateType, {});
+  EXPECT_EQ(FromValue<int>(gateType->GetField("amount")->GetValue(gate)), 10);
+  gateType->GetField("width")->SetValue(gate, ToValue(2));
+  blockerField->SetValue(cell, gate);
+  ASSERT_TRUE(native.Cells(2, 3).Blocker.has_value());
+  EXPECT_EQ(native.Cells(2, 3).Blocker->width, 2);
+  blockerField->SetValue(cell, Value());
+  EXPECT_FALSE(native.Cells(2, 3).Blocker.has_value());
+
   // Shrinking drops that cell from the grid; the script's reference keeps it alive.
   Call(levelType, "Resize", level, {ToValue(2), ToValue(2)});
   EXPECT_EQ(native.Width(), 2);
