@@ -67,17 +67,15 @@ void RunHooks(FramePhase phase) {
   if (--a.hookDepth == 0) std::erase_if(a.hooks, [](const Hook& h) { return h.removed; });
 }
 
-// Calls `callback` on every started, enabled component of an active object, in creation
-// order. Components added meanwhile wait for the next frame; removed ones leave a null slot.
-template <class F>
-void ForEachRunning(const char* what, F callback) {
+// Calls `callback` on every component that `wanted` accepts, in creation order, each call
+// guarded. Components added meanwhile wait for the next frame; removed ones leave a null slot.
+template <class P, class F>
+void ForEachComponent(const char* what, P wanted, F callback) {
   std::vector<Component*>& list = World::Components();
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (!c) continue;
-    const Component::LifeState& s = c->State();
-    if (!s.started || s.destroying || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+    if (!c || !wanted(c)) continue;
     try {
       callback(c);
     } catch (const std::exception& ex) {
@@ -88,22 +86,27 @@ void ForEachRunning(const char* what, F callback) {
   }
 }
 
-// Every component of an active object, started or not (pause and quit notices).
+// Started, enabled components of active objects: the per-frame callbacks.
+template <class F>
+void ForEachRunning(const char* what, F callback) {
+  ForEachComponent(
+      what,
+      [](Component* c) {
+        const Component::LifeState& s = c->State();
+        return s.started && !s.destroying && c->enabled() && c->gameObject()->activeInHierarchy();
+      },
+      callback);
+}
+
+// Every awake component of an active object, started or not: pause and quit notices.
 template <class F>
 void ForEachActive(const char* what, F callback) {
-  std::vector<Component*>& list = World::Components();
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (!c || c->State().destroying || !c->State().awoken || !c->gameObject()->activeInHierarchy()) continue;
-    try {
-      callback(c);
-    } catch (const std::exception& ex) {
-      World::LogException(c, what, ex.what());
-    } catch (...) {
-      World::LogException(c, what, "unknown error");
-    }
-  }
+  ForEachComponent(
+      what,
+      [](Component* c) {
+        return !c->State().destroying && c->State().awoken && c->gameObject()->activeInHierarchy();
+      },
+      callback);
 }
 
 double NextDelta() {

@@ -359,15 +359,21 @@ std::shared_ptr<MethodDesc> TypeConversions::ResolveOperator(const std::string& 
   return ResolveMethod(type, it->second);
 }
 
-const PropertyInfo* TypeConversions::ResolveIndexer(const Type* type, const std::vector<const Type*>& argumentTypes) {
-  if (!type) throw ScriptError::NullReference();
-  int bound = SCORE_BOUND;
-  const PropertyInfo* best = nullptr;
-  for (const PropertyInfo* p : type->GetProperties()) {
-    if (p->indexParameters.empty()) continue;
-    int score = ParamsCompatibilityScore(p->indexParameters, argumentTypes);
+namespace {
+
+// The candidate whose parameters fit the arguments best (lowest score below the bound);
+// the first one that fits exactly wins at once.
+template <class Candidates, class Params>
+auto BestByScore(const Candidates& candidates, const std::vector<const Type*>& argumentTypes, Params paramsOf)
+    -> std::remove_cvref_t<decltype(*std::begin(candidates))> {
+  int bound = TypeConversions::SCORE_BOUND;
+  std::remove_cvref_t<decltype(*std::begin(candidates))> best = nullptr;
+  for (auto candidate : candidates) {
+    const auto* params = paramsOf(candidate);
+    if (!params) continue;
+    int score = TypeConversions::ParamsCompatibilityScore(*params, argumentTypes);
     if (score < bound) {
-      best = p;
+      best = candidate;
       if (score == 0) return best;
       bound = score;
     }
@@ -375,19 +381,19 @@ const PropertyInfo* TypeConversions::ResolveIndexer(const Type* type, const std:
   return best;
 }
 
+}  // namespace
+
+const PropertyInfo* TypeConversions::ResolveIndexer(const Type* type, const std::vector<const Type*>& argumentTypes) {
+  if (!type) throw ScriptError::NullReference();
+  return BestByScore(type->GetProperties(), argumentTypes, [](const PropertyInfo* p) {
+    return p->indexParameters.empty() ? nullptr : &p->indexParameters;
+  });
+}
+
 const ConstructorInfo* TypeConversions::ResolveConstructor(const Type* type, const std::vector<const Type*>& argumentTypes) {
   if (!type) throw ScriptError::NullReference();
-  int bound = SCORE_BOUND;
-  const ConstructorInfo* best = nullptr;
-  for (const ConstructorInfo* c : type->GetConstructors()) {
-    int score = ParamsCompatibilityScore(c->parameters, argumentTypes);
-    if (score < bound) {
-      best = c;
-      if (score == 0) return best;
-      bound = score;
-    }
-  }
-  return best;
+  return BestByScore(type->GetConstructors(), argumentTypes,
+                     [](const ConstructorInfo* c) { return &c->parameters; });
 }
 
 namespace {
