@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "script/interpreter/Registry.h"
@@ -402,18 +403,24 @@ namespace {
   throw ScriptError("Invalid " + op + " operation between " + FullName(a) + " and " + FullName(b));
 }
 
-Value FloatOperation(double x, double y, const std::string& op, const Type* ta, const Type* tb) {
-  if (op == "+") return Value::Double(x + y);
-  if (op == "-") return Value::Double(x - y);
-  if (op == "*") return Value::Double(x * y);
-  if (op == "/") return Value::Double(x / y);
-  if (op == "%") return Value::Double(std::fmod(x, y));
+template <class T>
+std::optional<Value> Comparison(T x, T y, const std::string& op) {
   if (op == "<") return Value::Boolean(x < y);
   if (op == ">") return Value::Boolean(x > y);
   if (op == "<=") return Value::Boolean(x <= y);
   if (op == ">=") return Value::Boolean(x >= y);
   if (op == "==") return Value::Boolean(x == y);
   if (op == "!=") return Value::Boolean(x != y);
+  return std::nullopt;
+}
+
+Value FloatOperation(double x, double y, const std::string& op, const Type* ta, const Type* tb) {
+  if (op == "+") return Value::Double(x + y);
+  if (op == "-") return Value::Double(x - y);
+  if (op == "*") return Value::Double(x * y);
+  if (op == "/") return Value::Double(x / y);
+  if (op == "%") return Value::Double(std::fmod(x, y));
+  if (auto compared = Comparison(x, y, op)) return *compared;
   InvalidOperation(op, ta, tb);
 }
 
@@ -438,12 +445,7 @@ Value IntegerOperation(int64_t x, int64_t y, const std::string& op, const Type* 
   if (op == "^") return Value::Int64(x ^ y);
   if (op == "<<") return Value::Int64(static_cast<int64_t>(ux << (uy & 63)));
   if (op == ">>") return Value::Int64(x >> (uy & 63));
-  if (op == "<") return Value::Boolean(x < y);
-  if (op == ">") return Value::Boolean(x > y);
-  if (op == "<=") return Value::Boolean(x <= y);
-  if (op == ">=") return Value::Boolean(x >= y);
-  if (op == "==") return Value::Boolean(x == y);
-  if (op == "!=") return Value::Boolean(x != y);
+  if (auto compared = Comparison(x, y, op)) return *compared;
   InvalidOperation(op, ta, tb);
 }
 
