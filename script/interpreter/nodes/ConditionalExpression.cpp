@@ -1,0 +1,15 @@
+#include "script/interpreter/nodes/ConditionalExpression.h"
+
+#include "script/interpreter/ScriptError.h"
+#include "script/interpreter/StandardConversions.h"
+
+namespace ZibScript {
+
+Value ConditionalExpression::_Evaluate(ExecutionContext& context) {
+  if (!condition) throw ScriptError::NullReference();
+  NodePtr& chosen = StandardConversions::ToBoolean(condition->Evaluate(context)) ? trueExpression : falseExpression;
+  if (!chosen) throw ScriptError::NullReference();
+  return chosen->Evaluate(context);
+}
+
+}  // namespace ZibScript

@@ -1,0 +1,26 @@
+#include "script/interpreter/nodes/ForeachLoopNode.h"
+
+#include "script/interpreter/Registry.h"
+#include "script/interpreter/ScriptError.h"
+
+namespace ZibScript {
+
+Value ForeachLoopNode::_Evaluate(ExecutionContext& context) {
+  if (!localVariable || !collection) throw ScriptError::NullReference();
+  auto frame = context.CreateSubContext(true, false);
+  localVariable->Evaluate(*frame);
+  std::vector<Value> elements = Registry::Instance().Enumerate(collection->Evaluate(*frame));
+  LocalVariable* variable = frame->GetVariable(localVariable->identifier);
+  if (!variable) throw ScriptError::NullReference();
+  for (const Value& element : elements) {
+    // Elements go in as they are: the declared type does not convert them.
+    variable->SetValue(element);
+    if (statements) statements->Evaluate(*frame);
+    const bool stop = frame->BreakFlag();
+    frame->ResumeLoop();
+    if (stop) break;
+  }
+  return Value();
+}
+
+}  // namespace ZibScript

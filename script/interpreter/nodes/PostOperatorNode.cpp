@@ -1,0 +1,16 @@
+#include "script/interpreter/nodes/PostOperatorNode.h"
+
+#include "script/interpreter/ScriptError.h"
+#include "script/interpreter/TypeConversions.h"
+
+namespace ZibScript {
+
+Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
+  if (!expression) throw ScriptError::NullReference();
+  Value value = expression->Evaluate(context);
+  if (operatorStr == "++" || operatorStr == "--")
+    expression->Set(TypeConversions::Operation(value, Value::Int32(1), operatorStr == "++" ? "+" : "-"), context);
+  return value;
+}
+
+}  // namespace ZibScript

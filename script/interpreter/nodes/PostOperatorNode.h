@@ -1,0 +1,23 @@
+#pragma once
+// Postfix "++" and "--": the new value is assigned back and the old one is the result.
+
+#include <string>
+
+#include "script/interpreter/nodes/NodeList.h"
+
+namespace ZibScript {
+
+class PostOperatorNode final : public ASTNode {
+ public:
+  PostOperatorNode(std::string operatorStr, NodePtr expression, int lineNumber)
+      : ASTNode(lineNumber), operatorStr(std::move(operatorStr)), expression(std::move(expression)) {}
+
+  std::string operatorStr;
+  NodePtr expression;
+
+  std::string ClassName() const override { return "PostOperatorNode"; }
+  Value _Evaluate(ExecutionContext& context) override;
+  std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
+};
+
+}  // namespace ZibScript

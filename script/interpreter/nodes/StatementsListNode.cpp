@@ -1,0 +1,14 @@
+#include "script/interpreter/nodes/StatementsListNode.h"
+
+namespace ZibScript {
+
+Value StatementsListNode::_Evaluate(ExecutionContext& context) {
+  for (const NodePtr& statement : statements) {
+    if (!statement) continue;
+    statement->Evaluate(context);
+    if (context.NeedBreak()) break;
+  }
+  return Value();
+}
+
+}  // namespace ZibScript
