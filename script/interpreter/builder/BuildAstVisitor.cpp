@@ -515,6 +515,8 @@ NodePtr BuildAstVisitor::VisitForStatement(P::ForStatementContext* context) {
     condition = ChildNode(context, position);
     position += 2;
   } else {
+    // for (;;) runs until a break.
+    condition = std::make_unique<LitteralNode>(Value::Boolean(true), Line(context));
     position += 1;
   }
   NodePtr increment;
