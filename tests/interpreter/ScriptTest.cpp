@@ -114,6 +114,14 @@ TEST(Script, TopLevelVariablesLiveInTheContext) {
   EXPECT_EQ(context.GetVariable("$inner").ToString(), "1");
   EXPECT_TRUE(context.GetVariable("local").IsNull());
 
+  // Function values outlive the script that made them.
+  {
+    Script maker("function keep = v => { $kept = v; }; int Named(int v) { return v * 2; }");
+    maker.Run(&context);
+  }
+  Script("keep(Named(4));").Run(&context);
+  EXPECT_EQ(context.GetVariable("$kept").ToString(), "8");
+
   // The compiled script runs again elsewhere; there x is unknown.
   ScriptContext other;
   engine::LogCapture log;
@@ -181,6 +189,14 @@ TEST(Script, BuildFailuresKeepTheSourceAndFailEveryRun) {
   }
   // Without LastMinute the creator gets the error.
   EXPECT_THROW(Script("NoSuchType x = 1;"), ScriptError);
+
+  // Text the front end cannot read at all.
+  for (const std::string& unreadable : {std::string("$x = \"\xff\";"), "$x = " + std::string(150, '(') + "1" + std::string(150, ')') + ";"}) {
+    Script script(unreadable, Script::LastMinute);
+    std::string message = FullMessage([&] { script.Compile(); });
+    EXPECT_EQ(message.rfind("Failed Parsing script", 0), 0u) << message;
+    EXPECT_FALSE(script.IsCompiled());
+  }
 }
 
 TEST(Script, RunErrorsReachTheCallerAfterTheNodeLogLines) {
