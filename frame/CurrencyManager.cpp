@@ -1,8 +1,11 @@
 #include "frame/CurrencyManager.h"
 
-#include "frame/GameManager.h"
+#include "script/interpreter/TypeBuilder.h"
 
-void CurrencyManager::AddSoftCurrency(int amount) {
-  GameManager* game = GameManager::Instance();
-  if (game && game->Save()) game->Save()->Coins += amount;
+ZIBSCRIPT_REGISTER(CurrencyManager) {
+  ZibScript::TypeBuilder<CurrencyManager>("CurrencyManager")
+      .Base<engine::Component>()
+      .Field("softCurrency", &CurrencyManager::softCurrency)
+      .Property("CurrentCurrencyWon", &CurrencyManager::CurrentCurrencyWon, &CurrencyManager::SetCurrentCurrencyWon)
+      .Method("AddSoftCurrency", &CurrencyManager::AddSoftCurrency);
 }

@@ -1,0 +1,195 @@
+#include "frame/QuestManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Console.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "frame/CurrencyManager.h"
+#include "frame/GameManager.h"
+#include "gameplay/Objectives/ItemObjectiveReport.h"
+
+using Quests::Quest;
+
+void QuestManager::OnEnable() {
+  engine::Console::Register("TestCorrectedDate", this, &QuestManager::TestCorrectedDate);
+  engine::Console::Register("ResetQuests", this, &QuestManager::ResetQuests);
+  engine::Console::Register("ClaimQuestReward", this, &QuestManager::ClaimQuestReward);
+  engine::Console::Register("SimulateReport", this, &QuestManager::SimulateReport);
+}
+
+void QuestManager::OnDisable() { engine::Console::UnregisterOwner(this); }
+
+const Quest* QuestManager::CurrentQuest() {
+  GameManager* game = GameManager::Instance();
+  ::Save* save = game ? game->Save() : nullptr;
+  if (!save || save->LevelIndex < QUEST_ENABLE_LEVEL) return nullptr;
+  if (_cachedCurrentQuest) return &*_cachedCurrentQuest;
+
+  const int index = std::max(0, save->CurrentQuestIndex);
+  const int starting = static_cast<int>(StartingQuests.size());
+  const int looping = static_cast<int>(LoopingQuests.size());
+  if (Looping) {
+    if (index < starting) {
+      _cachedCurrentQuest = StartingQuests[index];
+    } else {
+      if (looping == 0) throw std::logic_error("QuestManager has no looping quests");
+      _cachedCurrentQuest = LoopingQuests[(index - starting) % looping];
+    }
+  } else {
+    // Every quest of the week claimed: nothing more until the weekly restart.
+    if (index >= looping) return nullptr;
+    _cachedCurrentQuest = LoopingQuests[index];
+  }
+  if (Log) {
+    engine::Log::Info(engine::Format("Current quest refreshed : {0} {1}", _cachedCurrentQuest->Objective.Amount,
+                                     Grid::ToString(_cachedCurrentQuest->Objective.Item)));
+  }
+  return &*_cachedCurrentQuest;
+}
+
+void QuestManager::Init() {
+  // The board's level-failed event discards the pending count once the board exists.
+  const Quest* quest = CurrentQuest();
+  GameManager* game = GameManager::Instance();
+  if (quest && game && game->Save()->CurrentQuestObjectiveCount >= quest->Objective.Amount) ClaimQuestReward();
+}
+
+void QuestManager::Report(const Objectives::ObjectiveReport* report) {
+  const Quest* quest = CurrentQuest();
+  if (!quest || !report) return;
+  const auto* itemReport = dynamic_cast<const Objectives::ItemObjectiveReport*>(report);
+  if (!itemReport || itemReport->Item != quest->Objective.Item) return;
+  _report += report->Value;
+  if (Log) {
+    const int confirmed = GameManager::Instance()->Save()->CurrentQuestObjectiveCount;
+    engine::Log::Info(engine::Format("Quest obj refreshed : {0} / {1} ({2})", confirmed + _report,
+                                     quest->Objective.Amount, Grid::ToString(itemReport->Item)));
+  }
+}
+
+void QuestManager::DiscardReport() { _report = 0; }
+
+void QuestManager::ConfirmReport() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->Save()) return;
+  game->Save()->CurrentQuestObjectiveCount += _report;
+  game->SaveImmediate();
+  _report = 0;
+  engine::Log::Info("Confirm Quest report");
+}
+
+void QuestManager::ClaimQuestReward() {
+  const Quest* quest = CurrentQuest();
+  if (!quest) return;
+  // The chain moves on below, which replaces the cached quest: keep the rewards.
+  const std::vector<Quests::Reward> rewards = quest->Rewards;
+  for (const Quests::Reward& reward : rewards) reward.Collect("Quest");
+  NextQuest();
+}
+
+void QuestManager::NextQuest() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->Save()) return;
+  // The reward screen and the boost-unlocked popup belong to the menu, which is not built yet;
+  // its close callback refreshes the quest bar, done here once the chain has moved on.
+  game->Save()->CurrentQuestIndex += 1;
+  _cachedCurrentQuest.reset();
+  ResetQuests();
+  game->SaveImmediate();
+  InitHUD();
+}
+
+void QuestManager::InitHUD() {
+  // The menu's quest bar fills itself from CurrentQuest and the saved count; nothing to drive
+  // until the main menu exists.
+}
+
+TimeSpan QuestManager::GetRemainingTime() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->Save()) return TimeSpan();
+  const DateTime now = DateTime::Now();
+  if (now - game->Save()->CurrentQuestStartTime > TimeSpan::FromDays(7)) StartNewQuests();
+  return game->Save()->CurrentQuestStartTime + TimeSpan::FromDays(7) - now;
+}
+
+void QuestManager::StartNewQuests() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->Save()) return;
+  const DateTime today = DateTime::Today();
+  const DateTime start = today.AddDays(-GetCorrectedDay(Quests::DayOfWeekOf(today)));
+  ::Save* save = game->Save();
+  save->CurrentQuestStartTime = start;
+  save->CurrentQuestIndex = 0;
+  save->CurrentQuestObjectiveCount = 0;
+  _cachedCurrentQuest.reset();
+  if (Log) {
+    engine::Log::Info(engine::Format("New quests loaded, Start Time is {0} {1}/{2}/{3}",
+                                     Quests::ToString(Quests::DayOfWeekOf(start)), start.Day(), start.Month(),
+                                     start.Year()));
+  }
+}
+
+int QuestManager::GetCorrectedDay(Quests::DayOfWeek day) const {
+  return (static_cast<int>(day) - static_cast<int>(StartDay) + 7) % 7;
+}
+
+void QuestManager::TestCorrectedDate() {
+  std::string line;
+  for (int d = 0; d <= 15; ++d) line += std::to_string((d + 7 - static_cast<int>(StartDay)) % 7) + " ";
+  engine::Log::Info(line);
+}
+
+void QuestManager::ResetQuests() {
+  GameManager* game = GameManager::Instance();
+  if (game && game->Save()) game->Save()->CurrentQuestObjectiveCount = 0;
+  _cachedCurrentQuest.reset();
+  _report = 0;
+}
+
+void QuestManager::SimulateReport(int amount, int coinAmount) {
+  StartRoutine(SimulateReportRoutine(amount, coinAmount));
+}
+
+engine::Routine QuestManager::SimulateReportRoutine(int amount, int coinAmount) {
+  co_await engine::WaitSeconds{0.5f};
+  GameManager* game = GameManager::Instance();
+  if (::CurrencyManager* currency = game ? game->CurrencyManager.Get() : nullptr) {
+    currency->softCurrency.Add(coinAmount);
+    currency->SetCurrentCurrencyWon(coinAmount);
+  }
+  _report = amount;
+  // The main menu replays its report sequence from here once it exists.
+}
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(QuestManager) {
+  ZibScript::TypeBuilder<QuestManager>("QuestManager")
+      .Base<engine::Component>()
+      .Field("Looping", &QuestManager::Looping)
+      .Field("StartDay", &QuestManager::StartDay)
+      .Field("Log", &QuestManager::Log)
+      .Field("ChestIcon", &QuestManager::ChestIcon)
+      .Field("StartingQuests", &QuestManager::StartingQuests)
+      .Field("LoopingQuests", &QuestManager::LoopingQuests)
+      .Property("CurrentQuest", +[](QuestManager& q) { return const_cast<Quests::Quest*>(q.CurrentQuest()); })
+      .Property("ReportCount", &QuestManager::ReportCount)
+      .Property("_timeBased", &QuestManager::_timeBased)
+      .Method("Init", &QuestManager::Init)
+      .Method("Report", &QuestManager::Report)
+      .Method("GetRemainingTime", &QuestManager::GetRemainingTime)
+      .Method("DiscardReport", &QuestManager::DiscardReport)
+      .Method("ConfirmReport", &QuestManager::ConfirmReport)
+      .Method("ClaimQuestReward", &QuestManager::ClaimQuestReward)
+      .Method("NextQuest", &QuestManager::NextQuest)
+      .Method("InitHUD", &QuestManager::InitHUD)
+      .Method("StartNewQuests", &QuestManager::StartNewQuests)
+      .Method("GetCorrectedDay", &QuestManager::GetCorrectedDay)
+      .Method("TrackQuestEvent", &QuestManager::TrackQuestEvent)
+      .Method("TestCorrectedDate", &QuestManager::TestCorrectedDate)
+      .Method("ResetQuests", &QuestManager::ResetQuests)
+      .Method("SimulateReport", &QuestManager::SimulateReport);
+}
