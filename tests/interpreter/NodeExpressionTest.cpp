@@ -361,7 +361,7 @@ TEST_F(NodeExpression, IndexersOnArraysListsAndDictionaries) {
   EXPECT_EQ(read.GetType(), T("long"));
   EXPECT_EQ(read.ToString(), "11");
 
-  Value dictionary = T("System.Collections.Generic.Dictionary`2[System.String,System.Int32]")->CreateDefault();
+  Value dictionary = T("System.Collections.Generic.Dictionary`2[System.String,System.Int64]")->CreateDefault();
   Declare("d", dictionary.GetType(), dictionary);
   Eval(Assign("=", Index(Id("d"), List(Str("k"))), I64(5)));
   EXPECT_EQ(Eval(Index(Id("d"), List(Str("k")))).ToString(), "5");
@@ -429,11 +429,11 @@ TEST_F(NodeExpression, ObjectAndArrayCreation) {
             }),
             "Unresolved constructor ZibScript.Test.TestStruct(System.String)");
 
-  Value list = Eval(std::make_unique<ObjectCreationNode>(T("System.Collections.Generic.List`1[System.Int32]"), std::nullopt,
+  Value list = Eval(std::make_unique<ObjectCreationNode>(T("System.Collections.Generic.List`1[System.Int16]"), std::nullopt,
                                                          List(I64(1), Str("2")), std::nullopt, 1));
   std::vector<Value> elements = Registry::Instance().Enumerate(list);
   ASSERT_EQ(elements.size(), 2u);
-  EXPECT_EQ(elements[1].GetType(), T("int"));
+  EXPECT_EQ(elements[1].GetType(), T("short"));
   EXPECT_EQ(elements[1].ToString(), "2");
   EXPECT_NE(Kind([&] { Eval(std::make_unique<ObjectCreationNode>(T("NodeTest.Holder"), std::nullopt, List(I64(1)), std::nullopt, 1)); }),
             ScriptErrorKind::Script);
