@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/draw/Camera.h"
 #include "frame/AdsManager.h"
+#include "frame/AndroidTriggerHaptics.h"
 #include "frame/BlurEffect.h"
 #include "frame/BoostController.h"
 #include "frame/CurrencyManager.h"
@@ -15,7 +16,9 @@
 #include "frame/RuzizAdodedIvoriva.h"
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
+#include "scenes/GameSounds.h"
 #include "scenes/GameTables.h"
+#include "scenes/QuestTables.h"
 #include "ui/UIController.h"
 
 namespace scenes {
@@ -41,11 +44,14 @@ void BuildGame(engine::Scene& /*scene*/) {
   Make<TrackingManager>("TrackingManager");
   Make<AdsManager>("AdsManager");
   Make<NotificationManager>("NotificationManager");
-  Make<SoundManager>("SoundManager");
+  MakeSoundManager();
+  Make<AndroidTriggerHaptics>("AndroidTriggerHaptics");
   Make<UIController>("UIController");
 
   auto* quests = Make<QuestManager>("QuestManager");
+  LoadQuestTables(*quests);
   auto* currency = Make<CurrencyManager>("CurrencyManager");
+  currency->softCurrency = Currency::SoftCurrency(nullptr, "coin");
   auto* boosts = Make<BoostController>("BoostController");
   auto* overlay = Make<RuzizAdodedIvoriva>("RuzizAdodedIvoriva");
   // The blur is a full-screen effect of the camera that draws the board.

@@ -1,0 +1,44 @@
+#include "frame/PlayOnceSoundComponent.h"
+
+#include <optional>
+
+#include "engine/Random.h"
+#include "frame/SoundManager.h"
+
+namespace Audio {
+
+void PlayOnceSoundComponent::Awake() {
+  if (PlayOnAwake) Play();
+}
+
+void PlayOnceSoundComponent::Play() {
+  std::string name = SoundName;
+  std::optional<std::string> alias;
+  if (Random) {
+    name += std::to_string(engine::Random::Range(1, MaxRndNumber + 1));
+    alias = SoundName;
+  } else if (!Alias.empty()) {
+    alias = Alias;
+  }
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayOnce(name, Instance, Volume, Pitch, MinDelay, alias);
+}
+
+}  // namespace Audio
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(PlayOnceSoundComponent) {
+  using Audio::PlayOnceSoundComponent;
+  ZibScript::TypeBuilder<PlayOnceSoundComponent>("Audio.PlayOnceSoundComponent")
+      .Base<engine::Component>()
+      .Field("PlayOnAwake", &PlayOnceSoundComponent::PlayOnAwake)
+      .Field("Random", &PlayOnceSoundComponent::Random)
+      .Field("SoundName", &PlayOnceSoundComponent::SoundName)
+      .Field("MaxRndNumber", &PlayOnceSoundComponent::MaxRndNumber)
+      .Field("Instance", &PlayOnceSoundComponent::Instance)
+      .Field("Volume", &PlayOnceSoundComponent::Volume)
+      .Field("Pitch", &PlayOnceSoundComponent::Pitch)
+      .Field("MinDelay", &PlayOnceSoundComponent::MinDelay)
+      .Field("Alias", &PlayOnceSoundComponent::Alias)
+      .Method("Play", &PlayOnceSoundComponent::Play);
+}
