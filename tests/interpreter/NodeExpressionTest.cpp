@@ -265,9 +265,11 @@ TEST_F(NodeExpression, StructuresAreCopiedUnlessWrittenBackThroughAnIndexer) {
   Holder& holder = *holderValue.Ptr<Holder>();
   Declare("h", T("NodeTest.Holder"), holderValue);
 
-  // o.p.x = 1 changes a temporary copy only.
+  // o.p.x = 1 changes a temporary copy only, for fields and properties alike.
   Eval(Assign("=", Member(Member(Id("h"), "p"), "x"), I64(1)));
+  Eval(Assign("=", Member(Member(Id("h"), "Pos"), "x"), I64(1)));
   EXPECT_EQ(holder.p.x, 0);
+  EXPECT_EQ(holder.GetPos().x, 0);
   // list[0].x = 1 goes back into the list.
   Eval(Assign("=", Member(Index(Member(Id("h"), "points"), List(I64(0))), "x"), I64(50)));
   EXPECT_EQ(holder.points[0].x, 50);
