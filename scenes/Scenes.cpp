@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/draw/Camera.h"
+#include "frame/AdsEventListener.h"
 #include "frame/AdsManager.h"
 #include "frame/AndroidTriggerHaptics.h"
 #include "frame/BlurEffect.h"
@@ -42,7 +43,13 @@ void BuildGame(engine::Scene& /*scene*/) {
   }
   Make<ConfigManager>("ConfigManager");
   Make<TrackingManager>("TrackingManager");
-  Make<AdsManager>("AdsManager");
+  // The ads manager and its event router share one object, filled before either is created.
+  engine::GameObject* adsObject = engine::GameObject::Create("AdsManager");
+  adsObject->SetActive(false);
+  auto* ads = adsObject->AddComponent<AdsManager>();
+  adsObject->AddComponent<AdsEventListener>();
+  ads->MediationAdUnits = {"local-rewarded", "local-interstitial", "local-banner"};
+  adsObject->SetActive(true);
   Make<NotificationManager>("NotificationManager");
   MakeSoundManager();
   Make<AndroidTriggerHaptics>("AndroidTriggerHaptics");
