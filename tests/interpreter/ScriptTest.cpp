@@ -175,6 +175,9 @@ TEST(Script, SyntaxErrorsAreWarningsWithTheirLine) {
   // The repaired tree still runs.
   script.Run(&context);
   EXPECT_EQ(context.GetVariable("$c").ToString(), "3");
+  // A loop rebuilt by error recovery has no condition of its own: it fails, it does not spin.
+  Script brokenLoop("for , ( var ; a => ++ ");
+  EXPECT_THROW(brokenLoop.Run(&context), ScriptError);
 }
 
 TEST(Script, BuildFailuresKeepTheSourceAndFailEveryRun) {

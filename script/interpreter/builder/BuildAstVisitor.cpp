@@ -72,6 +72,14 @@ int RankOf(ParserRuleContext* rankSpecifier) {
   return commas + 1;
 }
 
+// Rebuilt by the parser's error recovery: the children are not where the rule puts them.
+bool Repaired(ParserRuleContext* context) {
+  if (context->exception) return true;
+  for (ParseTree* child : context->children)
+    if (dynamic_cast<antlr4::tree::ErrorNode*>(child)) return true;
+  return false;
+}
+
 }  // namespace
 
 // --- helpers -------------------------------------------------------------------------------
@@ -264,6 +272,7 @@ NodePtr BuildAstVisitor::VisitSimpleNameExpression(P::SimpleNameExpressionContex
 
 NodePtr BuildAstVisitor::VisitObjectCreationExpression(P::ObjectCreationExpressionContext* context) {
   int line = Line(context);
+  if (dynamic_cast<P::Rank_specifierContext*>(Child(context, 1))) throw ScriptError("Array creation without an element type");
   const Type* objectType = RequireType(context, 1);
   auto node = std::make_unique<ObjectCreationNode>(objectType, line);
   auto initializerOf = [&](ParseTree* child) {
@@ -515,8 +524,9 @@ NodePtr BuildAstVisitor::VisitForStatement(P::ForStatementContext* context) {
     condition = ChildNode(context, position);
     position += 2;
   } else {
-    // for (;;) runs until a break.
-    condition = std::make_unique<LitteralNode>(Value::Boolean(true), Line(context));
+    // for (;;) runs until a break; a loop repaired from a syntax error keeps no condition
+    // (and fails) rather than running forever.
+    if (!Repaired(context)) condition = std::make_unique<LitteralNode>(Value::Boolean(true), Line(context));
     position += 1;
   }
   NodePtr increment;
