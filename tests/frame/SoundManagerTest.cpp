@@ -17,6 +17,11 @@
 #include "frame/PlaySoundComponent.h"
 #include "frame/SoundManager.h"
 #include "frame/SoundManagerConsts.h"
+#include "script/interpreter/Marshal.h"
+
+struct SoundManagerTestAccess {
+  static void SetLog(SoundManager& manager, SoundManager::LogType log) { manager._log = log; }
+};
 
 using engine::Application;
 using engine::AudioSource;
@@ -129,6 +134,21 @@ TEST_F(SoundManagerTest, UnknownNamesAreLoggedAndPlayNothing) {
   manager->PlayMusic("NoTrack", 0.2f);
   EXPECT_TRUE(Source("MenuMusic")->isPlaying());
   EXPECT_FLOAT_EQ(Source("MenuMusic")->volume, 0.2f);
+}
+
+TEST_F(SoundManagerTest, TheLogLevelSaysWhatPlaysAndOnWhichFrame) {
+  engine::LogCapture log;
+  manager->Play("Pop1");
+  EXPECT_FALSE(log.Contains("SoundManager - "));
+  SoundManagerTestAccess::SetLog(*manager, SoundManager::LogType::Default);
+  manager->PlayOnce("Pop2", false, 1.f, 1.f, 0.1f, "Pops");
+  EXPECT_TRUE(log.Contains("SoundManager - Create new Alias id on Pops"));
+  EXPECT_TRUE(log.Contains("SoundManager - PlayOnce on Pop2"));
+  EXPECT_FALSE(log.Contains(" on frame "));
+  SoundManagerTestAccess::SetLog(*manager, SoundManager::LogType::Verbose);
+  Application::RunFrames(3);
+  manager->Stop("Pop2");
+  EXPECT_TRUE(log.Contains("SoundManager - Stop on Pop2 on frame 3"));
 }
 
 TEST_F(SoundManagerTest, MusicCrossFadesToTheNewTrackAndLoops) {
@@ -294,6 +314,16 @@ TEST_F(GameSoundTest, TheSceneHoldsEverySoundTheGamePlaysAndStartsTheMenuMusic) 
     }
   }
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "No Audio source"));
+
+  // Scripts reach the sound and haptics types by name.
+  auto& registry = ZibScript::Registry::Instance();
+  for (const char* type : {"SoundManager", "SoundManager.LogType", "SoundManagerConsts", "Audio.PlaySoundComponent",
+                           "Audio.PlayOnceSoundComponent", "HapticKind", "HapticsTrigger", "AndroidTriggerHaptics"}) {
+    EXPECT_NE(registry.FindType(type), nullptr) << type;
+  }
+  const ZibScript::Type* soundType = registry.FindType("SoundManager");
+  ASSERT_NE(soundType, nullptr);
+  EXPECT_FALSE(soundType->GetProperty("Instance")->GetValue(ZibScript::Value()).IsNull());
 
   ASSERT_EQ(output.Count(Kind::Start, "MenuMusic"), 1);
   AudioSource* menu = engine::GameObject::Find("SoundManager/MenuMusic")->GetComponent<AudioSource>();
