@@ -13,6 +13,7 @@
 #include "frame/AdsManager.h"
 #include "frame/JsonUtils.h"
 #include "frame/LocalAdsSdk.h"
+#include "script/interpreter/Marshal.h"
 
 namespace {
 
@@ -314,6 +315,22 @@ TEST_F(AdsManagerTest, AListenerWithoutAManagerRemovesItself) {
   engine::Application::RunFrames(1);
   EXPECT_FALSE(ref);
   EXPECT_TRUE(log.Contains("Missing reference to AdsManagerScript.  Please fix in the editor."));
+}
+
+TEST_F(AdsManagerTest, ScriptsReachTheManagerAndItsAdUnits) {
+  StartAndInitialize();
+  auto& registry = ZibScript::Registry::Instance();
+  const ZibScript::Type* type = registry.FindType("AdsManager");
+  ASSERT_NE(type, nullptr);
+  ZibScript::Value manager = type->GetProperty("Instance")->GetValue(ZibScript::Value());
+  ASSERT_FALSE(manager.IsNull());
+  EXPECT_TRUE(ZibScript::FromValue<bool>(type->GetProperty("IsInitialized")->GetValue(ZibScript::Value())));
+  type->GetField("interstitialRequestDelay")->SetValue(manager, ZibScript::ToValue(8.f));
+  EXPECT_EQ(ads->interstitialRequestDelay, 8.f);
+  ZibScript::Value units = type->GetField("MediationAdUnits")->GetValue(manager);
+  const ZibScript::Type* unitsType = registry.FindType("AdUnits");
+  ASSERT_NE(unitsType, nullptr);
+  EXPECT_EQ(ZibScript::FromValue<std::string>(unitsType->GetField("RewardedAdUnit")->GetValue(units)), REWARDED);
 }
 
 // ---- the desktop SDK ----

@@ -11,6 +11,7 @@
 #include "frame/JsonUtils.h"
 #include "frame/LocalNotificationService.h"
 #include "frame/NotificationManager.h"
+#include "script/interpreter/Marshal.h"
 
 namespace {
 
@@ -158,6 +159,14 @@ TEST_F(NotificationManagerTest, ReasonableHours) {
   for (const auto& [date, expected] : cases) {
     EXPECT_EQ(NotificationManager::IsReasonableHour(date), expected) << date.ToIsoString();
   }
+}
+
+TEST_F(NotificationManagerTest, ScriptsReachTheTestModeAndTheInstance) {
+  const ZibScript::Type* type = ZibScript::Registry::Instance().FindType("NotificationManager");
+  ASSERT_NE(type, nullptr);
+  type->GetField("TestMode")->SetValue(ZibScript::Value(), ZibScript::ToValue(true));
+  EXPECT_TRUE(NotificationManager::TestMode);
+  EXPECT_FALSE(type->GetProperty("Instance")->GetValue(ZibScript::Value()).IsNull());
 }
 
 // ---- the desktop service ----
