@@ -12,6 +12,7 @@
 #include "scenes/QuestTables.h"
 #include "script/interpreter/Marshal.h"
 #include "script/interpreter/Registry.h"
+#include "script/interpreter/Script.h"
 
 using frametest::GameSceneTest;
 using Quests::Quest;
@@ -291,4 +292,24 @@ TEST_F(QuestTest, ScriptsReachTheQuestsAndTheCoins) {
   const ZibScript::Type* currencyType = registry.FindType("CurrencyManager");
   ZibScript::Value coins = currencyType->GetField("softCurrency")->GetValue(ZibScript::ToValue(game->CurrencyManager.Get()));
   EXPECT_FALSE(coins.IsNull());
+}
+
+TEST_F(QuestTest, ConfigurationScriptsBuildQuestsByName) {
+  ZibScript::Script script(
+      "using Quests.Quest; using Quests.Reward;"
+      "var quests = GameManager.Instance.QuestManager;"
+      "quests.LoopingQuests.Clear();"
+      "quests.LoopingQuests.Add(new Quest(\"Orange\", 50, Reward.AmountReward(\"Bomb\", 2)));"
+      "var chest = new Quest(\"Pink\", 70, Reward.TimeReward(\"Bomb\", 30));"
+      "chest.Rewards.Add(Reward.AmountReward(\"SoftCurrency\", 100));"
+      "quests.LoopingQuests.Add(chest);"
+      "GameManager.Instance.CurrencyManager.softCurrency.Add(5);");
+  const int coins = save->Coins;
+  script.Run();
+  ASSERT_EQ(quests->LoopingQuests.size(), 2u);
+  EXPECT_EQ(quests->LoopingQuests[0].Objective.Item, TileItem::Orange);
+  EXPECT_EQ(quests->LoopingQuests[0].Rewards[0].Amount, 2);
+  ASSERT_EQ(quests->LoopingQuests[1].Rewards.size(), 2u);
+  EXPECT_EQ(quests->LoopingQuests[1].Rewards[0].Type, Quests::RewardType::Time);
+  EXPECT_EQ(save->Coins, coins + 5);
 }
