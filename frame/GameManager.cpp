@@ -14,6 +14,7 @@
 #include "frame/BoostController.h"
 #include "frame/CurrencyManager.h"
 #include "frame/ExtensionMethods.h"
+#include "frame/HapticsTrigger.h"
 #include "frame/JsonUtils.h"
 #include "frame/NotificationManager.h"
 #include "frame/QuestManager.h"
@@ -193,6 +194,13 @@ void GameManager::SaveImmediate() {
   if (!JsonUtils::SaveJson(*_save, SaveFile, false, false)) engine::Log::Error("Could not write the save " + SaveFile);
 }
 
+// ---- haptics ----
+
+void GameManager::TriggerHaptics(HapticKind hapticType, bool /*forced*/) {
+  // The board's instant play also silences haptics; it joins this test once the board exists.
+  HapticsTrigger::Trigger(hapticType, _save && _save->HapticsActive, HapticFilterCooldown, _lastHapticTriggerTime);
+}
+
 // ---- input blocking and blur ----
 
 void GameManager::BlockAllPlayerInputs() {
@@ -350,6 +358,7 @@ ZIBSCRIPT_REGISTER(GameManager) {
       .Method("LoadSave", &GameManager::LoadSave)
       .Method("SaveImmediate", &GameManager::SaveImmediate)
       .Method("BlockAllPlayerInputs", &GameManager::BlockAllPlayerInputs)
+      .Method("TriggerHaptics", &GameManager::TriggerHaptics)
       .Method("UnblockAllPlayerInputs", &GameManager::UnblockAllPlayerInputs)
       .Method("ShowBlur", &GameManager::ShowBlur)
       .Method("HideBlur", &GameManager::HideBlur)

@@ -17,6 +17,7 @@
 #include "frame/ComboItemData.h"
 #include "frame/DateTime.h"
 #include "frame/FirstGameValues.h"
+#include "frame/HapticKind.h"
 #include "frame/ItemTypeData.h"
 #include "frame/Save.h"
 #include "frame/SurfaceTypeData.h"
@@ -135,6 +136,10 @@ class GameManager : public engine::Component {
   void HideBlur();
   void EnableBlur(bool enabled, float amount);
 
+  // ---- haptics ----
+  // The kind's vibration, behind the player's setting and the cooldown; `forced` is not read.
+  void TriggerHaptics(HapticKind hapticType, bool forced);
+
   // ---- timed helpers (stop with this component) ----
   engine::RoutineHandle WaitForEndOfFrameAndDo(std::function<void()> action);
   engine::RoutineHandle WaitForConditionAndDo(std::function<bool()> condition, std::function<void()> callback);
@@ -197,5 +202,6 @@ class GameManager : public engine::Component {
   engine::Tween _blurTween;
   bool _inTuto = false;
   int _blockInputsCount = 0;
+  float _lastHapticTriggerTime = 0;
   engine::EventToken _notificationToken;
 };

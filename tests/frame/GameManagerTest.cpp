@@ -6,7 +6,9 @@
 #include "config/ConfigManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "frame/AndroidTriggerHaptics.h"
 #include "frame/JsonUtils.h"
+#include "frame/LocalVibrator.h"
 #include "frame/VarnixEvents.h"
 #include "ui/UIController.h"
 
@@ -259,4 +261,25 @@ TEST_F(GameSceneTest, AnUnreadableSaveStartsOverWithANewOne) {
   EXPECT_EQ(game->Save()->Coins, 200);
   EXPECT_EQ(game->Save()->LocalInstallTime, DateTime::Now());
   EXPECT_EQ(JsonUtils::LoadJson<::Save>("save.json")->Coins, 200);
+}
+
+TEST_F(GameSceneTest, HapticsFollowTheSettingAndTheCooldown) {
+  auto vibrator = std::make_shared<LocalVibrator>();
+  Vibrator::SetService(vibrator);
+  AndroidTriggerHaptics::ResetStaticsForTests();
+  GameManager* game = LoadGame();
+  engine::Application::RunFrames(5);
+  game->Save()->HapticsActive = true;
+  game->TriggerHaptics(HapticKind::ImpactLight, false);
+  game->TriggerHaptics(HapticKind::ImpactLight, false);  // within the cooldown
+  EXPECT_EQ(1u, vibrator->vibrations.size());
+  engine::Application::RunFrames(1);
+  game->TriggerHaptics(HapticKind::Success, false);
+  EXPECT_EQ(2u, vibrator->vibrations.size());
+  game->Save()->HapticsActive = false;
+  engine::Application::RunFrames(1);
+  game->TriggerHaptics(HapticKind::ImpactHeavy, false);
+  EXPECT_EQ(2u, vibrator->vibrations.size());
+  AndroidTriggerHaptics::ResetStaticsForTests();
+  Vibrator::SetService(nullptr);
 }
