@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
@@ -160,6 +161,8 @@ void LocalAdsSdk::ShowRewardedAd(const std::string& adUnitId) {
 
 void LocalAdsSdk::OpenCard(Format format, const std::string& adUnitId, const std::string& caption) {
   engine::GameObject* root = MakeCanvas("Ad Card", CARD_SORTING_ORDER);
+  // The close button must answer the pointer even before the interface has its event system.
+  if (!engine::EventSystem::current()) root->AddComponent<engine::EventSystem>();
   engine::GameObject* back = engine::GameObject::CreateWith<engine::RectTransform>("Background", root->transform());
   Stretch(back, Vector2(0, 0), Vector2(1, 1));
   // The card takes every touch, as a real full-screen ad does.

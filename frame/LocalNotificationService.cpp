@@ -114,9 +114,12 @@ const std::vector<GameNotification>& LocalNotificationService::Displayed() {
 }
 
 void LocalNotificationService::Load() {
-  if (_loaded) return;
-  _loaded = true;
-  std::optional<std::string> text = engine::Platform::ReadFile(JsonUtils::DataPath(_fileName));
+  std::string path = JsonUtils::DataPath(_fileName).string();
+  if (path == _loadedFrom) return;
+  _loadedFrom = path;
+  _planned.clear();
+  _displayed.clear();
+  std::optional<std::string> text = engine::Platform::ReadFile(path);
   if (!text) return;
   try {
     json root = json::parse(*text);

@@ -31,7 +31,8 @@ class LocalNotificationService : public NotificationService {
   void Store();
 
   std::string _fileName;
-  bool _loaded = false;
+  // The file the plan in memory was read from: a change of data folder reads the plan again.
+  std::string _loadedFrom;
   std::vector<NotificationChannel> _channels;
   std::vector<GameNotification> _planned;
   std::vector<GameNotification> _displayed;
