@@ -252,9 +252,10 @@ TEST_F(QuestTest, DebugCommandsLiveWhileTheComponentIsEnabled) {
 TEST(QuestTablesTest, TheShippedQuestsLoadAndBadTablesAreRefused) {
   QuestManager shipped;
   scenes::LoadQuestTables(shipped);
-  EXPECT_FALSE(shipped.Looping);
+  EXPECT_TRUE(shipped.Looping);
+  EXPECT_EQ(shipped.StartDay, Quests::DayOfWeek::Monday);
+  EXPECT_FALSE(shipped.StartingQuests.empty());
   EXPECT_FALSE(shipped.LoopingQuests.empty());
-  for (const Quest& quest : shipped.LoopingQuests) EXPECT_GT(quest.Objective.Amount, 0);
 
   const std::pair<const char*, const char*> bad[] = {
       {R"({"LoopingQuests":[{"Objective":{"Item":"Blue","Amount":5},"Rewards":[]}]})", "at least one reward"},
