@@ -163,6 +163,18 @@ Type* NewDictionaryType(const Type* key, const Type* value, const std::type_info
   auto k = std::make_tuple(key, value, storage);
   auto it = dictionaries.find(k);
   if (it != dictionaries.end()) return it->second;
+  if (!storage) {
+    // As for lists: a script's Dictionary<K,V> is the game's own map type when there is one.
+    for (auto& [existingKey, existing] : dictionaries) {
+      if (std::get<0>(existingKey) != key || std::get<1>(existingKey) != value || !std::get<2>(existingKey)) continue;
+      std::string name = DictionaryName(key, value);
+      if (existing->FullName() != name) {
+        existing->SetFullName(name);
+        Registry::Instance().IndexName(existing);
+      }
+      return existing;
+    }
+  }
   const Type* definition = Registry::Instance().Builtin().dictionaryDefinition;
   Type* t = NewGenericInstance(definition, DictionaryName(key, value), {key, value}, TypeKind::Class, storage);
   dictionaries[k] = t;

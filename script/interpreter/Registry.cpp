@@ -226,6 +226,19 @@ Type* NewListType(const Type* element, const std::type_info* storage, bool& crea
   if (it != lists.end()) return it->second;
   Registry& registry = Registry::Instance();
   std::string name = "System.Collections.Generic.List`1[" + element->FullName() + "]";
+  if (!storage) {
+    // A script naming List<T> gets the list type of the game's own std::vector<T> when there is
+    // one, so values pass between scripts and game members. Its name may have been taken before
+    // T was registered; it is brought up to date here.
+    for (auto& [k, existing] : lists) {
+      if (k.first != element || !k.second) continue;
+      if (existing->FullName() != name) {
+        existing->SetFullName(name);
+        registry.IndexName(existing);
+      }
+      return existing;
+    }
+  }
   Type* type = storage ? registry.ForCpp(*storage, nullptr) : registry.CreateType(name, TypeKind::Class);
   type->SetFullName(name);
   type->SetKind(TypeKind::Class);

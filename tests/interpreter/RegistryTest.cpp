@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/Object.h"
 #include "script/interpreter/ICallable.h"
 #include "script/interpreter/LocalVariable.h"
@@ -311,4 +315,28 @@ TEST(Registry, InterfacesThroughMultipleInheritance) {
   // Seen through the interface pointer, the value still has the object's own type.
   EXPECT_EQ(ToReference(function).GetType(), doubler);
   EXPECT_EQ(ToReference(function).Data(), v.Data());
+}
+
+namespace {
+// A game class whose list member is registered before its element type is.
+struct LateElement {
+  int value = 0;
+};
+struct EarlyHolder {
+  std::vector<LateElement> items;
+  std::map<std::string, LateElement> byName;
+};
+}  // namespace
+
+TEST(Registry, ScriptNamedCollectionsAreTheGameMembersTypes) {
+  TypeBuilder<EarlyHolder>("ZibScript.Testing.EarlyHolder")
+      .Field("items", &EarlyHolder::items)
+      .Field("byName", &EarlyHolder::byName);
+  TypeBuilder<LateElement>("ZibScript.Testing.LateElement").Field("value", &LateElement::value).Constructor<>();
+  const Type* list = Registry::Instance().FindType("System.Collections.Generic.List`1[ZibScript.Testing.LateElement]");
+  EXPECT_EQ(list, TypeOf<std::vector<LateElement>>());
+  EXPECT_EQ(list, T("ZibScript.Testing.EarlyHolder")->GetField("items")->fieldType);
+  const Type* map = Registry::Instance().FindType(
+      "System.Collections.Generic.Dictionary`2[System.String,ZibScript.Testing.LateElement]");
+  EXPECT_EQ(map, T("ZibScript.Testing.EarlyHolder")->GetField("byName")->fieldType);
 }
