@@ -52,6 +52,18 @@ const Type* Type::MakeGenericType(const TypeArgs& arguments) const {
   return _genericFactory(arguments);
 }
 
+void Type::AddEnumMember(std::string name, int64_t value) {
+  FieldInfo field;
+  field.name = name;
+  field.fieldType = this;
+  field.declaringType = this;
+  field.isStatic = true;
+  const Type* self = this;
+  field.getter = [self, value](const Value&) { return Registry::EnumFromInteger(self, value); };
+  AddField(std::move(field));
+  _enumMembers.emplace_back(std::move(name), value);
+}
+
 FieldInfo& Type::AddField(FieldInfo field) { return *_fields.emplace_back(std::make_unique<FieldInfo>(std::move(field))); }
 PropertyInfo& Type::AddProperty(PropertyInfo property) {
   return *_properties.emplace_back(std::make_unique<PropertyInfo>(std::move(property)));

@@ -119,7 +119,9 @@ class Type {
   PropertyInfo& AddProperty(PropertyInfo property);
   MethodInfo& AddMethod(MethodInfo method);
   ConstructorInfo& AddConstructor(ConstructorInfo constructor);
-  void AddEnumMember(std::string name, int64_t value) { _enumMembers.emplace_back(std::move(name), value); }
+  // An enumeration's members are also its public constant fields, as scripts read them
+  // (`RewardItem.Bomb`).
+  void AddEnumMember(std::string name, int64_t value);
   Ops& MutableOps() { return _ops; }
 
  private:

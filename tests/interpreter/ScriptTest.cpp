@@ -83,6 +83,7 @@ TEST(Script, RunsScriptsEndToEnd) {
       {"$r = typeof(System.String);", "System.String"},
       {"using ZibScript.Test.*; var p = new TestStruct(); p.a = 1; var q = p; q.a = 9; $r = p.a + \" \" + q.a;", "1 9"},
       {"using ZibScript.Test.TestObject; TestObject.StaticField = \"s\"; $r = TestObject.StaticField;", "s"},
+      {"using ZibScript.Test.*; var e = TestEnum.B; $r = (e == TestEnum.B) + \" \" + (int)e;", "True 2"},
       {"$r = 1; return; $r = 2;", "1"},
       {"", "null"},
   };
