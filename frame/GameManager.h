@@ -19,6 +19,7 @@
 #include "frame/FirstGameValues.h"
 #include "frame/HapticKind.h"
 #include "frame/ItemTypeData.h"
+#include "frame/LevelOccurence.h"
 #include "frame/Save.h"
 #include "frame/SurfaceTypeData.h"
 
@@ -33,6 +34,7 @@ class LevelView;
 class GameManager : public engine::Component {
   ENGINE_COMPONENT(GameManager)
   friend struct GameManagerTestAccess;
+  friend struct GameManagerLevelsTestAccess;
 
  public:
   using TileItem = Grid::Level::Cell::TileItem;
@@ -80,6 +82,8 @@ class GameManager : public engine::Component {
   float HapticFilterCooldown = 0.01f;
   engine::Ref<::BlurEffect> BlurEffect;
   bool BlurEnabled = false;
+  // The levels in play order; replaced as a whole by downloaded content.
+  std::vector<LevelOccurence> Levels;
 
   // Set once the A/B panel is applied at start-up; never cleared.
   static inline bool IsInitialized = false;
@@ -156,9 +160,42 @@ class GameManager : public engine::Component {
   const std::vector<PowerUpData>& PowerUps() const { return _powerUps; }
   void SetPowerUps(std::vector<PowerUpData> powerUps) { _powerUps = std::move(powerUps); }
 
-  // ---- level list (filled in with level loading) ----
+  // ---- level list and level loading ----
+  // Builds the second loop: the list without its "tuto" levels.
   void SortLevels();
+  // The entry of a 1-based index (the second loop past the list's end) and its JSON text:
+  // a downloaded file first, then the resource "Levels/<DataPath>"; none when neither exists.
+  std::optional<std::string> LoadLevelJson(int idx, LevelOccurence& levelOccurence) const;
+  // The first 24 upper-case hexadecimal digits of the text's SHA-256.
+  static std::string LevelHash(const std::string& Json);
+  static std::string SHA256(const std::string& text);
+  void RefreshLevelNameAndHash();
+  void InitLevelView(int idx);
   void SetLevelIndex(int level);
+  // Builds the board from a level file outside the list; the list, index and save stay.
+  void LoadLevel(const std::string& filePath);
+  // The 1-based position of the first entry with that DataPath, or 0.
+  int GetLevelIndex(const std::string& levelName) const;
+  bool InFirstLoop() const;
+  // Whether "<dataPath>.json" is among the downloaded level files.
+  bool LevelExists(const std::string& dataPath) const;
+  void CopyLevelsAsScriptListToClipboard() const;
+  void CopyLevelsAsSpreadsheetToClipboard() const;
+  const std::string& CurrentLevelFile() const { return _currentLevelFile; }
+  const std::string& CurrentLevelHash() const { return _currentLevelHash; }
+
+  // ---- downloaded level content ----
+  // For configuration scripts: downloads the archive unless it is already there, then swaps in
+  // the entries whose files are present. Start-up waits until it has ended.
+  void LoadLevelContent(std::vector<LevelOccurence> levels, const std::string& contentZip);
+  void DownloadLevelZip(const std::string& contentZip, std::function<void()> successCallback);
+  engine::Routine DownloadFile(std::string url, std::string path, std::function<void(bool)> onCompleteAction);
+  // Drops the entries without a downloaded file, then takes the rest unless none is left.
+  void ReplaceLevels(std::vector<LevelOccurence>& levels);
+  static void CheckOrCreateDirectory(const std::string& directory);
+  // ConfigUrl up to, without, its last "/"; empty when it has none.
+  std::string ConfigBaseUrl() const;
+  bool LoadingContent() const { return _loadingContent; }
 
   // ---- rating (filled in with the rating request) ----
   bool TryShowingRating(bool force);
@@ -183,6 +220,12 @@ class GameManager : public engine::Component {
   void NewBoardLevel(int w, int h);
   void ResizeBoardLevel(int newW, int newH);
   void EndBoardLevel(bool completed);
+  // Where the board takes a built level; the board view picks it up from here.
+  void LoadOnBoard(std::shared_ptr<Grid::Level> level, int nbMoves, int seed, Grid::LevelDifficulty difficulty);
+  // The entry of a 1-based index, or none when the list (or the second loop) is empty.
+  const LevelOccurence* LevelEntry(int idx) const;
+  // A downloaded file's path when the name stays inside the content folder.
+  std::optional<std::string> DownloadedLevelPath(const std::string& dataPath) const;
   engine::Routine EndOfFrameRoutine(std::function<void()> action);
   engine::Routine ConditionRoutine(std::function<bool()> condition, std::function<void()> callback);
 
@@ -204,4 +247,11 @@ class GameManager : public engine::Component {
   int _blockInputsCount = 0;
   float _lastHapticTriggerTime = 0;
   engine::EventToken _notificationToken;
+  std::vector<LevelOccurence> _secondLooplevels;
+  std::string _currentLevelFile;
+  std::string _currentLevelHash;
+  // The level last handed to the board, with the board's arguments.
+  std::shared_ptr<Grid::Level> _boardLevel;
+  int _boardMoves = 0;
+  Grid::LevelDifficulty _boardDifficulty = Grid::LevelDifficulty::Easy;
 };
