@@ -1,0 +1,27 @@
+#include "config/ConfigPanel.h"
+
+void ConfigPanel::Apply() {
+  const std::vector<std::shared_ptr<ConfigItem>> entries = Patches;
+  for (const auto& entry : entries)
+    if (entry) entry->Apply();
+}
+
+std::string ConfigPanel::Dump(int tabs) {
+  std::string text = std::string(tabs > 0 ? static_cast<size_t>(tabs) * 2 : 0, ' ') + "panel " + Name + ":\n";
+  for (const auto& entry : Patches)
+    if (entry) text += entry->Dump(tabs + 1);
+  return text;
+}
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(ConfigPanel) {
+  ZibScript::TypeBuilder<ConfigPanel>("ConfigPanel")
+      .Field("Name", &ConfigPanel::Name)
+      .Field("Odds", &ConfigPanel::Odds)
+      .Field("Patches", &ConfigPanel::Patches)
+      .Method("Apply", &ConfigPanel::Apply)
+      .Method("Dump", &ConfigPanel::Dump)
+      .Constructor<>()
+      .Constructor<std::string>();
+}

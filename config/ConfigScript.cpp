@@ -1,0 +1,64 @@
+#include "config/ConfigScript.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Log.h"
+#include "script/interpreter/ScriptContext.h"
+#include "script/interpreter/ScriptError.h"
+
+std::map<std::string, std::shared_ptr<ConfigScript>> ConfigScript::_namedScripts;
+
+ConfigScript::ConfigScript(std::string code, std::optional<std::string> scriptName)
+    : _script(std::move(code), ZibScript::Script::LastMinute), _scriptName(std::move(scriptName)) {}
+
+void ConfigScript::Apply() {
+  if (!_scriptName || _scriptName->empty()) {
+    Run();
+    return;
+  }
+  _namedScripts[*_scriptName] = std::static_pointer_cast<ConfigScript>(shared_from_this());
+}
+
+std::string ConfigScript::Dump(int tabs) {
+  const bool blank = !_scriptName || std::all_of(_scriptName->begin(), _scriptName->end(),
+                                                 [](unsigned char c) { return std::isspace(c) != 0; });
+  return Indent(tabs) + (blank ? std::string("<Script>") : "<Script " + *_scriptName + ">") + "\n";
+}
+
+void ConfigScript::Run() {
+  try {
+    _script.Run(&ZibScript::ScriptContext::GlobalContext());
+  } catch (const ZibScript::ScriptError& e) {
+    engine::Log::Error(e.FullMessage());
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+  }
+}
+
+void ConfigScript::RunNamedScript(const std::string& name) {
+  auto found = _namedScripts.find(name);
+  if (found == _namedScripts.end()) {
+    engine::Log::Error("CFG> Missing script " + name);
+    return;
+  }
+  std::shared_ptr<ConfigScript> script = found->second;  // the run may empty the table
+  script->Run();
+}
+
+void ConfigScript::ClearNamedScripts() { _namedScripts.clear(); }
+
+bool ConfigScript::HasNamedScript(const std::string& name) { return _namedScripts.count(name) != 0; }
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(ConfigScript) {
+  ZibScript::TypeBuilder<ConfigScript>("ConfigScript")
+      .Base<ConfigItem>()
+      .Property("ScriptName", &ConfigScript::ScriptName)
+      .Property("SourceCode", &ConfigScript::SourceCode)
+      .Method("Run", &ConfigScript::Run)
+      .Method("RunNamedScript", &ConfigScript::RunNamedScript)
+      .Method("ClearNamedScripts", &ConfigScript::ClearNamedScripts)
+      .Method("HasNamedScript", &ConfigScript::HasNamedScript);
+}

@@ -1,0 +1,42 @@
+#include "config/ConfigSet.h"
+
+#include "engine/Log.h"
+
+void ConfigSet::Apply() {
+  if (_applying) {
+    engine::Log::Error("CFG> Config set [" + Name + "] includes itself");
+    return;
+  }
+  _applying = true;
+  // Entries applied here may change the list (scripts reach it); walk a snapshot.
+  const std::vector<std::shared_ptr<ConfigItem>> entries = Patches;
+  try {
+    for (const auto& entry : entries)
+      if (entry) entry->Apply();
+  } catch (...) {
+    _applying = false;
+    throw;
+  }
+  _applying = false;
+}
+
+std::string ConfigSet::Dump(int tabs) {
+  std::string text = Indent(tabs) + "config " + Name + ":\n";
+  if (_applying) return text;
+  _applying = true;  // a set that includes itself dumps its header once
+  for (const auto& entry : Patches)
+    if (entry) text += entry->Dump(tabs + 1);
+  _applying = false;
+  return text;
+}
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(ConfigSet) {
+  ZibScript::TypeBuilder<ConfigSet>("ConfigSet")
+      .Base<ConfigItem>()
+      .Field("Name", &ConfigSet::Name)
+      .Field("Patches", &ConfigSet::Patches)
+      .Constructor<>()
+      .Constructor<std::string>();
+}

@@ -1,0 +1,119 @@
+#include "config/ReflectionPatcher.h"
+
+#include <memory>
+
+#include "engine/Regex.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& Table() {
+  static std::vector<std::pair<std::string, std::string>> aliasses;
+  return aliasses;
+}
+
+// Built on first use, dropped whenever the table changes.
+std::unique_ptr<engine::Regex>& AliasRegexp() {
+  static std::unique_ptr<engine::Regex> pattern;
+  return pattern;
+}
+
+const engine::Regex& HugeNumbers() {
+  static const engine::Regex pattern("[0-9]+(.[0-9]+)?#[0-9]+");
+  return pattern;
+}
+
+constexpr int MAX_PASSES = 11;
+
+// Alias texts match literally: an alias holding a "." or a bracket must not turn into a
+// pattern of its own, nor make the whole table fail to compile.
+std::string Quote(const std::string& text) {
+  std::string quoted;
+  for (char c : text) {
+    if (std::string_view("\\^$.|?*+()[]{}/#-").find(c) != std::string_view::npos) quoted += '\\';
+    quoted += c;
+  }
+  return quoted;
+}
+
+const engine::Regex& BuildAliasRegexp() {
+  std::unique_ptr<engine::Regex>& cached = AliasRegexp();
+  if (!cached) {
+    std::string pattern;
+    for (const auto& [alias, replacement] : Table()) {
+      if (!pattern.empty()) pattern += '|';
+      // A whole word: not after a word character or a "." (member names stay), not before a
+      // word character.
+      pattern += "(?<![\\w.])" + Quote(alias) + "(?!\\w)";
+    }
+    cached = std::make_unique<engine::Regex>(pattern);
+  }
+  return *cached;
+}
+
+const std::string* ReplacementOf(const std::string& alias) {
+  for (const auto& entry : Table())
+    if (entry.first == alias) return &entry.second;
+  return nullptr;
+}
+
+}  // namespace
+
+void ReflectionPatcher::AddAlias(const std::string& alias, const std::string& replacement) {
+  std::string text = replacement;
+  if (!text.empty() && text[0] == '/') text[0] = '@';
+  auto& table = Table();
+  bool replaced = false;
+  for (auto& entry : table) {
+    if (entry.first == alias) {
+      entry.second = text;
+      replaced = true;
+      break;
+    }
+  }
+  if (!replaced) table.emplace_back(alias, std::move(text));
+  AliasRegexp().reset();
+}
+
+void ReflectionPatcher::ClearAliases() {
+  Table().clear();
+  AliasRegexp().reset();
+}
+
+const std::vector<std::pair<std::string, std::string>>& ReflectionPatcher::Aliases() { return Table(); }
+
+std::string ReflectionPatcher::SubstitutesAliases(const std::string& text, bool hugeNumbersToCode) {
+  if (Table().empty()) return text;
+  const engine::Regex& pattern = BuildAliasRegexp();
+
+  std::string current = text;
+  for (int pass = 0; pass < MAX_PASSES; ++pass) {
+    const std::string input = std::move(current);
+    bool substituted = false;
+    size_t quotesBefore = 0;
+    size_t counted = 0;
+    current = pattern.Replace(input, [&](const engine::Regex::Match& match) -> std::string {
+      for (; counted < match.index; ++counted)
+        if (input[counted] == '"') ++quotesBefore;
+      const std::string* replacement = ReplacementOf(match.value);
+      if (quotesBefore % 2 == 1 || !replacement) return match.value;  // inside a string literal
+      substituted = true;
+      return *replacement;
+    });
+    if (!substituted) break;
+  }
+
+  if (hugeNumbersToCode)
+    current = HugeNumbers().Replace(current, [](const engine::Regex::Match& match) {
+      return "HugeNumber.FromString(\"" + match.value + "\")";
+    });
+  return current;
+}
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(ReflectionPatcher) {
+  ZibScript::TypeBuilder<ReflectionPatcher>("ReflectionPatcher")
+      .Method("AddAlias", &ReflectionPatcher::AddAlias)
+      .Method("ClearAliases", &ReflectionPatcher::ClearAliases)
+      .Method("SubstitutesAliases", &ReflectionPatcher::SubstitutesAliases);
+}
