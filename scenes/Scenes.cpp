@@ -19,6 +19,7 @@
 #include "frame/TrackingManager.h"
 #include "scenes/GameSounds.h"
 #include "scenes/GameTables.h"
+#include "scenes/LevelList.h"
 #include "scenes/QuestTables.h"
 #include "ui/UIController.h"
 
@@ -78,6 +79,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   game->RuzizAdodedIvoriva = overlay;
   game->BlurEffect = blur;
   LoadGameTables(*game);
+  LoadLevelList(*game);
   managerObject->SetActive(true);
 }
 
