@@ -1,0 +1,415 @@
+#include "config/ConfigManager.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/ConfigData.h"
+#include "config/ConfigScript.h"
+#include "engine/Application.h"
+#include "engine/Crypto.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "frame/GameManager.h"
+#include "frame/Save.h"
+#include "frame/TrackingManager.h"
+#include "scenes/Scenes.h"
+#include "script/interpreter/Script.h"
+#include "script/interpreter/ScriptContext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* KEY = "0123456789abcdef";
+constexpr const char* SALT = "fedcba9876543210";
+
+// Answers one request on a loopback port with a canned response, or holds it unanswered.
+class OneShotServer {
+ public:
+  explicit OneShotServer(std::optional<std::string> response) {
+    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    _port = ntohs(addr.sin_port);
+    ::listen(_fd, 1);
+    _thread = std::thread([this, response = std::move(response)] {
+      int client = ::accept(_fd, nullptr, nullptr);
+      if (client < 0) return;
+      char buffer[4096];
+      ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+      if (got > 0) request.assign(buffer, static_cast<size_t>(got));
+      if (response) {
+        ssize_t sent = ::send(client, response->data(), response->size(), 0);
+        (void)sent;
+      } else {
+        while (!_stop && ::recv(client, buffer, sizeof buffer, 0) > 0) {
+        }
+      }
+      ::close(client);
+    });
+  }
+  ~OneShotServer() {
+    _stop = true;
+    ::shutdown(_fd, SHUT_RDWR);
+    ::close(_fd);
+    _thread.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+  // The request line's path and query.
+  std::string Target() const {
+    const size_t start = request.find(' ') + 1;
+    return request.substr(start, request.find(' ', start) - start);
+  }
+  std::string request;
+
+ private:
+  int _fd = -1;
+  int _port = 0;
+  std::atomic<bool> _stop{false};
+  std::thread _thread;
+};
+
+void RunScript(const std::string& code) { ZibScript::Script(code).Run(); }
+
+std::string Ok(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+class ConfigManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tollamer-config-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    _dir = pattern;
+    engine::Platform::SetPersistentDataPath(_dir.string());
+    engine::Application::ResetForTests();
+    ConfigManager::SetCypher(KEY, SALT);
+    RunScript("$trace = \"\";");
+  }
+  void TearDown() override {
+    engine::Application::ResetForTests();
+    std::error_code ec;
+    fs::remove_all(_dir, ec);
+  }
+
+  ConfigManager* MakeManager() {
+    auto* manager = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+    manager->ReachabilityCheck = [] { return true; };
+    return manager;
+  }
+
+  struct Outcome {
+    int calls = 0;
+    bool success = false;
+  };
+
+  // Steps frames until `done` holds. Frames cost next to nothing, so a loopback answer can
+  // take thousands of them: with game time frozen (scale 0) the 8 s abort waits for the
+  // request's own time-out, which bounds the loop; the real-time guard only stops a hang.
+  template <class F>
+  static void StepUntil(F done, bool freezeGameTime = true) {
+    engine::Time::SetTimeScale(freezeGameTime ? 0.f : 1.f);
+    const auto start = std::chrono::steady_clock::now();
+    while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) engine::Application::Step();
+    engine::Time::SetTimeScale(1.f);
+  }
+
+  // Runs one fetch to its completion.
+  Outcome Fetch(ConfigManager* manager, const std::string& address, const std::shared_ptr<ConfigData>& target,
+                const std::string& cacheFile, bool freezeGameTime = true) {
+    engine::Application::UseFixedStep(0.02f);
+    auto outcome = std::make_shared<Outcome>();
+    manager->StartRoutine(manager->FetchConfig(address, target, cacheFile, [outcome](bool success) {
+      ++outcome->calls;
+      outcome->success = success;
+    }));
+    StepUntil([&] { return outcome->calls > 0; }, freezeGameTime);
+    engine::Application::RunFrames(3);
+    return *outcome;
+  }
+
+  static std::string Trace() { return ZibScript::ScriptContext::GlobalContext().GetVariable("$trace").ToString(); }
+
+  std::string CachePath(const std::string& name) const { return (_dir / "config" / name).string(); }
+
+  fs::path _dir;
+};
+
+TEST_F(ConfigManagerTest, PlainDownloadIsParsedAndCachedEncrypted) {
+  struct Case {
+    std::string path;
+    std::string expectedQueryStart;
+  };
+  for (const Case& c : {Case{"/live.txt", "/live.txt?cb="}, Case{"/live.txt?v=2", "/live.txt?v=2&cb="}}) {
+    SCOPED_TRACE(c.path);
+    const std::string text = "A.B = 1\npanel red 40\nC.D = 2\n";
+    OneShotServer server(Ok(text));
+    ConfigManager* manager = MakeManager();
+    auto target = std::make_shared<ConfigData>();
+    const Outcome outcome = Fetch(manager, server.Url(c.path), target, CachePath("main.cfg"));
+    EXPECT_EQ(1, outcome.calls);
+    EXPECT_TRUE(outcome.success);
+
+    const std::string requested = server.Target();
+    ASSERT_EQ(0u, requested.rfind(c.expectedQueryStart, 0)) << requested;
+    const int number = std::stoi(requested.substr(c.expectedQueryStart.size()));
+    EXPECT_GE(number, 0);
+    EXPECT_LT(number, 99999);
+
+    ASSERT_EQ(1u, target->GlobalSet->Patches.size());
+    ASSERT_EQ(1u, target->Panels.size());
+    EXPECT_EQ("red", target->Panels[0]->Name);
+
+    const std::optional<std::string> bytes = engine::Platform::ReadFile(CachePath("main.cfg"));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string::npos, bytes->find("A.B"));
+    EXPECT_EQ(text, ConfigManager::Decrypt(*bytes));
+
+    ConfigData fromCache;
+    EXPECT_TRUE(ConfigManager::TryLoadingFromCache(fromCache, CachePath("main.cfg")));
+    EXPECT_EQ(1u, fromCache.Panels.size());
+    engine::Destroy(manager->gameObject());
+    engine::Application::Step();
+  }
+}
+
+TEST_F(ConfigManagerTest, OnlyALowerCaseBinAddressIsDecrypted) {
+  const std::string text = "panel blue\n";
+  engine::Crypto::Key key;
+  engine::Crypto::Iv iv;
+  std::copy(KEY, KEY + 16, key.begin());
+  std::copy(SALT, SALT + 16, iv.begin());
+  struct Case {
+    std::string path;
+    std::string body;
+  };
+  for (const Case& c : {Case{"/live.bin", engine::Crypto::AesEncrypt(text, key, iv)}, Case{"/live.BIN", text}}) {
+    SCOPED_TRACE(c.path);
+    OneShotServer server(Ok(c.body));
+    ConfigManager* manager = MakeManager();
+    auto target = std::make_shared<ConfigData>();
+    EXPECT_TRUE(Fetch(manager, server.Url(c.path), target, CachePath("main.cfg")).success);
+    ASSERT_EQ(1u, target->Panels.size());
+    EXPECT_EQ("blue", target->Panels[0]->Name);
+    EXPECT_EQ(text, ConfigManager::Decrypt(*engine::Platform::ReadFile(CachePath("main.cfg"))));
+  }
+}
+
+TEST_F(ConfigManagerTest, FailedDownloadsFallBackToTheCache) {
+  ConfigManager* manager = MakeManager();
+  struct Case {
+    std::string name;
+    std::optional<std::string> response;
+    std::string path;
+    std::string logged;
+  };
+  const std::vector<Case> cases{
+      {"http error", std::string("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"), "/c.txt",
+       "Error loading config : "},
+      {"parse throws", Ok("panel p minversion-1.x\n"), "/c.txt", "Failed parsing web config : "},
+      {"does not decrypt", Ok("not a cipher text"), "/c.bin", "Failed parsing web config : "},
+  };
+  for (const bool cached : {false, true}) {
+    if (cached) ConfigManager::SaveToCache("panel fromCache\n", CachePath("main.cfg"));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name + (cached ? " with cache" : " without cache"));
+      OneShotServer server(c.response);
+      engine::LogCapture log;
+      auto target = std::make_shared<ConfigData>();
+      const Outcome outcome = Fetch(manager, server.Url(c.path), target, CachePath("main.cfg"));
+      EXPECT_EQ(1, outcome.calls);
+      EXPECT_EQ(cached, outcome.success);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+      if (cached) {
+        ASSERT_EQ(1u, target->Panels.size());
+        EXPECT_EQ("fromCache", target->Panels[0]->Name);
+        // The failed text never replaced the cache.
+        EXPECT_EQ("panel fromCache\n", ConfigManager::Decrypt(*engine::Platform::ReadFile(CachePath("main.cfg"))));
+      }
+    }
+  }
+}
+
+TEST_F(ConfigManagerTest, AnUnansweredRequestIsAbortedAfterEightSeconds) {
+  ConfigManager::SaveToCache("panel fromCache\n", CachePath("main.cfg"));
+  OneShotServer server(std::nullopt);
+  ConfigManager* manager = MakeManager();
+  engine::LogCapture log;
+  auto target = std::make_shared<ConfigData>();
+  const Outcome outcome = Fetch(manager, server.Url("/slow.txt"), target, CachePath("main.cfg"), false);
+  EXPECT_EQ(1, outcome.calls);
+  EXPECT_TRUE(outcome.success);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error loading config : Timeout Abortion"));
+  EXPECT_GT(engine::Time::time(), 8.f);
+  EXPECT_LT(engine::Time::time(), 8.2f);
+  ASSERT_EQ(1u, target->Panels.size());
+}
+
+TEST_F(ConfigManagerTest, CacheReadsThatFail) {
+  ConfigData target;
+  engine::LogCapture log;
+  EXPECT_FALSE(ConfigManager::TryLoadingFromCache(target, CachePath("missing.cfg")));
+  EXPECT_FALSE(log.Contains("Loading config from cyphered cache"));
+
+  ASSERT_TRUE(engine::Platform::WriteFileAtomic(CachePath("broken.cfg"), "plain, not encrypted"));
+  EXPECT_FALSE(ConfigManager::TryLoadingFromCache(target, CachePath("broken.cfg")));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "does not decrypt"));
+
+  // Cache names come from downloaded addresses: nothing may leave the folder.
+  for (const char* name : {"", ".", "..", "a/b", "..\\x"}) EXPECT_EQ("", ConfigManager::CacheFile(name)) << name;
+  EXPECT_EQ(CachePath("night.bin"), ConfigManager::CacheFile("night.bin"));
+}
+
+TEST_F(ConfigManagerTest, OfflineWithoutCacheLoadsAnEmptyConfiguration) {
+  engine::LogCapture log;
+  auto* manager = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
+  manager->ReachabilityCheck = [] { return false; };
+  EXPECT_FALSE(manager->IsLoaded());
+  engine::Application::Step();
+  EXPECT_TRUE(manager->IsLoaded());
+  EXPECT_TRUE(log.Contains("No configuration loaded"));
+  const ConfigData& config = *manager->MainConfig();
+  EXPECT_EQ("", config.GlobalSet->Name);
+  EXPECT_TRUE(config.GlobalSet->Patches.empty());
+  EXPECT_TRUE(config.Panels.empty());
+  EXPECT_TRUE(config.ConfigSets.empty());
+  EXPECT_EQ("NotSet", manager->DecidePanel("NotSet"));
+}
+
+TEST_F(ConfigManagerTest, ExtraConfigurationsApplyOnceAndRetryAfterAFailure) {
+  ConfigManager* manager = MakeManager();
+  std::vector<bool> results;
+  auto apply = [&](const std::string& address) {
+    const size_t before = results.size();
+    manager->ApplyExtraConfig(address, [&](bool ok) { results.push_back(ok); }, "night");
+    StepUntil([&] { return results.size() > before; });
+  };
+  {
+    OneShotServer refusing(std::string("HTTP/1.1 500 Oops\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    apply(refusing.Url("/events/night.txt"));
+  }
+  ASSERT_EQ(std::vector<bool>{false}, results);
+  EXPECT_TRUE(manager->extraConfigs.empty());
+
+  OneShotServer server(Ok("$trace = $trace + \"g\"\npanel night\n$trace = $trace + \"n\"\npanel day\n$trace = $trace + \"d\"\n"));
+  const std::string address = server.Url("/events/night.txt");
+  apply(address);
+  apply(address);  // the one-shot server is gone: a second download would fail
+  EXPECT_EQ((std::vector<bool>{false, true, true}), results);
+  EXPECT_EQ("gn", Trace());
+  EXPECT_EQ(1u, manager->extraConfigs.count(address));
+  EXPECT_TRUE(fs::is_regular_file(CachePath("night.txt")));
+}
+
+TEST_F(ConfigManagerTest, DecidePanelKeepsMovesOrDraws) {
+  ConfigManager* manager = MakeManager();
+  ConfigData& config = *manager->MainConfig();
+  auto addPanel = [&](const std::string& name, float odds) {
+    auto panel = std::make_shared<ConfigPanel>(name);
+    panel->Odds = odds;
+    config.Panels.push_back(panel);
+  };
+  addPanel("a", 50);
+  addPanel("b", 50);
+  addPanel("c", 0);
+  EXPECT_EQ("c", manager->DecidePanel("c"));        // kept even at odds 0
+  EXPECT_EQ("a", manager->DecidePanel("removed"));  // moved to the first, no draw
+  engine::Random::InitState(7);
+  int drawn[2] = {0, 0};
+  for (int i = 0; i < 400; ++i) {
+    const std::string panel = manager->DecidePanel("NotSet");
+    ASSERT_NE("c", panel);
+    ++drawn[panel == "a" ? 0 : 1];
+  }
+  EXPECT_GT(drawn[0], 120);
+  EXPECT_GT(drawn[1], 120);
+
+  for (const auto& panel : config.Panels) panel->Odds = 0;
+  EXPECT_EQ("c", manager->DecidePanel("NotSet"));
+}
+
+TEST_F(ConfigManagerTest, ApplyPanelRunsTheGlobalSetThenThePanel) {
+  ConfigManager* manager = MakeManager();
+  int raised = 0;
+  manager->OnConfigLoaded.Subscribe([&] { ++raised; });
+  ConfigManager::ParseConfig(
+      "run early\n"
+      "#script early\n$trace = $trace + \"E\";\n#endscript\n"
+      "#script\n$trace = $trace + \"S\";\n#endscript\n"
+      "$trace = $trace + \"g\"\n"
+      "panel one\n"
+      "$trace = $trace + \"1\"\n"
+      "run early\n"
+      "Nothing.Here = 3\n"
+      "panel two\n"
+      "$trace = $trace + \"2\"\n",
+      *manager->MainConfig());
+  engine::LogCapture log;
+  manager->ApplyPanel("one");
+  EXPECT_EQ("Sg1E", Trace());
+  EXPECT_EQ(1, raised);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CFG> Missing script early"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CFG> Failed patching Nothing.Here = 3"));
+  EXPECT_FALSE(ConfigScript::HasNamedScript("early"));
+
+  RunScript("$trace = \"\";");
+  manager->ApplyPanel("missing");
+  EXPECT_EQ("Sg", Trace());
+  EXPECT_EQ(2, raised);
+}
+
+// The whole road: the game scene downloads its configuration, decides and applies the panel,
+// and the game's start-up sees the patched value.
+class ConfigSceneTest : public ConfigManagerTest {
+ protected:
+  void SetUp() override {
+    ConfigManagerTest::SetUp();
+    GameManager::ResetStaticsForTests();
+    TrackingManager::ResetForTests();
+    scenes::RegisterScenes();
+  }
+  void TearDown() override {
+    engine::Application::ResetForTests();
+    GameManager::ResetStaticsForTests();
+    TrackingManager::ResetForTests();
+    ConfigManagerTest::TearDown();
+  }
+};
+
+TEST_F(ConfigSceneTest, StartUpAppliesTheDownloadedPanel) {
+  OneShotServer server(Ok("panel only\nGameManager.Instance.SecondsBetweenInterstitials = 77\n"));
+  engine::SceneManager::LoadScene(scenes::GameSceneName());
+  GameManager* game = GameManager::Instance();
+  ASSERT_NE(nullptr, game);
+  game->ConfigUrl = server.Url("/game.txt");
+  game->ConfigCacheFile = "game.cache";
+  ConfigManager::Instance()->ReachabilityCheck = [] { return true; };
+  StepUntil([] { return GameManager::IsInitialized; });
+  ASSERT_TRUE(GameManager::IsInitialized);
+  EXPECT_EQ("only", game->Save()->ABTestPanel);
+  EXPECT_EQ(77, game->SecondsBetweenInterstitials);
+  EXPECT_EQ(CachePath("game.cache"), ConfigManager::MainCacheFile());
+  EXPECT_TRUE(fs::is_regular_file(CachePath("game.cache")));
+}
+
+}  // namespace
