@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "config/ScriptConsoleCommands.h"
 #include "engine/Console.h"
 #include "engine/Log.h"
@@ -33,7 +35,7 @@ int CountExpectLines(const std::string& text) {
 class EmptyResources {
  public:
   EmptyResources() : _previous(engine::Resources::Root()) {
-    _folder = fs::temp_directory_path() / ("tollamer-empty-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    _folder = fs::temp_directory_path() / ("tollamer-empty-resources-" + std::to_string(::getpid()));
     fs::create_directories(_folder);
     engine::Resources::SetRoot(_folder);
   }
