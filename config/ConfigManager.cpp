@@ -7,17 +7,16 @@
 #include "config/ConfigData.h"
 #include "config/ConfigParser.h"
 #include "config/ConfigScript.h"
+#include "config/ScriptConsoleCommands.h"
 #include "engine/Console.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "frame/GameManager.h"
 #include "frame/Save.h"
-#include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 
@@ -74,14 +73,15 @@ ConfigManager* ConfigManager::Instance() {
 
 void ConfigManager::Awake() {
   _instance.Reset(this);
-  const std::string cypherKey = SettingOrEnvironment(CypherKey, "TOLLAMER_CONFIG_KEY");
-  const std::string cypherSalt = SettingOrEnvironment(CypherSalt, "TOLLAMER_CONFIG_SALT");
-  if (!cypherKey.empty() || !cypherSalt.empty()) SetCypher(cypherKey, cypherSalt);
-  engine::Console::Register("ScriptDemo", this, &ConfigManager::ScriptDemo)
-      .Help("Compiles the scriptDemo resource, logs its parse tree and runs it");
+  ScriptConsoleCommands::Register(this);
 }
 
 void ConfigManager::Start() {
+  // Read here rather than at creation, so that the scene may fill the settings first.
+  const std::string cypherKey = SettingOrEnvironment(CypherKey, "TOLLAMER_CONFIG_KEY");
+  const std::string cypherSalt = SettingOrEnvironment(CypherSalt, "TOLLAMER_CONFIG_SALT");
+  if (!cypherKey.empty() || !cypherSalt.empty()) SetCypher(cypherKey, cypherSalt);
+
   GameManager* game = GameManager::Instance();
   const std::string address = game ? game->ConfigUrl : std::string();
   const bool reachable = ReachabilityCheck ? ReachabilityCheck() : engine::Platform::InternetReachable();
@@ -295,21 +295,9 @@ void ConfigManager::DumpConfig(bool allPanels) {
 
 // ---- console ----
 
-void ConfigManager::ScriptDemo() {
-  std::optional<std::string> source = engine::Resources::LoadText("scriptDemo");
-  if (!source) {
-    engine::Log::Error("Missing text resource scriptDemo");
-    return;
-  }
-  try {
-    ZibScript::Script script(*source, ZibScript::Script::DebugCompile);
-    script.Run(&ZibScript::ScriptContext::GlobalContext());
-  } catch (const ZibScript::ScriptError& e) {
-    engine::Log::Error(e.FullMessage());
-  } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
-  }
-}
+void ConfigManager::RunScriptTests() { ScriptConsoleCommands::RunScriptTests(); }
+
+void ConfigManager::ScriptDemo() { ScriptConsoleCommands::ScriptDemo(); }
 
 // ---- script reach ----
 
@@ -376,5 +364,6 @@ ZIBSCRIPT_REGISTER(ConfigManager) {
       .Extension("ApplyPanel", &ApplyConfigPanel)
       .Extension("ApplyExtraConfig", &ApplyExtraConfigFromScript)
       .Method("DumpConfig", &ConfigManager::DumpConfig)
+      .Method("RunScriptTests", &ConfigManager::RunScriptTests)
       .Method("ScriptDemo", &ConfigManager::ScriptDemo);
 }

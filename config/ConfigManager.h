@@ -77,10 +77,12 @@ class ConfigManager : public engine::Component {
   void ApplyPanel(const std::string& name);
   void DumpConfig(bool allPanels);
 
-  // Debug console: compiles the "scriptDemo" resource with its parse tree logged, and runs it.
+  // Debug console commands, registered while the component lives: the script regression run,
+  // and the "scriptDemo" resource compiled with its parse tree logged and run.
+  void RunScriptTests();
   void ScriptDemo();
 
-  // The cipher as the component set it (tests may set it directly).
+  // The cipher that the settings give at start (tests may set it directly); never logged.
   static void SetCypher(const std::string& key, const std::string& salt);
 
   static constexpr double FETCH_TIMEOUT = 8.0;

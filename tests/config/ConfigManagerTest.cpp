@@ -18,6 +18,7 @@
 #include "config/ConfigData.h"
 #include "config/ConfigScript.h"
 #include "engine/Application.h"
+#include "engine/Console.h"
 #include "engine/Crypto.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -319,6 +320,25 @@ TEST_F(ConfigManagerTest, ExtraConfigurationsApplyOnceAndRetryAfterAFailure) {
   EXPECT_EQ("gn", Trace());
   EXPECT_EQ(1u, manager->extraConfigs.count(address));
   EXPECT_TRUE(fs::is_regular_file(CachePath("night.txt")));
+}
+
+TEST_F(ConfigManagerTest, ScriptsLoadExtraConfigurationsWithAFunctionAsCompletion) {
+  MakeManager();
+  OneShotServer server(Ok("panel night\n$trace = $trace + \"n\"\n"));
+  RunScript("function done = (bool ok) => { $trace = $trace + \":\" + ok; };\n"
+            "ConfigManager.Instance.ApplyExtraConfig(\"" + server.Url("/night.bin.txt") + "\", done, \"night\");\n");
+  StepUntil([] { return Trace().find(':') != std::string::npos; });
+  EXPECT_EQ("n:True", Trace());
+}
+
+TEST_F(ConfigManagerTest, ConsoleCommandsLiveWithTheComponent) {
+  ConfigManager* manager = MakeManager();
+  EXPECT_TRUE(engine::Console::Has("ScriptDemo"));
+  EXPECT_TRUE(engine::Console::Has("RunScriptTests"));
+  engine::Destroy(manager->gameObject());
+  engine::Application::Step();
+  EXPECT_FALSE(engine::Console::Has("ScriptDemo"));
+  EXPECT_FALSE(engine::Console::Has("RunScriptTests"));
 }
 
 TEST_F(ConfigManagerTest, DecidePanelKeepsMovesOrDraws) {
