@@ -279,5 +279,6 @@ ZIBSCRIPT_REGISTER(ConfigParser) {
       .Method("ParseConfig", &ConfigParser::ParseConfig)
       .Method("RemoveComments", &ConfigParser::RemoveComments)
       .Method("ParseVersion", &ConfigParser::ParseVersion)
-      .Method("ParseError", &ConfigParser::ParseError);
+      .Method("ParseError", &ConfigParser::ParseError)
+      .Method("AddConfig", &ConfigParser::AddConfig);
 }

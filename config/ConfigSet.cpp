@@ -22,11 +22,11 @@ void ConfigSet::Apply() {
 
 std::string ConfigSet::Dump(int tabs) {
   std::string text = Indent(tabs) + "config " + Name + ":\n";
-  if (_applying) return text;
-  _applying = true;  // a set that includes itself dumps its header once
+  if (_dumping) return text;  // a set that includes itself dumps its header once more
+  _dumping = true;
   for (const auto& entry : Patches)
     if (entry) text += entry->Dump(tabs + 1);
-  _applying = false;
+  _dumping = false;
   return text;
 }
 

@@ -23,4 +23,5 @@ class ConfigSet : public ConfigItem {
 
  private:
   bool _applying = false;
+  bool _dumping = false;
 };

@@ -1,6 +1,7 @@
 #include "config/ReflectionPatcher.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/Regex.h"
 
@@ -50,7 +51,7 @@ const engine::Regex& BuildAliasRegexp() {
   return *cached;
 }
 
-const std::string* ReplacementOf(const std::string& alias) {
+const std::string* Find(const std::string& alias) {
   for (const auto& entry : Table())
     if (entry.first == alias) return &entry.second;
   return nullptr;
@@ -59,6 +60,7 @@ const std::string* ReplacementOf(const std::string& alias) {
 }  // namespace
 
 void ReflectionPatcher::AddAlias(const std::string& alias, const std::string& replacement) {
+  if (alias.empty()) throw std::invalid_argument("An alias needs a name");
   std::string text = replacement;
   if (!text.empty() && text[0] == '/') text[0] = '@';
   auto& table = Table();
@@ -79,7 +81,16 @@ void ReflectionPatcher::ClearAliases() {
   AliasRegexp().reset();
 }
 
-const std::vector<std::pair<std::string, std::string>>& ReflectionPatcher::Aliases() { return Table(); }
+std::vector<std::string> ReflectionPatcher::Aliases() {
+  std::vector<std::string> names;
+  for (const auto& entry : Table()) names.push_back(entry.first);
+  return names;
+}
+
+std::optional<std::string> ReflectionPatcher::ReplacementOf(const std::string& alias) {
+  const std::string* replacement = Find(alias);
+  return replacement ? std::optional<std::string>(*replacement) : std::nullopt;
+}
 
 std::string ReflectionPatcher::SubstitutesAliases(const std::string& text, bool hugeNumbersToCode) {
   if (Table().empty()) return text;
@@ -94,7 +105,7 @@ std::string ReflectionPatcher::SubstitutesAliases(const std::string& text, bool 
     current = pattern.Replace(input, [&](const engine::Regex::Match& match) -> std::string {
       for (; counted < match.index; ++counted)
         if (input[counted] == '"') ++quotesBefore;
-      const std::string* replacement = ReplacementOf(match.value);
+      const std::string* replacement = Find(match.value);
       if (quotesBefore % 2 == 1 || !replacement) return match.value;  // inside a string literal
       substituted = true;
       return *replacement;
@@ -115,5 +126,7 @@ ZIBSCRIPT_REGISTER(ReflectionPatcher) {
   ZibScript::TypeBuilder<ReflectionPatcher>("ReflectionPatcher")
       .Method("AddAlias", &ReflectionPatcher::AddAlias)
       .Method("ClearAliases", &ReflectionPatcher::ClearAliases)
-      .Method("SubstitutesAliases", &ReflectionPatcher::SubstitutesAliases);
+      .Method("SubstitutesAliases", &ReflectionPatcher::SubstitutesAliases)
+      .Property("Aliases", &ReflectionPatcher::Aliases)
+      .Method("ReplacementOf", &ReflectionPatcher::ReplacementOf);
 }

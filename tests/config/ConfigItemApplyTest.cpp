@@ -9,6 +9,7 @@
 #include "config/ConfigScript.h"
 #include "config/ReflectionPatcher.h"
 #include "engine/Log.h"
+#include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
 
 namespace {
@@ -92,6 +93,19 @@ TEST_F(ConfigItemApplyTest, SetThatIncludesItselfIsRefusedWhenApplied) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CFG> Config set [loop] includes itself"));
   EXPECT_EQ(loop->Dump(0), "config loop:\n  $loops = $loops + 1\n  config loop:\n");
   loop->Patches.clear();  // breaks the ownership cycle
+}
+
+TEST_F(ConfigItemApplyTest, ScriptsReachTheParsedConfiguration) {
+  ZibScript::Script script(
+      "var data = new ConfigData();\n"
+      "ConfigParser.ParseConfig(\"#alias gm GameManager.Instance\\npanel A 5\\nx = 1\", data);\n"
+      "$odds = data.Panels[0].Odds;\n"
+      "$patch = ((ConfigPatch)data.Panels[0].Patches[0]).PatchCode;\n"
+      "$alias = ReflectionPatcher.SubstitutesAliases(\"gm.Save\", false);\n");
+  script.Run();
+  EXPECT_EQ(Global("$odds"), "5");
+  EXPECT_EQ(Global("$patch"), "x = 1");
+  EXPECT_EQ(Global("$alias"), "GameManager.Instance.Save");
 }
 
 }  // namespace

@@ -139,10 +139,9 @@ TEST_F(ConfigParserTest, LineErrorsNameTheLineAndTheParseGoesOn) {
 
 TEST_F(ConfigParserTest, AliasKeywordIsCaseInsensitiveOnLongerLines) {
   Parse("#ALIAS gm GameManager.Instance\n#alias board /Game/Board\n");
-  const auto& aliases = ReflectionPatcher::Aliases();
-  ASSERT_EQ(aliases.size(), 2u);
-  EXPECT_EQ(aliases[0], (std::pair<std::string, std::string>("gm", "GameManager.Instance")));
-  EXPECT_EQ(aliases[1].second, "@Game/Board");
+  EXPECT_EQ(ReflectionPatcher::Aliases(), (std::vector<std::string>{"gm", "board"}));
+  EXPECT_EQ(ReflectionPatcher::ReplacementOf("gm"), "GameManager.Instance");
+  EXPECT_EQ(ReflectionPatcher::ReplacementOf("board"), "@Game/Board");
 }
 
 TEST_F(ConfigParserTest, NamedSetsAreIncludedByObjectAndOnlyBackwards) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
+
 #include "config/ReflectionPatcher.h"
 
 namespace {
@@ -66,6 +68,7 @@ TEST_F(ReflectionPatcherTest, AliasWithPatternCharactersMatchesLiterally) {
   ReflectionPatcher::AddAlias("f(", "broken");
   EXPECT_EQ(ReflectionPatcher::SubstitutesAliases("gm.i.Coins = 1", false), "GameManager.Instance.Coins = 1");
   EXPECT_EQ(ReflectionPatcher::SubstitutesAliases("gmxi.Coins = 1", false), "gmxi.Coins = 1");
+  EXPECT_THROW(ReflectionPatcher::AddAlias("", "x"), std::invalid_argument);
 }
 
 }  // namespace
