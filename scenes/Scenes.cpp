@@ -78,6 +78,9 @@ void BuildGame(engine::Scene& /*scene*/) {
   game->BoostController = boosts;
   game->RuzizAdodedIvoriva = overlay;
   game->BlurEffect = blur;
+  // The configuration address is left to the build that ships with a server; the cache
+  // keeps the last good configuration under the data folder's "config" folder.
+  game->ConfigCacheFile = "main.cfg";
   LoadGameTables(*game);
   LoadLevelList(*game);
   managerObject->SetActive(true);

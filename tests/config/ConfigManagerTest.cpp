@@ -398,6 +398,18 @@ TEST_F(ConfigManagerTest, ApplyPanelRunsTheGlobalSetThenThePanel) {
   EXPECT_EQ(2, raised);
 }
 
+TEST_F(ConfigManagerTest, DumpShowsTheGlobalSetAndThePanels) {
+  ConfigManager* manager = MakeManager();
+  ConfigManager::ParseConfig("A.B = 1\npanel one\nC.D = 2\npanel two\n", *manager->MainConfig());
+  engine::LogCapture log;
+  manager->DumpConfig(true);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "config global:\n  A.B = 1\npanel one:\n  C.D = 2\npanel two:\n"));
+  log.Clear();
+  manager->DumpConfig(false);  // no game, so no chosen panel
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "config global:\n  A.B = 1\n"));
+  EXPECT_FALSE(log.Contains("panel one"));
+}
+
 // The whole road: the game scene downloads its configuration, decides and applies the panel,
 // and the game's start-up sees the patched value.
 class ConfigSceneTest : public ConfigManagerTest {
