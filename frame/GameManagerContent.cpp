@@ -92,7 +92,8 @@ void GameManager::DownloadLevelZip(const std::string& contentZip, std::function<
 
 engine::Routine GameManager::DownloadFile(std::string url, std::string path, std::function<void(bool)> onCompleteAction) {
   std::shared_ptr<engine::HttpRequest> request = engine::Http::Get(url, DOWNLOAD_TIMEOUT_SECONDS);
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
+  // A plain loop: g++ 12 destroys a capturing awaitable temporary twice.
+  while (!request->isDone()) co_await engine::NextFrame{};
   bool success = request->result() == engine::HttpRequest::Result::Success;
   if (success && !engine::Platform::WriteFileAtomic(path, request->text())) {
     engine::Log::Error("Could not write the download to " + path);
