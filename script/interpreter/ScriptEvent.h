@@ -3,6 +3,7 @@
 // script context. Scripts use it to be called back later (hooks keep one each).
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
