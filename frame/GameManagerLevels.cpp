@@ -192,5 +192,6 @@ ZIBSCRIPT_REGISTER(GameManagerLevels) {
       .Method("LoadLevelContent", &GameManager::LoadLevelContent)
       .Method("ReplaceLevels", &GameManager::ReplaceLevels)
       .Method("CheckOrCreateDirectory", &GameManager::CheckOrCreateDirectory)
-      .Property("ConfigBaseUrl", &GameManager::ConfigBaseUrl);
+      .Property("ConfigBaseUrl", &GameManager::ConfigBaseUrl)
+      .Property("LoadingContent", &GameManager::LoadingContent);
 }
