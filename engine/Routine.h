@@ -126,6 +126,9 @@ struct WaitRealSeconds {
 };
 
 // Tests the condition once a frame, first on the next frame.
+// g++ 12 can destroy a temporary awaitable twice when its lambda captures objects with
+// destructors (`co_await WaitUntil{[s = std::string()] {...}}`); name the awaitable first
+// (`WaitUntil wait{...}; co_await wait;`) or capture only pointers and plain values.
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
