@@ -1,12 +1,7 @@
 #include "config/ConfigManager.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +27,7 @@
 #include "scenes/Scenes.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
 
@@ -40,61 +36,9 @@ namespace {
 constexpr const char* KEY = "0123456789abcdef";
 constexpr const char* SALT = "fedcba9876543210";
 
-// Answers one request on a loopback port with a canned response, or holds it unanswered.
-class OneShotServer {
- public:
-  explicit OneShotServer(std::optional<std::string> response) {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
-    ::listen(_fd, 1);
-    _thread = std::thread([this, response = std::move(response)] {
-      int client = ::accept(_fd, nullptr, nullptr);
-      if (client < 0) return;
-      char buffer[4096];
-      ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
-      if (got > 0) request.assign(buffer, static_cast<size_t>(got));
-      if (response) {
-        ssize_t sent = ::send(client, response->data(), response->size(), 0);
-        (void)sent;
-      } else {
-        while (!_stop && ::recv(client, buffer, sizeof buffer, 0) > 0) {
-        }
-      }
-      ::close(client);
-    });
-  }
-  ~OneShotServer() {
-    _stop = true;
-    ::shutdown(_fd, SHUT_RDWR);
-    ::close(_fd);
-    _thread.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-  // The request line's path and query.
-  std::string Target() const {
-    const size_t start = request.find(' ') + 1;
-    return request.substr(start, request.find(' ', start) - start);
-  }
-  std::string request;
-
- private:
-  int _fd = -1;
-  int _port = 0;
-  std::atomic<bool> _stop{false};
-  std::thread _thread;
-};
-
 void RunScript(const std::string& code) { ZibScript::Script(code).Run(); }
 
-std::string Ok(const std::string& body) {
-  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-}
+std::string Ok(const std::string& body) { return LoopbackServer::Response("200 OK", body); }
 
 class ConfigManagerTest : public ::testing::Test {
  protected:
@@ -164,14 +108,14 @@ TEST_F(ConfigManagerTest, PlainDownloadIsParsedAndCachedEncrypted) {
   for (const Case& c : {Case{"/live.txt", "/live.txt?cb="}, Case{"/live.txt?v=2", "/live.txt?v=2&cb="}}) {
     SCOPED_TRACE(c.path);
     const std::string text = "A.B = 1\npanel red 40\nC.D = 2\n";
-    OneShotServer server(Ok(text));
+    LoopbackServer server(Ok(text));
     ConfigManager* manager = MakeManager();
     auto target = std::make_shared<ConfigData>();
     const Outcome outcome = Fetch(manager, server.Url(c.path), target, CachePath("main.cfg"));
     EXPECT_EQ(1, outcome.calls);
     EXPECT_TRUE(outcome.success);
 
-    const std::string requested = server.Target();
+    const std::string requested = server.LastTarget();
     ASSERT_EQ(0u, requested.rfind(c.expectedQueryStart, 0)) << requested;
     const int number = std::stoi(requested.substr(c.expectedQueryStart.size()));
     EXPECT_GE(number, 0);
@@ -206,7 +150,7 @@ TEST_F(ConfigManagerTest, OnlyALowerCaseBinAddressIsDecrypted) {
   };
   for (const Case& c : {Case{"/live.bin", engine::Crypto::AesEncrypt(text, key, iv)}, Case{"/live.BIN", text}}) {
     SCOPED_TRACE(c.path);
-    OneShotServer server(Ok(c.body));
+    LoopbackServer server(Ok(c.body));
     ConfigManager* manager = MakeManager();
     auto target = std::make_shared<ConfigData>();
     EXPECT_TRUE(Fetch(manager, server.Url(c.path), target, CachePath("main.cfg")).success);
@@ -234,7 +178,7 @@ TEST_F(ConfigManagerTest, FailedDownloadsFallBackToTheCache) {
     if (cached) ConfigManager::SaveToCache("panel fromCache\n", CachePath("main.cfg"));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name + (cached ? " with cache" : " without cache"));
-      OneShotServer server(c.response);
+      LoopbackServer server(c.response);
       engine::LogCapture log;
       auto target = std::make_shared<ConfigData>();
       const Outcome outcome = Fetch(manager, server.Url(c.path), target, CachePath("main.cfg"));
@@ -253,7 +197,7 @@ TEST_F(ConfigManagerTest, FailedDownloadsFallBackToTheCache) {
 
 TEST_F(ConfigManagerTest, AnUnansweredRequestIsAbortedAfterEightSeconds) {
   ConfigManager::SaveToCache("panel fromCache\n", CachePath("main.cfg"));
-  OneShotServer server(std::nullopt);
+  LoopbackServer server(std::nullopt);
   ConfigManager* manager = MakeManager();
   engine::LogCapture log;
   auto target = std::make_shared<ConfigData>();
@@ -306,13 +250,13 @@ TEST_F(ConfigManagerTest, ExtraConfigurationsApplyOnceAndRetryAfterAFailure) {
     StepUntil([&] { return results.size() > before; });
   };
   {
-    OneShotServer refusing(std::string("HTTP/1.1 500 Oops\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    LoopbackServer refusing(LoopbackServer::Response("500 Oops", ""));
     apply(refusing.Url("/events/night.txt"));
   }
   ASSERT_EQ(std::vector<bool>{false}, results);
   EXPECT_TRUE(manager->extraConfigs.empty());
 
-  OneShotServer server(Ok("$trace = $trace + \"g\"\npanel night\n$trace = $trace + \"n\"\npanel day\n$trace = $trace + \"d\"\n"));
+  LoopbackServer server(Ok("$trace = $trace + \"g\"\npanel night\n$trace = $trace + \"n\"\npanel day\n$trace = $trace + \"d\"\n"));
   const std::string address = server.Url("/events/night.txt");
   apply(address);
   apply(address);  // the one-shot server is gone: a second download would fail
@@ -324,7 +268,7 @@ TEST_F(ConfigManagerTest, ExtraConfigurationsApplyOnceAndRetryAfterAFailure) {
 
 TEST_F(ConfigManagerTest, ScriptsLoadExtraConfigurationsWithAFunctionAsCompletion) {
   MakeManager();
-  OneShotServer server(Ok("panel night\n$trace = $trace + \"n\"\n"));
+  LoopbackServer server(Ok("panel night\n$trace = $trace + \"n\"\n"));
   RunScript("function done = (bool ok) => { $trace = $trace + \":\" + ok; };\n"
             "ConfigManager.Instance.ApplyExtraConfig(\"" + server.Url("/night.bin.txt") + "\", done, \"night\");\n");
   StepUntil([] { return Trace().find(':') != std::string::npos; });
@@ -429,7 +373,7 @@ class ConfigSceneTest : public ConfigManagerTest {
 };
 
 TEST_F(ConfigSceneTest, StartUpAppliesTheDownloadedPanel) {
-  OneShotServer server(Ok("panel only\nGameManager.Instance.SecondsBetweenInterstitials = 77\n"));
+  LoopbackServer server(Ok("panel only\nGameManager.Instance.SecondsBetweenInterstitials = 77\n"));
   engine::SceneManager::LoadScene(scenes::GameSceneName());
   GameManager* game = GameManager::Instance();
   ASSERT_NE(nullptr, game);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <filesystem>
 
 #include "engine/Crypto.h"
 #include "engine/Platform.h"
 #include "engine/Zip.h"
+
+#include "tests/support/TestZip.h"
 
 namespace fs = std::filesystem;
 using engine::Crypto;
@@ -24,18 +25,6 @@ Crypto::Key KeyFromHex(const std::string& hex) {
   std::string bytes = FromHex(hex);
   std::copy(bytes.begin(), bytes.end(), key.begin());
   return key;
-}
-
-// Builds a zip in memory from (name, content) pairs.
-std::string MakeZip(const fs::path& where, const std::vector<std::pair<std::string, std::string>>& entries) {
-  int error = 0;
-  zip_t* z = zip_open(where.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  for (auto& [name, content] : entries) {
-    zip_source_t* s = zip_source_buffer(z, content.data(), content.size(), 0);
-    zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
-  }
-  zip_close(z);
-  return engine::Platform::ReadFile(where).value();
 }
 
 }  // namespace

@@ -1,15 +1,8 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <zip.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -19,75 +12,13 @@
 #include "engine/Resources.h"
 #include "frame/JsonUtils.h"
 #include "script/interpreter/Script.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestZip.h"
 
 namespace fs = std::filesystem;
 using frametest::LevelManagerTest;
 
 namespace {
-
-// Answers every request on a loopback port with the same status and body, and keeps the paths.
-class ContentServer {
- public:
-  ContentServer(std::string status, std::string body) : _status(std::move(status)), _body(std::move(body)) {
-    _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    _port = ntohs(addr.sin_port);
-    ::listen(_fd, 4);
-    _thread = std::thread([this] {
-      for (;;) {
-        int client = ::accept(_fd, nullptr, nullptr);
-        if (client < 0) return;
-        char buffer[4096];
-        ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
-        std::string request = got > 0 ? std::string(buffer, static_cast<size_t>(got)) : std::string();
-        {
-          std::lock_guard lock(_mutex);
-          _paths.push_back(request.substr(0, request.find("\r\n")));
-        }
-        std::string response = "HTTP/1.1 " + _status + "\r\nContent-Length: " + std::to_string(_body.size()) +
-                               "\r\nConnection: close\r\n\r\n" + _body;
-        ssize_t sent = ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
-        (void)sent;
-        ::close(client);
-      }
-    });
-  }
-  ~ContentServer() {
-    ::shutdown(_fd, SHUT_RDWR);
-    ::close(_fd);
-    _thread.join();
-  }
-  std::string ConfigUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/live/config.txt"; }
-  std::vector<std::string> Requests() {
-    std::lock_guard lock(_mutex);
-    return _paths;
-  }
-
- private:
-  std::string _status;
-  std::string _body;
-  int _fd = -1;
-  int _port = 0;
-  std::thread _thread;
-  std::mutex _mutex;
-  std::vector<std::string> _paths;
-};
-
-std::string MakeZip(const fs::path& where, const std::vector<std::pair<std::string, std::string>>& entries) {
-  int error = 0;
-  zip_t* z = zip_open(where.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  for (auto& [name, content] : entries) {
-    zip_source_t* s = zip_source_buffer(z, content.data(), content.size(), 0);
-    zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
-  }
-  zip_close(z);
-  return engine::Platform::ReadFile(where).value();
-}
 
 std::string LevelText(const char* name) { return *engine::Resources::LoadText(std::string("Levels/") + name); }
 
@@ -121,8 +52,8 @@ class LevelContentTest : public LevelManagerTest {
 }  // namespace
 
 TEST_F(LevelContentTest, AFirstLoadDownloadsExtractsAndReplacesTheList) {
-  ContentServer server("200 OK", Archive({{"Dl_A.json", LevelText("Level_4")}, {"Dl_B.json", LevelText("Level_5")}}));
-  game->ConfigUrl = server.ConfigUrl();
+  LoopbackServer server(LoopbackServer::Response("200 OK", Archive({{"Dl_A.json", LevelText("Level_4")}, {"Dl_B.json", LevelText("Level_5")}})));
+  game->ConfigUrl = server.Url("/live/config.txt");
   engine::LogCapture log;
 
   game->LoadLevelContent(NewList(), "levels_v1.zip");
@@ -132,7 +63,7 @@ TEST_F(LevelContentTest, AFirstLoadDownloadsExtractsAndReplacesTheList) {
 
   EXPECT_TRUE(log.Contains("LoadLevelContent call"));
   EXPECT_TRUE(log.Contains("File successfully downloaded and saved to " + (Temp() / "levels_v1.zip").string()));
-  EXPECT_EQ(server.Requests(), (std::vector<std::string>{"GET /live/levels_v1.zip HTTP/1.1"}));
+  EXPECT_EQ(server.RequestLines(), (std::vector<std::string>{"GET /live/levels_v1.zip HTTP/1.1"}));
   EXPECT_TRUE(fs::is_regular_file(Out() / "Dl_A.json"));
   EXPECT_FALSE(fs::exists(Temp()));
   // The entry without a file is dropped; the others keep their order and values.
@@ -149,11 +80,11 @@ TEST_F(LevelContentTest, AFirstLoadDownloadsExtractsAndReplacesTheList) {
 }
 
 TEST_F(LevelContentTest, AnArchiveAlreadyThereIsUsedAtOnceUnlessAFileIsMissing) {
-  ContentServer server("200 OK", Archive({{"Dl_A.json", LevelText("Level_4")}, {"Dl_B.json", LevelText("Level_5")}}));
-  game->ConfigUrl = server.ConfigUrl();
+  LoopbackServer server(LoopbackServer::Response("200 OK", Archive({{"Dl_A.json", LevelText("Level_4")}, {"Dl_B.json", LevelText("Level_5")}})));
+  game->ConfigUrl = server.Url("/live/config.txt");
   game->LoadLevelContent(NewList(), "levels_v1.zip");
   RunUntilLoaded();
-  ASSERT_EQ(server.Requests().size(), 1u);
+  ASSERT_EQ(server.RequestLines().size(), 1u);
 
   // Same name, every file present: replaced within the call, no request.
   game->Levels = {LevelOccurence("Level_3")};
@@ -161,20 +92,20 @@ TEST_F(LevelContentTest, AnArchiveAlreadyThereIsUsedAtOnceUnlessAFileIsMissing) 
   game->LoadLevelContent(present, "levels_v1.zip");
   EXPECT_FALSE(game->LoadingContent());
   EXPECT_EQ(Names(), (std::vector<std::string>{"Dl_A", "Dl_B"}));
-  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.RequestLines().size(), 1u);
 
   // One file deleted: downloaded again.
   fs::remove(Out() / "Dl_B.json");
   game->LoadLevelContent(present, "levels_v1.zip");
   EXPECT_TRUE(game->LoadingContent());
   RunUntilLoaded();
-  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(server.RequestLines().size(), 2u);
   EXPECT_TRUE(fs::is_regular_file(Out() / "Dl_B.json"));
 
   // A new name: downloaded again, and files from the older archive stay.
   game->LoadLevelContent(present, "levels_v2.zip");
   RunUntilLoaded();
-  EXPECT_EQ(server.Requests().size(), 3u);
+  EXPECT_EQ(server.RequestLines().size(), 3u);
   EXPECT_EQ(game->Save()->CachedLevelZip, "levels_v2.zip");
 }
 
@@ -190,13 +121,13 @@ TEST_F(LevelContentTest, AFailedLoadKeepsTheListAndClearsTheArchiveName) {
                         Case{"a body that is no archive", "200 OK", "not a zip", "Could not extract levels.zip"},
                         Case{"an entry leading outside", "200 OK", escaping, "Could not extract levels.zip"}}) {
     SCOPED_TRACE(c.what);
-    ContentServer server(c.status, c.body);
-    game->ConfigUrl = server.ConfigUrl();
+    LoopbackServer server(LoopbackServer::Response(c.status, c.body));
+    game->ConfigUrl = server.Url("/live/config.txt");
     game->Save()->CachedLevelZip = "older.zip";
     engine::LogCapture log;
     game->LoadLevelContent({LevelOccurence("Dl_A")}, "levels.zip");
     RunUntilLoaded();
-    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.RequestLines().size(), 1u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Level_1_tuto", "Level_3"}));
     EXPECT_FALSE(game->Save()->CachedLevelZip);
     EXPECT_FALSE(JsonUtils::LoadJson<::Save>("save.json")->CachedLevelZip);
@@ -210,8 +141,8 @@ TEST_F(LevelContentTest, AFailedLoadKeepsTheListAndClearsTheArchiveName) {
 TEST_F(LevelContentTest, NoServerAtAllFailsTheSameWay) {
   std::string url;
   {
-    ContentServer closed("200 OK", "");
-    url = closed.ConfigUrl();
+    LoopbackServer closed(LoopbackServer::Response("200 OK", ""));
+    url = closed.Url("/live/config.txt");
   }
   game->ConfigUrl = url;
   engine::LogCapture log;
@@ -223,15 +154,15 @@ TEST_F(LevelContentTest, NoServerAtAllFailsTheSameWay) {
 }
 
 TEST_F(LevelContentTest, AnArchiveNameThatIsNotAPlainFileNameIsRefused) {
-  ContentServer server("200 OK", Archive({{"Dl_A.json", LevelText("Level_4")}}));
-  game->ConfigUrl = server.ConfigUrl();
+  LoopbackServer server(LoopbackServer::Response("200 OK", Archive({{"Dl_A.json", LevelText("Level_4")}})));
+  game->ConfigUrl = server.Url("/live/config.txt");
   for (const char* name : {"../levels.zip", "sub/levels.zip", "..", "", "levels.zip?x=1"}) {
     engine::LogCapture log;
     game->LoadLevelContent({LevelOccurence("Dl_A")}, name);
     EXPECT_FALSE(game->LoadingContent()) << name;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Refused the content archive name")) << name;
   }
-  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(server.RequestLines().empty());
   EXPECT_FALSE(fs::exists(Out() / "Dl_A.json"));
 
   // A configuration address without a folder has no place to download from.
