@@ -31,7 +31,21 @@ constexpr double NEW_SESSION_MINUTES = 5;
 
 }  // namespace
 
-GameManager::GameManager() : _startTime(DateTime::UtcNow()) {}
+GameManager::GameManager()
+    : RND_NOTIFS{
+          "\u2615 Take a break \u2615|You deserve it!",
+          "\U0001F343 Pimbos escaped once again \U0001F343|Come help us to catch them!",
+          "Wow! You\u2019re here! \U0001F929|Welcome to Tollamer! Let\u2019s have a quick game!",
+          "It\u2019s time to slide! \U0001F64B\u200D\u2640\uFE0F|The pimbos need you.",
+          "Can you complete all levels? \U0001F9E0",
+          "\u2728New challenge!\u2728 |Can you solve the next puzzle? \U0001F9E9",
+          "Play now!|New challenges are waiting for you!\U0001F3C5",
+          "Tollamer|Time to unwind and relax.\U0001F9D8",
+          "Ready to unleash the fun? Let\u2019s play some Tollamer now!",
+          "I\u2019ve lost my last brain cell \U0001F92A|How hard can it be?",
+          "Only 10% can complete this level!|\U0001F914 Think you are one of them?",
+      },
+      _startTime(DateTime::UtcNow()) {}
 
 GameManager* GameManager::Instance() {
   if (GameManager* current = _instance.Get()) return current;
@@ -340,6 +354,8 @@ ZIBSCRIPT_REGISTER(GameManager) {
       .Field("FirstRetryMoves", &GameManager::FirstRetryMoves)
       .Field("SecondRetryMoves", &GameManager::SecondRetryMoves)
       .Field("HapticFilterCooldown", &GameManager::HapticFilterCooldown)
+      .Field("AndroidNotifsColor", &GameManager::AndroidNotifsColor)
+      .Field("RND_NOTIFS", &GameManager::RND_NOTIFS)
       .Field("BlurEffect", &GameManager::BlurEffect)
       .Field("BlurEnabled", &GameManager::BlurEnabled)
       .Property("Save", &GameManager::Save)

@@ -80,6 +80,9 @@ class GameManager : public engine::Component {
   int FirstRetryMoves = 5;
   int SecondRetryMoves = 10;
   float HapticFilterCooldown = 0.01f;
+  // Local notifications: their colour (a build setting) and the texts drawn for them.
+  engine::Color AndroidNotifsColor = engine::Color::white;
+  std::vector<std::string> RND_NOTIFS;
   engine::Ref<::BlurEffect> BlurEffect;
   bool BlurEnabled = false;
   // The levels in play order; replaced as a whole by downloaded content.

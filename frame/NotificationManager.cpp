@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/Log.h"
+#include "frame/GameManager.h"
 #include "frame/LocalNotificationService.h"
 
 namespace {
@@ -89,8 +90,8 @@ GameNotification NotificationManager::MakeNotification(const std::string& notifT
   }
   if (n.Title.empty()) n.Title = engine::Application::productName();
   n.SmallIcon = SMALL_ICON;
-  // The notification colour is a build setting the game manager does not carry yet.
-  n.Color = engine::Color::white;
+  GameManager* game = GameManager::Instance();
+  n.Color = game ? game->AndroidNotifsColor : engine::Color::white;
   n.FireTime = time;
   if (repeatEveryDay) n.RepeatInterval = TimeSpan(1, 0, 0, 0);
   return n;

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "frame/JsonUtils.h"
 #include "frame/LocalNotificationService.h"
+#include "frame/GameManager.h"
 #include "frame/NotificationManager.h"
 #include "script/interpreter/Marshal.h"
 
@@ -216,3 +217,34 @@ TEST_F(LocalNotificationServiceTest, ADamagedFileGivesAnEmptyPlan) {
 }
 
 }  // namespace
+
+TEST_F(NotificationManagerTest, TheGameManagerPlansOneLaterAndTwoDailyNotifications) {
+  engine::GameObject* holder = engine::GameObject::Create("GameManager");
+  holder->SetActive(false);  // its texts are all that is needed, not its start-up
+  GameManager* game = holder->AddComponent<GameManager>();
+  ASSERT_EQ(11u, game->RND_NOTIFS.size());
+  EXPECT_EQ("Can you complete all levels? \U0001F9E0", game->RND_NOTIFS[4]);
+
+  game->NotificationManager_OnRefreshPushNotification();
+  ASSERT_EQ(3u, service->sent.size());
+  const DateTime now = DateTime::Now();
+  EXPECT_EQ(now.AddHours(2).Ticks(), service->sent[0].FireTime.Ticks());
+  EXPECT_FALSE(service->sent[0].RepeatInterval.has_value());
+  const DateTime tomorrow = DateTime::Today().AddDays(1);
+  const double firstHours = (service->sent[1].FireTime.Ticks() - tomorrow.Ticks()) / double(TimeSpan::TicksPerHour);
+  const double secondHours = (service->sent[2].FireTime.Ticks() - tomorrow.Ticks()) / double(TimeSpan::TicksPerHour);
+  EXPECT_GE(firstHours, 9.5);
+  EXPECT_LE(firstHours, 13.0);
+  EXPECT_GE(secondHours, 15.0);
+  EXPECT_LE(secondHours, 20.5);
+  EXPECT_TRUE(service->sent[1].RepeatInterval.has_value());
+  EXPECT_NE(service->sent[1].Title + service->sent[1].Text, service->sent[2].Title + service->sent[2].Text);
+
+  // One text only (a script can replace the list): the daily pair shares it instead of
+  // drawing forever.
+  service->sent.clear();
+  game->RND_NOTIFS = {"Only|one"};
+  game->NotificationManager_OnRefreshPushNotification();
+  ASSERT_EQ(3u, service->sent.size());
+  EXPECT_EQ("one", service->sent[2].Text);
+}
