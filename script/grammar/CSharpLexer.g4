@@ -212,10 +212,34 @@ fragment UnicodeClassZS:
     [\u0020\u00A0\u1680\u180E\u2000-\u2006\u2008-\u200A\u202F\u205F\u3000];
 
 fragment IdentifierOrKeyword:      IdentifierStartCharacter IdentifierPartCharacter*;
-fragment IdentifierStartCharacter: LetterCharacter | [$@_];
+// The identifier sets are the unions of the classes below, written out flat:
+// one set test per character instead of a walk through nested fragments,
+// which makes the lexer's start-up (and each uncached character) cheaper.
+fragment IdentifierStartCharacter:
+    [\u0024\u0040-\u005A\u005F\u0061-\u007A\u00AA-\u00F6\u00F8-\u1FB4\u1FB6-\u1FCC]
+      | [\u1FD0-\u1FD3\u1FD6-\u1FDB\u1FE0-\u1FEC\u1FF2-\u1FF4\u1FF6-\u1FFC\u2071-\u207F]
+      | [\u2090-\u209C\u2102-\u2107\u210A-\u2113\u2115-\u211D\u2124-\u212D\u212F-\u2139]
+      | [\u213C-\u213F\u2145-\u2184\u2C00-\u2C2E\u2C30-\u2C5E\u2C60-\uA6E5\uA717-\uA71F]
+      | [\uA722-\uA788\uA78B-\uA78E\uA790-\uA7AD\uA7B0-\uA7B1\uA7F7-\uAB5A\uAB5C-\uAB5F]
+      | [\uAB64-\uAB65\uABC0-\uABE2\uAC00-\uD7A3\uD7B0-\uD7C6\uD7CB-\uD7FB\uF900-\uFA6D]
+      | [\uFA70-\uFAD9\uFB00-\uFB06\uFB13-\uFB17\uFB1D-\uFB28\uFB2A-\uFB36\uFB38-\uFB3C]
+      | [\uFB3E-\uFBB1\uFBD3-\uFD3D\uFD50-\uFD8F\uFD92-\uFDC7\uFDF0-\uFDFB\uFE70-\uFE74]
+      | [\uFE76-\uFEFC\uFF21-\uFF3A\uFF41-\uFF5A\uFF66-\uFFBE\uFFC2-\uFFC7\uFFCA-\uFFCF]
+      | [\uFFD2-\uFFD7\uFFDA-\uFFDC]
+    | UnicodeEscapeSequence;
 fragment IdentifierPartCharacter:
-    LetterCharacter | DecimalDigitCharacter | ConnectingCharacter
-    | CombiningCharacter | FormattingCharacter | '/';
+    [\u002F-\u0039\u0041-\u005A\u005F\u0061-\u007A\u00AA-\u00F6\u00F8-\u1FB4\u1FB6-\u1FCC]
+      | [\u1FD0-\u1FD3\u1FD6-\u1FDB\u1FE0-\u1FEC\u1FF2-\u1FF4\u1FF6-\u1FFC\u203F-\u2040\u2054]
+      | [\u2071-\u207F\u2090-\u209C\u2102-\u2107\u210A-\u2113\u2115-\u211D\u2124-\u212D]
+      | [\u212F-\u2139\u213C-\u213F\u2145-\u2184\u2C00-\u2C2E\u2C30-\u2C5E\u2C60-\uA6E5]
+      | [\uA717-\uA71F\uA722-\uA788\uA78B-\uA78E\uA790-\uA7AD\uA7B0-\uA7B1\uA7F7-\uAB5A]
+      | [\uAB5C-\uAB5F\uAB64-\uAB65\uABC0-\uABE2\uABF0-\uABF9\uAC00-\uD7A3\uD7B0-\uD7C6]
+      | [\uD7CB-\uD7FB\uF900-\uFA6D\uFA70-\uFAD9\uFB00-\uFB06\uFB13-\uFB17\uFB1D-\uFB28]
+      | [\uFB2A-\uFB36\uFB38-\uFB3C\uFB3E-\uFBB1\uFBD3-\uFD3D\uFD50-\uFD8F\uFD92-\uFDC7]
+      | [\uFDF0-\uFDFB\uFE33-\uFE34\uFE4D-\uFE4F\uFE70-\uFE74\uFE76-\uFEFC\uFF10-\uFF19]
+      | [\uFF21-\uFF3A\uFF3F\uFF41-\uFF5A\uFF66-\uFFBE\uFFC2-\uFFC7\uFFCA-\uFFCF\uFFD2-\uFFD7]
+      | [\uFFDA-\uFFDC]
+    | UnicodeEscapeSequence;
 
 fragment LetterCharacter:
     UnicodeClassLU | UnicodeClassLL | UnicodeClassLT | UnicodeClassLM
