@@ -1,32 +1,15 @@
 #pragma once
-// Currency arithmetic on 64-bit integers, stopping at the type's limits like CurrencyInt.
+// A currency counted in 64-bit integers.
 
 #include <cstdint>
-#include <limits>
 
-#include "frame/Currency.h"
+#include "frame/SaturatingCurrency.h"
 
 namespace Currency {
 
-class CurrencyLong : public Currency<int64_t> {
+class CurrencyLong : public SaturatingCurrency<int64_t> {
  public:
-  using Currency<int64_t>::Currency;
-
- protected:
-  int64_t InternalAdd(int64_t a, int64_t b) const override {
-    int64_t result;
-    if (__builtin_add_overflow(a, b, &result)) {
-      return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return result;
-  }
-  int64_t InternalSubstract(int64_t a, int64_t b) const override {
-    int64_t result;
-    if (__builtin_sub_overflow(a, b, &result)) {
-      return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return result;
-  }
+  using SaturatingCurrency<int64_t>::SaturatingCurrency;
 };
 
 }  // namespace Currency

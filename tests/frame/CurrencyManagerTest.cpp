@@ -17,8 +17,7 @@ class CoinTest : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    game = LoadGame();
-    engine::Application::RunFrames(5);
+    game = StartGame();
     ASSERT_TRUE(GameManager::IsInitialized);
     currency = game->CurrencyManager.Get();
     ASSERT_NE(currency, nullptr);

@@ -65,6 +65,13 @@ class GameSceneTest : public DataFolderTest {
     engine::SceneManager::LoadScene(scenes::GameSceneName());
     return GameManager::Instance();
   }
+  // The game scene loaded and run to the end of start-up.
+  GameManager* StartGame() {
+    GameManager* game = LoadGame();
+    engine::Application::RunFrames(5);
+    EXPECT_TRUE(GameManager::IsInitialized);
+    return game;
+  }
   // Unloads the scene, as quitting the app does, and starts a fresh process's statics.
   void Restart() {
     engine::Application::ResetForTests();

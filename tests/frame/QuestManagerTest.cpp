@@ -30,8 +30,7 @@ class QuestTest : public GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    game = LoadGame();
-    engine::Application::RunFrames(5);
+    game = StartGame();
     ASSERT_TRUE(GameManager::IsInitialized);
     quests = game->QuestManager.Get();
     ASSERT_NE(quests, nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/interpreter/ErrorProbe.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -144,23 +146,8 @@ class RecordNode final : public ASTNode {
   std::vector<int64_t>* _order;
 };
 
-std::string Message(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ScriptError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
-
-ScriptErrorKind Kind(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ScriptError& e) {
-    return e.Kind();
-  }
-  return ScriptErrorKind::Script;
-}
+using nodetest::Kind;
+using nodetest::Message;
 
 class NodeExpression : public ::testing::Test {
  protected:

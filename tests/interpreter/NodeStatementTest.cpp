@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/interpreter/ErrorProbe.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,23 +94,8 @@ NodePtr DefineFunction(const std::string& name, std::unique_ptr<FunctionNode> fu
   return std::make_unique<LocalVariableDefinition>(T("ZibScript.ICallable"), name, std::move(function), 1);
 }
 
-std::string Message(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ScriptError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
-
-ScriptErrorKind Kind(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ScriptError& e) {
-    return e.Kind();
-  }
-  return ScriptErrorKind::Script;
-}
+using nodetest::Kind;
+using nodetest::Message;
 
 class NodeStatement : public ::testing::Test {
  protected:
