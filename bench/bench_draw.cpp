@@ -1,11 +1,17 @@
 // One frame of a busy board in the software renderer at 540x960: 600 sprites, 40 meshes and
-// 150 canvas images and labels. The figure to watch is ms per frame (aim: under 8).
+// 150 canvas images and labels. The figure to watch is ms per frame (aim: under 8), the median of
+// five runs (the min shows the figure without a noisy neighbour). --screenshot=<file.png> saves
+// the last frame drawn, to check that a faster drawer still draws the same picture.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -27,6 +33,8 @@
 using namespace engine;
 
 namespace {
+
+std::string g_screenshot;
 
 void BuildScene() {
   GameObject* cam = GameObject::Create("Main Camera");
@@ -124,12 +132,35 @@ void BM_DrawFrame(benchmark::State& state) {
   }
   state.counters["ms_per_frame"] = state.iterations() > 0 ? totalMs / static_cast<double>(state.iterations()) : 0.0;
   state.counters["triangles"] = display->drawer().triangleCount();
+  if (!g_screenshot.empty() && !display->SaveScreenshot(g_screenshot)) state.SkipWithError("screenshot not saved");
   display.reset();
   Application::ResetForTests();
 }
 
 }  // namespace
 
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const char* prefix = "--screenshot=";
+    if (i > 0 && std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0) {
+      g_screenshot = argv[i] + std::strlen(prefix);
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  std::printf("(target: one frame of the busy board under 8 ms, ms_per_frame median)\n");
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
