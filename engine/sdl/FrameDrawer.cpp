@@ -39,7 +39,7 @@ SDL_BlendMode ToSdl(BlendMode mode) {
 }  // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures)
-    : _renderer(renderer), _textures(textures), _vertices(new std::vector<SDL_Vertex>()) {}
+    : _renderer(renderer), _textures(textures), _layers(renderer), _vertices(new std::vector<SDL_Vertex>()) {}
 
 FrameDrawer::~FrameDrawer() {
   if (_blurTexture) SDL_DestroyTexture(_blurTexture);
@@ -72,6 +72,7 @@ void FrameDrawer::Draw(int width, int height) {
   }
   DrawCanvases(width, height);
   _textures.EndFrame();
+  _layers.EndFrame();
 }
 
 void FrameDrawer::DrawCamera(const Camera& camera, int width, int height) {
@@ -124,7 +125,6 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     out[i].color = SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
     out[i].tex_coord = SDL_FPoint{v.uv.x, 1.f - v.uv.y};
   }
-  (void)width;
   SDL_BlendMode mode = ToSdl(batch.blend);
   if (texture && batch.blend != BlendMode::Multiply && DrawAsRectangles(batch, texture, silhouette)) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -136,7 +136,8 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     SDL_SetRenderDrawBlendMode(_renderer, mode);
   }
   int count = static_cast<int>(batch.indices.size());
-  SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), batch.indices.data(), count);
+  if (texture || !_layers.Draw(out, batch.indices, mode, width, height))
+    SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), batch.indices.data(), count);
   _triangles += count / 3;
   if (batch.addColor) {
     // The additive colour lights the drawn shape: its silhouette, added once more.
@@ -150,7 +151,8 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     } else {
       SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
     }
-    SDL_RenderGeometry(_renderer, silhouette, out.data(), static_cast<int>(out.size()), batch.indices.data(), count);
+    if (silhouette || !_layers.Draw(out, batch.indices, SDL_BLENDMODE_ADD, width, height))
+      SDL_RenderGeometry(_renderer, silhouette, out.data(), static_cast<int>(out.size()), batch.indices.data(), count);
     if (silhouette) SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_BLEND);
     _triangles += count / 3;
   }

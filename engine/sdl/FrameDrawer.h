@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/draw/DrawBatch.h"
+#include "engine/sdl/GeometryLayers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -52,6 +53,7 @@ class FrameDrawer {
 
   SDL_Renderer* _renderer;
   TextureCache& _textures;
+  GeometryLayers _layers;
   std::vector<DrawBatch> _batches;
   std::vector<SDL_Vertex>* _vertices;
   SDL_Texture* _blurTexture = nullptr;

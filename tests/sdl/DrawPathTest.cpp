@@ -1,0 +1,114 @@
+// The drawer's shortcuts (pictures of unchanged triangles, blits for sprites) must give the
+// pixels the plain paths give: each scene is drawn in a first frame, where nothing is cached
+// yet, and compared with the frames after it.
+
+#include <memory>
+#include <vector>
+
+#include "DrawTestSupport.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/MeshFilter.h"
+#include "engine/draw/MeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawPathTest : public drawtest::OffscreenTest {
+ protected:
+  std::vector<Uint8> Frame() {
+    DrawNow();
+    SDL_Surface* frame = display->ReadFrame();
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return {};
+    std::vector<Uint8> pixels;
+    for (int y = 0; y < frame->h; ++y) {
+      const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+      pixels.insert(pixels.end(), row, row + frame->w * 4);
+    }
+    SDL_FreeSurface(frame);
+    return pixels;
+  }
+
+  // Counts pixels that differ between two frames.
+  static int Differences(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] || a[i + 3] != b[i + 3]) ++n;
+    }
+    return n;
+  }
+
+  // A grid of quads at an off-pixel position and size, so edges fall between pixel centres.
+  MeshRenderer* AddGrid(const Vector3& at, int cells, const std::vector<Color>& corners, Material* material = nullptr) {
+    GameObject* go = GameObject::Create("grid");
+    go->transform()->SetPosition(at);
+    auto mesh = std::make_shared<Mesh>();
+    float step = 1.13f / static_cast<float>(cells);
+    for (int v = 0; v <= cells; ++v) {
+      for (int u = 0; u <= cells; ++u) {
+        mesh->vertices.emplace_back(u * step, v * step, 0.f);
+        mesh->colors.push_back(corners[static_cast<std::size_t>((u + v) % corners.size())]);
+      }
+    }
+    for (int v = 0; v < cells; ++v) {
+      for (int u = 0; u < cells; ++u) {
+        int a = v * (cells + 1) + u;
+        for (int k : {a, a + 1, a + cells + 2, a, a + cells + 2, a + cells + 1}) mesh->triangles.push_back(k);
+      }
+    }
+    go->AddComponent<MeshFilter>()->sharedMesh = mesh;
+    auto* r = go->AddComponent<MeshRenderer>();
+    if (material) r->SetSharedMaterial(material);
+    return r;
+  }
+};
+
+TEST_F(DrawPathTest, UnchangedMeshesDrawTheSamePixelsInLaterFrames) {
+  // Over a sprite, so blending shows.
+  AddSprite("under", drawtest::SolidSprite(Color32(200, 40, 10, 255)), Vector3(0.5f, 0.5f, 1.f))
+      ->transform()
+      ->SetLocalScale(Vector3(3.f, 3.f, 1.f));
+  AddGrid(Vector3(-1.37f, -0.91f, 0.f), 8, {Color(0.2f, 0.4f, 0.8f, 0.5f)});
+  AddGrid(Vector3(0.21f, 0.33f, 0.f), 5, {Color(1.f, 0.f, 0.f, 0.3f), Color(0.f, 1.f, 0.5f, 0.9f)});
+  Material* additive = Material::Create("additive");
+  additive->blendMode = BlendMode::Additive;
+  AddGrid(Vector3(-0.52f, 0.77f, 0.f), 3, {Color(0.1f, 0.3f, 0.2f, 0.7f)}, additive);
+  // Partly off the target.
+  AddGrid(Vector3(2.3f, 4.6f, 0.f), 4, {Color(0.9f, 0.9f, 0.1f, 0.6f)});
+
+  std::vector<Uint8> first = Frame();
+  EXPECT_EQ(Differences(first, Frame()), 0);
+  EXPECT_EQ(Differences(first, Frame()), 0);
+}
+
+TEST_F(DrawPathTest, OverlappingTrianglesStillBlendOncePerTriangle) {
+  GameObject* go = GameObject::Create("twice");
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {1.f, 1.f, 0.f}, {0.f, 1.f, 0.f}};
+  mesh->colors.assign(4, Color(1.f, 1.f, 1.f, 0.5f));
+  mesh->triangles = {0, 1, 2, 0, 2, 3, 0, 1, 2};
+  go->AddComponent<MeshFilter>()->sharedMesh = mesh;
+  go->AddComponent<MeshRenderer>();
+
+  std::vector<Uint8> first = Frame();
+  EXPECT_EQ(Differences(first, Frame()), 0);
+  // Right of the diagonal is covered twice: lighter than left of it.
+  SDL_Color once = PixelAt(270 + 20, 480 + 70), twice = PixelAt(270 + 70, 480 + 20);
+  EXPECT_NEAR(once.r, 128, 2);
+  EXPECT_NEAR(twice.r, 191, 2);
+}
+
+TEST_F(DrawPathTest, AMovedMeshIsDrawnWhereItIsNow) {
+  MeshRenderer* grid = AddGrid(Vector3(-1.f, -1.f, 0.f), 4, {Color(0.f, 1.f, 0.f, 1.f)});
+  Frame();
+  Frame();
+  EXPECT_EQ(PixelAt(270 - 48, 480 - 48).g, 255);
+  grid->transform()->SetPosition(Vector3(1.f, 1.f, 0.f));
+  EXPECT_EQ(PixelAt(270 - 48, 480 - 48).g, 0);
+  EXPECT_EQ(PixelAt(270 + 144, 480 + 144).g, 255);
+}
+
+}  // namespace
