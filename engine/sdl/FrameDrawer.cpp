@@ -36,6 +36,34 @@ SDL_BlendMode ToSdl(BlendMode mode) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// Blits the visible parts of a resampled picture with its top left at x, y. Fully transparent
+// pixels change nothing in blending and additive modes, and an opaque pixel blended without tint
+// is its own copy.
+void BlitParts(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<ScaledPart>& parts, int x, int y,
+               SDL_BlendMode mode) {
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(picture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(picture, &a);
+  bool plain = mode == SDL_BLENDMODE_BLEND && r == 255 && g == 255 && b == 255 && a == 255;
+  for (const ScaledPart& part : parts) {
+    SDL_SetTextureBlendMode(picture, part.opaque && plain ? SDL_BLENDMODE_NONE : mode);
+    SDL_Rect from{part.x, part.y, part.w, part.h};
+    SDL_Rect at{x + part.x, y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer, picture, &from, &at);
+  }
+}
+
+// The pixel rectangle a blit of dst covers.
+SDL_Rect Pixels(const SDL_FRect& dst) {
+  int x0 = Mathf::RoundToInt(dst.x), y0 = Mathf::RoundToInt(dst.y);
+  return SDL_Rect{x0, y0, Mathf::RoundToInt(dst.x + dst.w) - x0, Mathf::RoundToInt(dst.y + dst.h) - y0};
+}
+
+// Whether a blit from src to the pixels `to` takes the resampled copy.
+bool Resampled(const SDL_Rect& src, const SDL_Rect& to) {
+  return (to.w != src.w || to.h != src.h) && to.w <= 1024 && to.h <= 1024;
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures)
@@ -233,7 +261,65 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture,
     if (src.w <= 0 || src.h <= 0) return false;
     blits[q] = {SDL_FRect{x0, y0, x1 - x0, y1 - y0}, src, static_cast<SDL_RendererFlip>(flip), a.color};
   }
-  SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+  // Several quads of one colour (nine-slice pieces) as one picture, blitted once.
+  SDL_BlendMode mode = ToSdl(batch.blend);
+  SDL_Rect box{0, 0, 0, 0};
+  bool together = quads > 1 && batch.texture && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD);
+  _pieces.clear();
+  for (std::size_t q = 0; together && q < quads; ++q) {
+    const Quad& b = blits[q];
+    SDL_Rect to = Pixels(b.dst);
+    const SDL_Color& c = blits[0].color;
+    together = b.flip == SDL_FLIP_NONE && b.color.r == c.r && b.color.g == c.g && b.color.b == c.b &&
+               b.color.a == c.a;
+    if (!together || to.w <= 0 || to.h <= 0) continue;
+    together = Resampled(b.src, to);
+    for (const CompositePiece& p : _pieces) {
+      together = together && (to.x >= p.x + p.w || p.x >= to.x + to.w || to.y >= p.y + p.h || p.y >= to.y + to.h);
+    }
+    _pieces.push_back(CompositePiece{b.src.x, b.src.y, b.src.w, b.src.h, to.x, to.y, to.w, to.h});
+  }
+  if (together && !_pieces.empty()) {
+    int x0 = _pieces[0].x, y0 = _pieces[0].y, x1 = x0 + _pieces[0].w, y1 = y0 + _pieces[0].h;
+    for (const CompositePiece& p : _pieces) {
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x + p.w);
+      y1 = std::max(y1, p.y + p.h);
+    }
+    box = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    together = box.w <= 2048 && box.h <= 2048;
+    for (CompositePiece& p : _pieces) {
+      p.x -= x0;
+      p.y -= y0;
+    }
+  }
+  if (together && !_pieces.empty()) {
+    const std::vector<ScaledPart>* parts = nullptr;
+    const std::vector<ScaledPart>* silhouetteParts = nullptr;
+    bool lit = batch.addColor && silhouette;
+    SDL_Texture* picture = _textures.GetComposite(batch.texture, _pieces, box.w, box.h, false, &parts);
+    SDL_Texture* glow = picture && lit ? _textures.GetComposite(batch.texture, _pieces, box.w, box.h, true,
+                                                                &silhouetteParts)
+                                       : nullptr;
+    if (picture && (!lit || glow)) {
+      const SDL_Color& c = blits[0].color;
+      SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(picture, c.a);
+      BlitParts(_renderer, picture, *parts, box.x, box.y, mode);
+      _triangles += static_cast<int>(quads) * 2;
+      if (glow) {
+        Color add = *batch.addColor;
+        SDL_SetTextureColorMod(glow, Byte(add.r), Byte(add.g), Byte(add.b));
+        SDL_SetTextureAlphaMod(glow, c.a);
+        BlitParts(_renderer, glow, *silhouetteParts, box.x, box.y, SDL_BLENDMODE_ADD);
+        _triangles += static_cast<int>(quads) * 2;
+      }
+      return true;
+    }
+  }
+
+  SDL_SetTextureBlendMode(texture, mode);
   for (std::size_t q = 0; q < quads; ++q) {
     const Quad& b = blits[q];
     SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
@@ -262,13 +348,13 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture,
 
 void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
                        bool silhouette) {
-  int x0 = Mathf::RoundToInt(dst.x), y0 = Mathf::RoundToInt(dst.y);
-  SDL_Rect to{x0, y0, Mathf::RoundToInt(dst.x + dst.w) - x0, Mathf::RoundToInt(dst.y + dst.h) - y0};
+  SDL_Rect to = Pixels(dst);
   if (to.w <= 0 || to.h <= 0) return;
   // Scaled blits are the software renderer's slow path; a copy at the drawn size blits plainly.
   SDL_Texture* scaled = nullptr;
-  if (source && (to.w != src.w || to.h != src.h) && to.w <= 1024 && to.h <= 1024)
-    scaled = _textures.GetScaled(source, src.x, src.y, src.w, src.h, to.w, to.h, silhouette);
+  const std::vector<ScaledPart>* parts = nullptr;
+  if (source && Resampled(src, to))
+    scaled = _textures.GetScaled(source, src.x, src.y, src.w, src.h, to.w, to.h, silhouette, &parts);
   if (scaled) {
     Uint8 r, g, b, a;
     SDL_BlendMode mode;
@@ -277,6 +363,10 @@ void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& sr
     SDL_GetTextureBlendMode(texture, &mode);
     SDL_SetTextureColorMod(scaled, r, g, b);
     SDL_SetTextureAlphaMod(scaled, a);
+    if (parts && flip == SDL_FLIP_NONE && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)) {
+      BlitParts(_renderer, scaled, *parts, to.x, to.y, mode);
+      return;
+    }
     SDL_SetTextureBlendMode(scaled, mode);
     SDL_RenderCopyEx(_renderer, scaled, nullptr, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;

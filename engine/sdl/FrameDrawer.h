@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/draw/DrawBatch.h"
 #include "engine/sdl/GeometryLayers.h"
+#include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,8 +21,6 @@ class Texture;
 }
 
 namespace engine::sdl {
-
-class TextureCache;
 
 class FrameDrawer {
  public:
@@ -54,6 +53,7 @@ class FrameDrawer {
   SDL_Renderer* _renderer;
   TextureCache& _textures;
   GeometryLayers _layers;
+  std::vector<CompositePiece> _pieces;
   std::vector<DrawBatch> _batches;
   std::vector<SDL_Vertex>* _vertices;
   SDL_Texture* _blurTexture = nullptr;

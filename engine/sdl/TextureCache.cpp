@@ -27,6 +27,72 @@ void WarnOnce(const std::string& text) {
   if (said.insert(text).second) Log::Warning(text);
 }
 
+// Per-call cost of a blit against per-pixel costs, in rough instruction counts of the software
+// blitters: a blended pixel costs about ten, a copied one next to nothing.
+constexpr long BLIT_CALL_COST = 800;
+constexpr long BLEND_PIXEL_COST = 8;
+
+// The pieces of a width x height ARGB picture to blit: the box around its visible pixels, split
+// around its largest opaque rectangle when copying that one pays for the extra blits.
+std::vector<ScaledPart> PartsOf(const std::vector<Uint32>& argb, int width, int height) {
+  int x0 = width, y0 = height, x1 = 0, y1 = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if ((argb[static_cast<std::size_t>(y * width + x)] >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x + 1);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y + 1);
+    }
+  }
+  std::vector<ScaledPart> parts;
+  if (x1 <= x0 || y1 <= y0) return parts;
+  // Largest all-opaque rectangle, row by row over column heights.
+  std::vector<int> heights(static_cast<std::size_t>(width), 0);
+  std::vector<int> stack;
+  long best = 0;
+  ScaledPart core;
+  core.opaque = true;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      bool opaque = (argb[static_cast<std::size_t>(y * width + x)] >> 24) == 255;
+      int& h = heights[static_cast<std::size_t>(x)];
+      h = opaque ? h + 1 : 0;
+    }
+    stack.clear();
+    for (int x = x0; x <= x1; ++x) {
+      int h = x < x1 ? heights[static_cast<std::size_t>(x)] : 0;
+      while (!stack.empty() && heights[static_cast<std::size_t>(stack.back())] >= h) {
+        int top = heights[static_cast<std::size_t>(stack.back())];
+        stack.pop_back();
+        int left = stack.empty() ? x0 : stack.back() + 1;
+        long area = static_cast<long>(top) * (x - left);
+        if (area > best) {
+          best = area;
+          core.x = left;
+          core.w = x - left;
+          core.y = y - top + 1;
+          core.h = top;
+        }
+      }
+      if (x < x1) stack.push_back(x);
+    }
+  }
+  auto add = [&](int x, int y, int w, int h) {
+    if (w > 0 && h > 0) parts.push_back(ScaledPart{x, y, w, h, false});
+  };
+  if (best * BLEND_PIXEL_COST <= 4 * BLIT_CALL_COST) {
+    add(x0, y0, x1 - x0, y1 - y0);
+    return parts;
+  }
+  parts.push_back(core);
+  add(x0, y0, x1 - x0, core.y - y0);
+  add(x0, core.y + core.h, x1 - x0, y1 - core.y - core.h);
+  add(x0, core.y, core.x - x0, core.h);
+  add(core.x + core.w, core.y, x1 - core.x - core.w, core.h);
+  return parts;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, TtfFonts* fonts) : _renderer(renderer), _fonts(fonts) {}
@@ -122,28 +188,11 @@ SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
   return slot;
 }
 
-SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
-                                     bool silhouette) {
-  if (!Alive(texture) || width <= 0 || height <= 0 || srcW <= 0 || srcH <= 0) return nullptr;
-  if (texture->pixels.empty() && !texture->regions.empty()) RasterizeRegions(*texture);
-  if (texture->pixels.size() != static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height))
-    return nullptr;
-  if (srcX < 0 || srcY < 0 || srcX + srcW > texture->width || srcY + srcH > texture->height) return nullptr;
-  auto key = std::make_tuple(texture->GetInstanceID(), srcX, srcY, srcW, srcH, width, height, silhouette);
-  auto it = _scaled.find(key);
-  if (it != _scaled.end()) {
-    if (it->second.texture.Get() == texture && it->second.version == texture->version()) {
-      it->second.lastUsed = _frame;
-      return it->second.scaled;
-    }
-    SDL_DestroyTexture(it->second.scaled);
-    _scaled.erase(it);
-  }
-  if (_scaled.size() >= SCALED_MAX) return nullptr;
+void TextureCache::Resample(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
+                            bool silhouette, std::uint32_t* out, int stride) {
   // Bilinear resampling of the region, texel centres aligned.
-  std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const Color32* px = texture->pixels.data();
-  int tw = texture->width;
+  const Color32* px = texture.pixels.data();
+  int tw = texture.width;
   for (int y = 0; y < height; ++y) {
     float sy = srcY + (y + 0.5f) * srcH / static_cast<float>(height) - 0.5f;
     int y0 = std::clamp(static_cast<int>(std::floor(sy)), srcY, srcY + srcH - 1);
@@ -168,21 +217,79 @@ SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int s
         bl = static_cast<Uint32>(std::lround((a.b * a.a * wa + b.b * b.a * wb + c.b * c.a * wc + d.b * d.a * wd) / al));
       }
       Uint32 alpha = static_cast<Uint32>(std::lround(al));
-      out[static_cast<std::size_t>(y * width + x)] =
+      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x)] =
           (std::min(alpha, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(bl, 255u);
     }
   }
+}
+
+bool TextureCache::Resamplable(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height) {
+  if (!Alive(texture) || width <= 0 || height <= 0 || srcW <= 0 || srcH <= 0) return false;
+  if (texture->pixels.empty() && !texture->regions.empty()) RasterizeRegions(*texture);
+  if (texture->pixels.size() != static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height))
+    return false;
+  return srcX >= 0 && srcY >= 0 && srcX + srcW <= texture->width && srcY + srcH <= texture->height;
+}
+
+SDL_Texture* TextureCache::Store(std::vector<int> key, Texture* texture, const std::vector<std::uint32_t>& argb,
+                                 int width, int height, const std::vector<ScaledPart>** parts) {
   SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, out.data(), width * 4);
+  SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   ScaledEntry e;
   e.texture.Reset(texture);
   e.version = texture->version();
   e.scaled = t;
   e.lastUsed = _frame;
-  _scaled[key] = e;
+  e.parts = PartsOf(argb, width, height);
+  ScaledEntry& stored = _scaled[std::move(key)] = std::move(e);
+  if (parts) *parts = &stored.parts;
   return t;
+}
+
+SDL_Texture* TextureCache::Find(const std::vector<int>& key, Texture* texture, const std::vector<ScaledPart>** parts) {
+  auto it = _scaled.find(key);
+  if (it == _scaled.end()) return nullptr;
+  if (it->second.texture.Get() == texture && it->second.version == texture->version()) {
+    it->second.lastUsed = _frame;
+    if (parts) *parts = &it->second.parts;
+    return it->second.scaled;
+  }
+  SDL_DestroyTexture(it->second.scaled);
+  _scaled.erase(it);
+  return nullptr;
+}
+
+SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
+                                     bool silhouette, const std::vector<ScaledPart>** parts) {
+  if (!Resamplable(texture, srcX, srcY, srcW, srcH, width, height)) return nullptr;
+  _key.assign({texture->GetInstanceID(), silhouette ? 1 : 0, srcX, srcY, srcW, srcH, width, height});
+  if (SDL_Texture* found = Find(_key, texture, parts)) return found;
+  if (_scaled.size() >= SCALED_MAX) return nullptr;
+  std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  Resample(*texture, srcX, srcY, srcW, srcH, width, height, silhouette, out.data(), width);
+  return Store(_key, texture, out, width, height, parts);
+}
+
+SDL_Texture* TextureCache::GetComposite(Texture* texture, const std::vector<CompositePiece>& pieces, int width,
+                                        int height, bool silhouette, const std::vector<ScaledPart>** parts) {
+  if (!Alive(texture) || pieces.empty() || width <= 0 || height <= 0) return nullptr;
+  _key.assign({texture->GetInstanceID(), silhouette ? 3 : 2, width, height});
+  for (const CompositePiece& p : pieces) {
+    if (!Resamplable(texture, p.srcX, p.srcY, p.srcW, p.srcH, p.w, p.h)) return nullptr;
+    if (p.x < 0 || p.y < 0 || p.x + p.w > width || p.y + p.h > height) return nullptr;
+    _key.insert(_key.end(), {p.srcX, p.srcY, p.srcW, p.srcH, p.x, p.y, p.w, p.h});
+  }
+  if (SDL_Texture* found = Find(_key, texture, parts)) return found;
+  if (_scaled.size() >= SCALED_MAX) return nullptr;
+  std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  for (const CompositePiece& p : pieces) {
+    Resample(*texture, p.srcX, p.srcY, p.srcW, p.srcH, p.w, p.h, silhouette,
+             out.data() + static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(p.x),
+             width);
+  }
+  return Store(_key, texture, out, width, height, parts);
 }
 
 SDL_Texture* TextureCache::GetText(const DrawText& text) {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/draw/DrawBatch.h"
@@ -22,6 +22,19 @@ namespace engine::sdl {
 
 class TtfFonts;
 
+// A piece of a resampled copy worth blitting: transparent margins are left out, and a fully
+// opaque middle can be copied without blending.
+struct ScaledPart {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool opaque = false;
+};
+
+// One region of a texture resampled to w x h and placed at x, y in a composite picture.
+struct CompositePiece {
+  int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, TtfFonts* fonts);
@@ -33,8 +46,14 @@ class TextureCache {
   SDL_Texture* Get(Texture* texture, bool silhouette = false);
   // A region of the texture resampled to width x height, so it can be blitted unscaled; made
   // once per size and dropped when not drawn for a while. Null when the texture has no pixels.
+  // parts, when given, receives the pieces that cover all of the copy's visible pixels.
   SDL_Texture* GetScaled(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
-                         bool silhouette);
+                         bool silhouette, const std::vector<ScaledPart>** parts = nullptr);
+  // The pieces (which must not overlap) resampled into one width x height picture, transparent
+  // between them: what blitting each resampled piece at its place would draw, in one blit.
+  // Made once and dropped like the resampled copies; null when a piece is outside the texture.
+  SDL_Texture* GetComposite(Texture* texture, const std::vector<CompositePiece>& pieces, int width, int height,
+                            bool silhouette, const std::vector<ScaledPart>** parts);
   // Null when the text cannot be rasterised (no font).
   SDL_Texture* GetText(const DrawText& text);
   // Drops text not drawn for a while and copies of destroyed textures.
@@ -58,18 +77,29 @@ class TextureCache {
     std::uint64_t lastUsed = 0;
   };
   SDL_Texture* Upload(const Texture& texture, bool silhouette);
+  // Resamples a region into out (stride pixels a row) as ARGB.
+  static void Resample(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
+                       bool silhouette, std::uint32_t* out, int stride);
+  // Whether the texture has pixels and the region lies inside it.
+  static bool Resamplable(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height);
   struct ScaledEntry {
     Ref<Texture> texture;
     int version = -1;
     SDL_Texture* scaled = nullptr;
     std::uint64_t lastUsed = 0;
+    std::vector<ScaledPart> parts;
   };
+  SDL_Texture* Find(const std::vector<int>& key, Texture* texture, const std::vector<ScaledPart>** parts);
+  SDL_Texture* Store(std::vector<int> key, Texture* texture, const std::vector<std::uint32_t>& argb, int width,
+                     int height, const std::vector<ScaledPart>** parts);
 
   SDL_Renderer* _renderer;
   TtfFonts* _fonts;
   std::unordered_map<int, Entry> _entries;
   std::map<std::string, TextEntry> _texts;
-  std::map<std::tuple<int, int, int, int, int, int, int, bool>, ScaledEntry> _scaled;
+  // Resampled copies and composites, by texture, kind and geometry.
+  std::map<std::vector<int>, ScaledEntry> _scaled;
+  std::vector<int> _key;
   std::uint64_t _frame = 0;
 };
 
