@@ -10,6 +10,9 @@
 #include "engine/draw/Mesh.h"
 #include "engine/draw/MeshFilter.h"
 #include "engine/draw/MeshRenderer.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
 
 using namespace engine;
 
@@ -109,6 +112,62 @@ TEST_F(DrawPathTest, AMovedMeshIsDrawnWhereItIsNow) {
   grid->transform()->SetPosition(Vector3(1.f, 1.f, 0.f));
   EXPECT_EQ(PixelAt(270 - 48, 480 - 48).g, 0);
   EXPECT_EQ(PixelAt(270 + 144, 480 + 144).g, 255);
+}
+
+// A sprite with a transparent margin around an opaque middle, over a blue background: the margin
+// must show the background and the middle the sprite with its tint, fade or blend applied.
+TEST_F(DrawPathTest, SpritesWithTransparentMarginsAndOpaqueMiddles) {
+  struct Case {
+    const char* name;
+    bool sliced;
+    Color color;
+    BlendMode blend;
+    int r, g, b;  // expected in the middle
+  };
+  const Case cases[] = {
+      {"plain", false, Color::white, BlendMode::Alpha, 200, 100, 50},
+      {"tinted", false, Color(1.f, 0.5f, 0.f, 1.f), BlendMode::Alpha, 200, 50, 0},
+      {"faded", false, Color(1.f, 1.f, 1.f, 0.5f), BlendMode::Alpha, 100, 50, 153},
+      {"additive", false, Color::white, BlendMode::Additive, 200, 100, 255},
+      {"sliced", true, Color::white, BlendMode::Alpha, 200, 100, 50},
+      {"sliced and tinted", true, Color(1.f, 0.5f, 0.f, 1.f), BlendMode::Alpha, 200, 50, 0},
+      {"sliced and faded", true, Color(1.f, 1.f, 1.f, 0.5f), BlendMode::Alpha, 100, 50, 153},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    AddSprite("back", drawtest::SolidSprite(Color32(0, 0, 255, 255)), Vector3(0.f, 0.f, 1.f))
+        ->transform()
+        ->SetLocalScale(Vector3(4.f, 4.f, 1.f));
+    Texture* t = Texture::Create("framed", 100, 100);
+    t->pixels.assign(100 * 100, Color32(0, 0, 0, 0));
+    for (int y = 10; y < 90; ++y) {
+      for (int x = 10; x < 90; ++x) t->pixels[static_cast<std::size_t>(y * 100 + x)] = Color32(200, 100, 50, 255);
+    }
+    Sprite* sprite = Sprite::Create("framed", t, Rect(0.f, 0.f, 100.f, 100.f));
+    sprite->border = Vector4(30.f, 30.f, 30.f, 30.f);
+    SpriteRenderer* r = AddSprite("framed", sprite, Vector3());
+    r->color = c.color;
+    r->sortingOrder = 1;
+    if (c.sliced) {
+      r->drawMode = SpriteDrawMode::Sliced;
+      r->SetSize(Vector2(2.f, 1.f));
+    }
+    if (c.blend != BlendMode::Alpha) {
+      Material* m = Material::Create("blend");
+      m->blendMode = c.blend;
+      r->SetSharedMaterial(m);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+      SDL_Color middle = PixelAt(270, 480);
+      EXPECT_NEAR(middle.r, c.r, 2);
+      EXPECT_NEAR(middle.g, c.g, 2);
+      EXPECT_NEAR(middle.b, c.b, 2);
+      SDL_Color margin = PixelAt(c.sliced ? 270 - 96 + 3 : 270 - 48 + 3, 480);
+      EXPECT_TRUE(margin.r == 0 && margin.g == 0 && margin.b == 255);
+    }
+  }
 }
 
 }  // namespace
