@@ -45,10 +45,14 @@ void BlitParts(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<S
   SDL_GetTextureColorMod(picture, &r, &g, &b);
   SDL_GetTextureAlphaMod(picture, &a);
   bool plain = mode == SDL_BLENDMODE_BLEND && r == 255 && g == 255 && b == 255 && a == 255;
+  SDL_SetTextureBlendMode(picture, mode);
   for (const ScaledPart& part : parts) {
-    SDL_SetTextureBlendMode(picture, part.opaque && plain ? SDL_BLENDMODE_NONE : mode);
-    SDL_Rect from{part.x, part.y, part.w, part.h};
     SDL_Rect at{x + part.x, y + part.y, part.w, part.h};
+    if (part.opaque && plain && part.copy) {
+      SDL_RenderCopy(renderer, part.copy, nullptr, &at);
+      continue;
+    }
+    SDL_Rect from{part.x, part.y, part.w, part.h};
     SDL_RenderCopy(renderer, picture, &from, &at);
   }
 }

@@ -107,7 +107,7 @@ void TextureCache::Clear() {
   _entries.clear();
   for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
   _texts.clear();
-  for (auto& [key, e] : _scaled) SDL_DestroyTexture(e.scaled);
+  for (auto& [key, e] : _scaled) Release(e);
   _scaled.clear();
 }
 
@@ -243,9 +243,24 @@ SDL_Texture* TextureCache::Store(std::vector<int> key, Texture* texture, const s
   e.scaled = t;
   e.lastUsed = _frame;
   e.parts = PartsOf(argb, width, height);
+  for (ScaledPart& part : e.parts) {
+    if (!part.opaque) continue;
+    part.copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+    if (!part.copy) continue;
+    SDL_UpdateTexture(part.copy, nullptr, argb.data() + static_cast<std::size_t>(part.y) * width + part.x, width * 4);
+    SDL_SetTextureBlendMode(part.copy, SDL_BLENDMODE_NONE);
+  }
   ScaledEntry& stored = _scaled[std::move(key)] = std::move(e);
   if (parts) *parts = &stored.parts;
   return t;
+}
+
+void TextureCache::Release(ScaledEntry& entry) {
+  SDL_DestroyTexture(entry.scaled);
+  for (ScaledPart& part : entry.parts) {
+    if (part.copy) SDL_DestroyTexture(part.copy);
+  }
+  entry.parts.clear();
 }
 
 SDL_Texture* TextureCache::Find(const std::vector<int>& key, Texture* texture, const std::vector<ScaledPart>** parts) {
@@ -256,7 +271,7 @@ SDL_Texture* TextureCache::Find(const std::vector<int>& key, Texture* texture, c
     if (parts) *parts = &it->second.parts;
     return it->second.scaled;
   }
-  SDL_DestroyTexture(it->second.scaled);
+  Release(it->second);
   _scaled.erase(it);
   return nullptr;
 }
@@ -352,7 +367,7 @@ void TextureCache::EndFrame() {
   }
   for (auto it = _scaled.begin(); it != _scaled.end();) {
     if (_frame - it->second.lastUsed > SCALED_KEEP_FRAMES || !it->second.texture) {
-      SDL_DestroyTexture(it->second.scaled);
+      Release(it->second);
       it = _scaled.erase(it);
     } else {
       ++it;

@@ -27,6 +27,9 @@ class TtfFonts;
 struct ScaledPart {
   int x = 0, y = 0, w = 0, h = 0;
   bool opaque = false;
+  // The opaque part on its own, set to copy: one texture switching between copying and blending
+  // would have the renderer choose its blitter again at every switch.
+  SDL_Texture* copy = nullptr;
 };
 
 // One region of a texture resampled to w x h and placed at x, y in a composite picture.
@@ -89,6 +92,7 @@ class TextureCache {
     std::uint64_t lastUsed = 0;
     std::vector<ScaledPart> parts;
   };
+  static void Release(ScaledEntry& entry);
   SDL_Texture* Find(const std::vector<int>& key, Texture* texture, const std::vector<ScaledPart>** parts);
   SDL_Texture* Store(std::vector<int> key, Texture* texture, const std::vector<std::uint32_t>& argb, int width,
                      int height, const std::vector<ScaledPart>** parts);
