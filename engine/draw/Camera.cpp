@@ -10,6 +10,59 @@
 
 namespace engine {
 
+namespace {
+
+// Every camera in existence, so that a frame with one camera need not search the scenes for it.
+// Left to leak: cameras may outlive static destruction.
+std::vector<Camera*>& Cameras() {
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
+}
+
+// Enabled cameras on active objects of loaded scenes, in hierarchy order.
+std::vector<Camera*> EnabledCameras() {
+  std::vector<Camera*> cameras;
+  std::vector<Scene*> scenes;
+  bool known = true;  // every candidate is in a loaded scene
+  for (Camera* c : Cameras()) {
+    if (!c->isActiveAndEnabled() || c->gameObject()->IsDestroyed()) continue;
+    if (scenes.empty()) scenes = SceneManager::LoadedScenes();
+    Scene* scene = c->gameObject()->scene();
+    known = known && scene && std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
+    cameras.push_back(c);
+  }
+  // Several cameras keep the order of the hierarchy among equal depths.
+  if (cameras.size() <= 1 && known) return cameras;
+  cameras.clear();
+  for (Camera* c : FindObjectsOfType<Camera>()) {
+    if (c->isActiveAndEnabled()) cameras.push_back(c);
+  }
+  return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+
+Camera::Camera(const Camera& other)
+    : Component(other),
+      orthographicSize(other.orthographicSize),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      depth(other.depth),
+      cullingMask(other.cullingMask),
+      backgroundColor(other.backgroundColor),
+      clearColor(other.clearColor),
+      targetTexture(other.targetTexture),
+      _aspect(other._aspect) {
+  Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+  std::vector<Camera*>& cameras = Cameras();
+  cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 float Camera::aspect() const {
   if (_aspect > 0.f) return _aspect;
   int h = pixelHeight();
@@ -87,19 +140,13 @@ float Camera::DistanceTo(const Vector3& world) const {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras;
-  for (Camera* c : FindObjectsOfType<Camera>()) {
-    if (c->isActiveAndEnabled()) cameras.push_back(c);
-  }
+  std::vector<Camera*> cameras = EnabledCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 
 Camera* Camera::main() {
-  std::vector<Camera*> cameras;
-  for (Camera* c : FindObjectsOfType<Camera>()) {
-    if (c->isActiveAndEnabled()) cameras.push_back(c);
-  }
+  std::vector<Camera*> cameras = EnabledCameras();
   for (Camera* c : cameras) {
     if (c->gameObject()->CompareTag("MainCamera")) return c;
   }

@@ -17,8 +17,9 @@ class Camera : public Component {
   ENGINE_COMPONENT(Camera)
 
  public:
-  Camera() = default;
-  Camera(const Camera& other) = default;
+  Camera();
+  Camera(const Camera& other);
+  ~Camera() override;
 
   float orthographicSize = 5.f;  // half the visible height, world units
   float nearClipPlane = 0.3f;

@@ -1,6 +1,7 @@
 #include "engine/draw/DrawQueue.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -104,7 +105,8 @@ std::vector<DrawItem> DrawQueue::Collect(const Camera& camera) {
   std::vector<DrawItem> items;
   for (GameObject* go : AllGameObjects(false)) {
     for (Component* c : go->components()) {
-      if (c->IsDestroyed()) continue;
+      // Most components are plain transforms; skip them before the costlier casts.
+      if (c->IsDestroyed() || typeid(*c) == typeid(Transform)) continue;
       if (auto* r = dynamic_cast<Renderer*>(c)) {
         if (Drawn(camera, r)) items.push_back({r, nullptr});
       } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {

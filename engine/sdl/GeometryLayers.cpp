@@ -14,9 +14,17 @@ constexpr std::uint64_t KEEP_FRAMES = 30;
 constexpr std::size_t MAX_ENTRIES = 1024;
 constexpr int MARGIN = 2;  // pixels around the vertices' box, for the rasteriser's rounding
 
+// Word at a time: this runs over every vertex of every untextured batch each frame.
 std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    hash = (hash ^ word) * 0x100000001b3ull;
+    hash ^= hash >> 29;
+  }
+  for (; i < size; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
   return hash;
 }
 

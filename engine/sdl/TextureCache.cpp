@@ -255,6 +255,15 @@ SDL_Texture* TextureCache::Store(std::vector<int> key, Texture* texture, const s
   return t;
 }
 
+std::size_t TextureCache::KeyHash::operator()(const std::vector<int>& key) const {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (int v : key) {
+    hash = (hash ^ static_cast<std::uint32_t>(v)) * 0x100000001b3ull;
+    hash ^= hash >> 29;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
 void TextureCache::Release(ScaledEntry& entry) {
   SDL_DestroyTexture(entry.scaled);
   for (ScaledPart& part : entry.parts) {

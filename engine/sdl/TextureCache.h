@@ -101,8 +101,11 @@ class TextureCache {
   TtfFonts* _fonts;
   std::unordered_map<int, Entry> _entries;
   std::map<std::string, TextEntry> _texts;
+  struct KeyHash {
+    std::size_t operator()(const std::vector<int>& key) const;
+  };
   // Resampled copies and composites, by texture, kind and geometry.
-  std::map<std::vector<int>, ScaledEntry> _scaled;
+  std::unordered_map<std::vector<int>, ScaledEntry, KeyHash> _scaled;
   std::vector<int> _key;
   std::uint64_t _frame = 0;
 };

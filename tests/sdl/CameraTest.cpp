@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/draw/Camera.h"
@@ -89,6 +90,25 @@ TEST_F(CameraTest, MainPrefersTheTaggedCamera) {
   other->SetActive(false);
   EXPECT_EQ(Camera::main(), camera);
   camera->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, AllCamerasAreTheEnabledOnesByDepthThenHierarchyOrder) {
+  EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{camera});
+  camera->depth = 1.f;
+  GameObject* copy = Instantiate(camera->gameObject());
+  auto* copied = copy->GetComponent<Camera>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FLOAT_EQ(copied->orthographicSize, 6.f);
+  Camera* back = GameObject::Create("Back")->AddComponent<Camera>();
+  back->depth = -1.f;
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{back, camera, copied}));
+
+  back->SetEnabled(false);
+  camera->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{copied});
+  DestroyImmediate(copy);
+  EXPECT_TRUE(Camera::allCameras().empty());
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
