@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "script/grammar/Frontend.h"
 
@@ -111,21 +113,42 @@ double FirstParseMilliseconds(int lines) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// Each figure in a fresh child process, so both see empty caches.
+// Fresh processes, so each figure sees empty caches; the machine is shared,
+// so the median of several runs is reported, with the fastest and slowest.
 void ReportFirstParse(int lines) {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    const double ms = FirstParseMilliseconds(lines);
-    std::printf("first parse in a fresh process, %d lines: %.1f ms (%.0f lines/s)\n", lines, ms,
-                lines / (ms / 1000.0));
+  constexpr int RUNS = 11;
+  std::vector<double> times;
+  for (int run = 0; run < RUNS; ++run) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+      return;
+    }
     std::fflush(stdout);
-    _exit(0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(channel[0]);
+      const double ms = FirstParseMilliseconds(lines);
+      const bool sent = write(channel[1], &ms, sizeof ms) == static_cast<ssize_t>(sizeof ms);
+      _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    double ms = 0;
+    if (child > 0 && read(channel[0], &ms, sizeof ms) == static_cast<ssize_t>(sizeof ms)) {
+      times.push_back(ms);
+    }
+    close(channel[0]);
+    if (child > 0) {
+      int status = 0;
+      waitpid(child, &status, 0);
+    }
   }
-  if (child > 0) {
-    int status = 0;
-    waitpid(child, &status, 0);
+  if (times.empty()) {
+    return;
   }
+  std::sort(times.begin(), times.end());
+  const double median = times[times.size() / 2];
+  std::printf("first parse in a fresh process, %d lines: %.1f ms median of %zu (%.1f to %.1f; %.0f lines/s)\n",
+              lines, median, times.size(), times.front(), times.back(), lines / (median / 1000.0));
 }
 
 }  // namespace

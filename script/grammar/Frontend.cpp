@@ -1,5 +1,7 @@
 #include "script/grammar/Frontend.h"
 
+#include "script/grammar/PredictionSimulator.h"
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -65,19 +67,41 @@ void CheckBracketDepth(antlr4::CommonTokenStream& tokens) {
   }
 }
 
-class DepthGuard : public antlr4::tree::ParseTreeListener {
+// The generated parser with a limit on open rules, counted as rules are
+// entered (a parse listener would do the same at several times the cost), and
+// the cheaper prediction engine.
+class ScriptParser : public csharp_grammar::CSharpParser {
 public:
-  void enterEveryRule(antlr4::ParserRuleContext* context) override {
-    if (++_depth > MAX_RULE_DEPTH) {
-      throw NestingTooDeep(context->getStart());
+  explicit ScriptParser(antlr4::TokenStream* input) : CSharpParser(input) { PredictionSimulator::InstallOn(*this); }
+
+  void enterRule(antlr4::ParserRuleContext* localctx, size_t state, size_t ruleIndex) override {
+    CSharpParser::enterRule(localctx, state, ruleIndex);
+    // Rules leave no trace when they end, but a new rule's parent is the
+    // innermost rule still open: what lies above it on the stack has ended.
+    while (!_open.empty() && _open.back() != localctx->parent) {
+      _open.pop_back();
+    }
+    _open.push_back(localctx);
+    if (_open.size() > MAX_RULE_DEPTH) {
+      throw NestingTooDeep(localctx->getStart());
     }
   }
-  void exitEveryRule(antlr4::ParserRuleContext* /*context*/) override { --_depth; }
-  void visitTerminal(antlr4::tree::TerminalNode* /*node*/) override {}
-  void visitErrorNode(antlr4::tree::ErrorNode* /*node*/) override {}
+
+  // A labelled alternative swaps the open rule's context for its own.
+  void enterOuterAlt(antlr4::ParserRuleContext* localctx, size_t altNum) override {
+    if (!_open.empty() && _open.back() == _ctx) {
+      _open.back() = localctx;
+    }
+    CSharpParser::enterOuterAlt(localctx, altNum);
+  }
+
+  void reset() override {
+    CSharpParser::reset();
+    _open.clear();
+  }
 
 private:
-  size_t _depth = 0;
+  std::vector<antlr4::tree::ParseTree*> _open;
 };
 
 // Line (1-based) and column (0-based, in code points) of a byte offset.
@@ -124,10 +148,8 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
     result._lexer->addErrorListener(result._listener.get());
     result._tokens = std::make_unique<antlr4::CommonTokenStream>(result._lexer.get());
     CheckBracketDepth(*result._tokens);
-    result._parser = std::make_unique<csharp_grammar::CSharpParser>(result._tokens.get());
+    result._parser = std::make_unique<ScriptParser>(result._tokens.get());
     csharp_grammar::CSharpParser& parser = *result._parser;
-    DepthGuard guard;
-    parser.addParseListener(&guard);
     auto run = [&parser, rule]() -> antlr4::ParserRuleContext* {
       switch (rule) {
         case EntryRule::Expression:
@@ -160,12 +182,8 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
       simulator->setPredictionMode(antlr4::atn::PredictionMode::LL);
       result.tree = run();
     }
-    result._parser->removeParseListener(&guard);
     result.errors = std::move(reported->errors);
   } catch (const std::exception& e) {
-    if (result._parser != nullptr) {
-      result._parser->removeParseListeners();
-    }
     if (reported != nullptr) {
       result.errors = std::move(reported->errors);
     }

@@ -46,5 +46,7 @@ function(zibscript_configure target)
   # headers that include generated code need the same flag, hence PUBLIC.
   target_compile_options(${target} PUBLIC -fno-char8_t)
   target_include_directories(${target} SYSTEM PUBLIC ${ANTLR4_INCLUDE_DIR} ${ZIBSCRIPT_GENERATED_DIR})
-  target_link_libraries(${target} PUBLIC antlr4_shared)
+  # Linked statically: the first parse of a process would otherwise spend
+  # milliseconds binding the run time's symbols.
+  target_link_libraries(${target} PUBLIC antlr4_static)
 endfunction()
