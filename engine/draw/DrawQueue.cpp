@@ -41,6 +41,7 @@ struct Key {
 };
 
 SortingGroup* OutermostGroup(const Component* c) {
+  if (SortingGroup::count() == 0) return nullptr;
   SortingGroup* found = nullptr;
   for (Transform* t = c->transform(); t; t = t->parent()) {
     SortingGroup* g = t->gameObject()->GetComponent<SortingGroup>();

@@ -13,11 +13,24 @@ class SortingGroup : public Component {
   ENGINE_COMPONENT(SortingGroup)
 
  public:
-  SortingGroup() = default;
-  SortingGroup(const SortingGroup& other) = default;
+  SortingGroup() { ++Counter(); }
+  SortingGroup(const SortingGroup& other)
+      : Component(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {
+    ++Counter();
+  }
+  ~SortingGroup() override { --Counter(); }
 
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+
+  // How many groups exist: with none, sorting need not look for them up every hierarchy.
+  static int count() { return Counter(); }
+
+ private:
+  static int& Counter() {
+    static int live = 0;
+    return live;
+  }
 };
 
 }  // namespace engine
