@@ -100,6 +100,15 @@ public:
     _open.clear();
   }
 
+protected:
+  // A rule's parent is always a rule context: the run time finds that out
+  // with a dynamic_cast on every rule entry.
+  void addContextToParseTree() override {
+    if (auto* parent = static_cast<antlr4::ParserRuleContext*>(_ctx->parent)) {
+      parent->addChild(_ctx);
+    }
+  }
+
 private:
   std::vector<antlr4::tree::ParseTree*> _open;
 };
