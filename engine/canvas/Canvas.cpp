@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -118,7 +119,10 @@ void Canvas::CollectTree(Transform* t, std::vector<Component*>& out, std::vector
     }
   }
   for (Component* c : go->components()) {
-    if (c->enabled() && (dynamic_cast<Graphic*>(c) || dynamic_cast<ParticleSystem*>(c))) out.push_back(c);
+    // Transforms are most of the components; skip them before the costlier casts.
+    const std::type_info& type = typeid(*c);
+    if (!c->enabled() || type == typeid(RectTransform) || type == typeid(Transform)) continue;
+    if (dynamic_cast<Graphic*>(c) || dynamic_cast<ParticleSystem*>(c)) out.push_back(c);
   }
   for (Transform* child : t->children()) CollectTree(child, out, nested, false);
 }

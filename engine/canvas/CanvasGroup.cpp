@@ -8,6 +8,7 @@ namespace {
 
 template <class F>
 void ForEachGroup(const GameObject* object, F&& visit) {
+  if (CanvasGroup::count() == 0) return;
   for (const GameObject* go = object; go;) {
     bool stop = false;
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {

@@ -17,10 +17,29 @@ class CanvasGroup : public UIBehaviour {
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 
+  CanvasGroup() { ++Counter(); }
+  CanvasGroup(const CanvasGroup& other)
+      : UIBehaviour(other),
+        alpha(other.alpha),
+        interactable(other.interactable),
+        blocksRaycasts(other.blocksRaycasts),
+        ignoreParentGroups(other.ignoreParentGroups) {
+    ++Counter();
+  }
+  ~CanvasGroup() override { --Counter(); }
+
   // The combined effect of the enabled groups on an object and its ancestors.
   static float GroupAlpha(const GameObject* object);
   static bool GroupAllowsRaycasts(const GameObject* object);
   static bool GroupAllowsInteraction(const GameObject* object);
+  // How many groups exist: with none, the questions above need not climb the hierarchy.
+  static int count() { return Counter(); }
+
+ private:
+  static int& Counter() {
+    static int live = 0;
+    return live;
+  }
 };
 
 }  // namespace engine

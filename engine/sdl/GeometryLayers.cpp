@@ -30,7 +30,11 @@ std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
 
 }  // namespace
 
-GeometryLayers::GeometryLayers(SDL_Renderer* renderer) : _renderer(renderer) {}
+GeometryLayers::GeometryLayers(SDL_Renderer* renderer) : _renderer(renderer) {
+  // The pictures come from the software rasteriser: a hardware renderer draws its own triangles.
+  SDL_RendererInfo info;
+  _enabled = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 GeometryLayers::~GeometryLayers() {
   Clear();
@@ -54,7 +58,7 @@ bool GeometryLayers::Matches(const Entry& entry, const std::vector<SDL_Vertex>& 
 
 bool GeometryLayers::Draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int blendMode,
                           int width, int height) {
-  if (blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD) return false;
+  if (!_enabled || (blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD)) return false;
   if (vertices.empty() || indices.size() < 3 || width <= 0 || height <= 0) return false;
   std::uint64_t key = 14695981039346656037ull;
   key = Mix(key, vertices.data(), vertices.size() * sizeof(SDL_Vertex));

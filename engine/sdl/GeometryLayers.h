@@ -4,7 +4,7 @@
 // triangle into a scratch surface of its own and blends that, which costs far more than the
 // pixels. The picture is made by the same rasteriser on a scratch target, so the blended result
 // is the same. Triangles that overlap one another are always drawn as triangles (a pixel
-// covered twice is blended twice).
+// covered twice is blended twice). Only for the software renderer.
 
 #include <cstdint>
 #include <unordered_map>
@@ -51,6 +51,7 @@ class GeometryLayers {
                int blendMode, int width, int height) const;
 
   SDL_Renderer* _renderer;
+  bool _enabled = false;
   SDL_Surface* _scratch = nullptr;
   SDL_Renderer* _scratchRenderer = nullptr;
   std::unordered_map<std::uint64_t, Entry> _entries;
