@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "board/LevelView.h"
 #include "engine/Crypto.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -154,21 +155,36 @@ void GameManager::CopyLevelsAsSpreadsheetToClipboard() const {
 
 // ---- the board ----
 
-void GameManager::LoadOnBoard(std::shared_ptr<Grid::Level> level, int nbMoves, int /*seed*/,
+void GameManager::LoadOnBoard(std::shared_ptr<Grid::Level> level, int nbMoves, int seed,
                               Grid::LevelDifficulty difficulty) {
-  // The board view loads it from here once it exists; until then the level is kept.
-  _boardLevel = std::move(level);
+  _boardLevel = level;
   _boardMoves = nbMoves;
   _boardDifficulty = difficulty;
+  if (Grid::LevelView* board = LevelView.Get()) board->Load(std::move(level), nbMoves, seed, difficulty);
 }
 
-bool GameManager::BoardHasLevel() const { return _boardLevel != nullptr; }
+bool GameManager::BoardHasLevel() const {
+  const Grid::LevelView* board = LevelView.Get();
+  return board && board->Level() != nullptr;
+}
 
-void GameManager::NewBoardLevel(int /*w*/, int /*h*/) {}
+void GameManager::NewBoardLevel(int w, int h) {
+  if (Grid::LevelView* board = LevelView.Get()) board->CreateEmpty(w, h);
+}
 
-void GameManager::ResizeBoardLevel(int /*newW*/, int /*newH*/) {}
+void GameManager::ResizeBoardLevel(int newW, int newH) {
+  if (Grid::LevelView* board = LevelView.Get()) board->Resize(newW, newH);
+}
 
-void GameManager::EndBoardLevel(bool /*completed*/) {}
+void GameManager::EndBoardLevel(bool completed) {
+  Grid::LevelView* board = LevelView.Get();
+  if (!board || !board->IsPlaying() || board->IsLevelWin()) return;
+  if (completed) {
+    board->LevelCompleted();
+  } else {
+    board->LevelFailed();
+  }
+}
 
 #include "script/interpreter/TypeBuilder.h"
 

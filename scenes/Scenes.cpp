@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "board/CameraRig.h"
+#include "board/LevelView.h"
 #include "config/ConfigManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -21,7 +23,7 @@
 #include "scenes/GameTables.h"
 #include "scenes/LevelList.h"
 #include "scenes/QuestTables.h"
-#include "ui/UIController.h"
+#include "ui/UITemplates.h"
 
 namespace scenes {
 
@@ -54,7 +56,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   Make<NotificationManager>("NotificationManager");
   MakeSoundManager();
   Make<AndroidTriggerHaptics>("AndroidTriggerHaptics");
-  Make<UIController>("UIController");
+  UI::UITemplates::BuildUserInterface();
 
   auto* quests = Make<QuestManager>("QuestManager");
   LoadQuestTables(*quests);
@@ -62,10 +64,21 @@ void BuildGame(engine::Scene& /*scene*/) {
   currency->softCurrency = Currency::SoftCurrency(nullptr, "coin");
   auto* boosts = Make<BoostController>("BoostController");
   auto* overlay = Make<RuzizAdodedIvoriva>("RuzizAdodedIvoriva");
+  auto* board = Make<Grid::LevelView>("Board");
+  // The rig turns about y, then x, then shifts by its offset; the camera looks at the board
+  // plane from in front of it.
+  engine::GameObject* rigObject = engine::GameObject::Create("CameraRig");
+  rigObject->SetActive(false);
+  auto* rig = rigObject->AddComponent<CameraRig>();
+  rig->YRotation = engine::GameObject::Create("YRotation", rigObject->transform())->transform();
+  rig->xRotation = engine::GameObject::Create("XRotation", rig->YRotation.Get())->transform();
+  rig->Offset = engine::GameObject::Create("Offset", rig->xRotation.Get())->transform();
   // The blur is a full-screen effect of the camera that draws the board.
-  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera", rig->Offset.Get());
   cameraObject->tag = "MainCamera";
-  cameraObject->AddComponent<engine::Camera>();
+  rig->Camera = cameraObject->AddComponent<engine::Camera>();
+  cameraObject->transform()->SetLocalPosition(engine::Vector3(0.f, 0.f, -10.f));
+  rigObject->SetActive(true);
   auto* blur = cameraObject->AddComponent<BlurEffect>();
   blur->SetEnabled(false);
 
@@ -78,6 +91,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   game->BoostController = boosts;
   game->RuzizAdodedIvoriva = overlay;
   game->BlurEffect = blur;
+  game->LevelView = board;
   // The configuration address is left to the build that ships with a server; the cache
   // keeps the last good configuration under the data folder's "config" folder.
   game->ConfigCacheFile = "main.cfg";

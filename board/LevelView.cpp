@@ -1,0 +1,219 @@
+#include "board/LevelView.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "board/CameraRig.h"
+#include "board/CellView.h"
+#include "engine/Console.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Geometry.h"
+#include "engine/tween/TweenManager.h"
+#include "gameplay/Objectives/ItemObjective.h"
+#include "gameplay/Objectives/ObjectiveManager.h"
+#include "gameplay/TutoStep.h"
+
+namespace Grid {
+
+LevelView::LevelView() = default;
+LevelView::LevelView(const LevelView& other) = default;
+LevelView::~LevelView() = default;
+
+void LevelView::Awake() {
+  RegisterCommands();
+  EnsureParents();
+  _cellLayer = 1 << engine::LayerMask::NameToLayer("Cell");
+}
+
+void LevelView::OnDestroy() { engine::Console::UnregisterOwner(this); }
+
+void LevelView::EnsureParents() {
+  auto make = [this](engine::Ref<engine::Transform>& parent, const char* name) {
+    if (parent) return;
+    parent = engine::GameObject::Create(name, transform())->transform();
+  };
+  make(_cellParent, "Cells");
+  make(_itemParent, "Items");
+  make(_itemInactivePool, "ItemPool");
+  make(_itemVisualInactivePool, "ItemVisualPool");
+}
+
+void LevelView::RegisterCommands() {
+  using engine::Console;
+  std::vector<std::pair<std::string, SurfaceGPE>> surfaces;
+  for (int v = 0; v <= static_cast<int>(SurfaceGPE::Under_Grow); ++v)
+    surfaces.emplace_back(ToString(static_cast<SurfaceGPE>(v)), static_cast<SurfaceGPE>(v));
+  Console::RegisterEnum<SurfaceGPE>("SurfaceGPE", surfaces);
+
+  Console::Register("ShowItemTutoMask", this, &LevelView::ShowItemTutoMask);
+  // The console has no list arguments: cells are given as "x,y x,y ...".
+  Console::Register("ShowCellsByCoords", this, [this](std::string coords, TileItem highlitedItem) {
+    std::vector<engine::Vector2Int> cells;
+    std::istringstream words(coords);
+    std::string word;
+    while (words >> word) {
+      int x = 0, y = 0;
+      char comma = 0;
+      std::istringstream pair(word);
+      if (!(pair >> x >> comma >> y) || comma != ',') throw std::invalid_argument("Bad cell coordinates: " + word);
+      cells.emplace_back(x, y);
+    }
+    ShowCellsByCoords(cells, highlitedItem);
+  });
+  Console::Register("ShowSurfaceTutoMask", this, &LevelView::ShowSurfaceTutoMask);
+  Console::Register("ResetCurrentLevel", this, [this](int seed) { ResetCurrentLevel(seed); }).defaults = {"-1"};
+  Console::Register("UpdateHint", this, &LevelView::UpdateHint);
+  Console::Register("ShuffleBoard", this, &LevelView::ShuffleBoard);
+  Console::Register("ListAllMoves", this, [this]() { ListAllMoves(); });
+  Console::Register("SimulateLevel", this, &LevelView::SimulateLevel);
+  Console::Register("SimulateBatch", this, &LevelView::SimulateBatch);
+  Console::Register("SetInstantPlay", this, [](bool instant) { SetInstantPlay(instant); });
+  Console::Register("GetPreciseObjectives", this, [this]() { GetPreciseObjectives(); });
+}
+
+int LevelView::MovesLeft() const { return _level ? _level->NbMoves - _movesMade : 0; }
+
+engine::Tween LevelView::DelayedCall(float delay, std::function<void()> callback, engine::GameObject* linked) {
+  if (InstantPlay) {
+    if (callback) callback();
+    return engine::Tween();
+  }
+  engine::Tween tween = engine::TweenManager::DelayedCall(delay, std::move(callback), false).SetId("Gameplay");
+  if (linked) tween.SetLink(linked);
+  return tween;
+}
+
+CellView* LevelView::GetCellView(int x, int y) const {
+  if (!_cells || x < 0 || y < 0 || x >= _cells->width || y >= _cells->height) return nullptr;
+  return _cells->cells[static_cast<size_t>(x) * static_cast<size_t>(_cells->height) + static_cast<size_t>(y)].Get();
+}
+
+CellView* LevelView::GetCellAtPosition(engine::Vector3 position) const {
+  const engine::Vector3 local = transform()->InverseTransformPoint(position);
+  return GetCellView(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(-local.y)));
+}
+
+engine::Vector2 LevelView::MouseToWorld(engine::Vector2 mousePos) const {
+  CameraRig* rig = CameraRig::Instance();
+  engine::Camera* camera = rig ? rig->Camera.Get() : nullptr;
+  if (!camera) return engine::Vector2(0.f, 0.f);
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(mousePos.x, mousePos.y, 0.f));
+  const engine::Plane plane(engine::Vector3(0.f, 0.f, -1.f), engine::Vector3(0.f, 0.f, 0.f));
+  float enter = 0.f;
+  if (!plane.Raycast(ray, enter)) return engine::Vector2(0.f, 0.f);
+  const engine::Vector3 hit = ray.GetPoint(enter);
+  return engine::Vector2(hit.x, hit.y);
+}
+
+bool LevelView::AreaIsEmpty(int x, int y, int width, int height) const {
+  for (int cx = x; cx < x + width; ++cx) {
+    for (int cy = y; cy < y + height; ++cy) {
+      const CellView* cell = GetCellView(cx, cy);
+      if (cell && cell->Cell && cell->Cell->Type == Grid::Level::Cell::CellType::Inside) return false;
+    }
+  }
+  return true;
+}
+
+void LevelView::LateUpdate() {
+  if (!_level) return;
+  // The above surfaces are redrawn here once they exist; the pre-level power-ups left over
+  // wait for the board to settle, which needs pieces.
+  if (_surfaceIsDirty) _surfaceIsDirty = false;
+}
+
+}  // namespace Grid
+
+#include "script/interpreter/TypeBuilder.h"
+
+// The events and DelayedCall are not reachable: scripts have no form for C++ callbacks or tweens. Members whose types do not exist
+// yet (tiled surfaces, jelly driver, mesh filters, sorting group, materials) wait for them.
+ZIBSCRIPT_REGISTER(LevelView) {
+  using Grid::LevelView;
+  ZibScript::TypeBuilder<LevelView>("Grid.LevelView")
+      .Base<engine::Component>()
+      .Constant("MIN_CLUSTER_SIZE", LevelView::MIN_CLUSTER_SIZE)
+      .Field("InstantPlay", &LevelView::InstantPlay)
+      .Field("BatchSimulationRunning", &LevelView::BatchSimulationRunning)
+      .Field("HintEnabled", &LevelView::HintEnabled)
+      .Field("FXPowerUpAppear", &LevelView::FXPowerUpAppear)
+      .Field("PathMinDelayToDestroy", &LevelView::PathMinDelayToDestroy)
+      .Field("BGQuad", &LevelView::BGQuad)
+      .Field("IsLevelFailed", &LevelView::IsLevelFailed)
+      .Field("FailCount", &LevelView::FailCount)
+      .Field("ObjectiveManager", &LevelView::ObjectiveManager)
+      .Field("LastObjectives", &LevelView::LastObjectives)
+      .Field("NBMoves", &LevelView::NBMoves)
+      .Field("TutoHand", &LevelView::TutoHand)
+      .Field("SuperHints", &LevelView::SuperHints)
+      .Field("LevelCreationItemObjectives", &LevelView::LevelCreationItemObjectives)
+      .Field("LevelCreationEntrySetups", &LevelView::LevelCreationEntrySetups)
+      .Field("LevelCreationAvailableItems", &LevelView::LevelCreationAvailableItems)
+      .Property("Seed", &LevelView::Seed)
+      .Property("Level", &LevelView::Level)
+      .Property("MovesLeft", &LevelView::MovesLeft)
+      .Property("MovesMade", &LevelView::MovesMade)
+      .Property("ItemInactivePool", &LevelView::ItemInactivePool)
+      .Property("ItemVisualInactivePool", &LevelView::ItemVisualInactivePool)
+      .Property("IsPlaying", &LevelView::IsPlaying)
+      .Property("PreciseProgress", &LevelView::PreciseProgress)
+      .Property("MoveIndex", &LevelView::MoveIndex)
+      .Property("IsCurrentLevelWithoutTuto", &LevelView::IsCurrentLevelWithoutTuto)
+      .Property("IsInTuto", &LevelView::IsInTuto)
+      .Property("HasPUObjective", &LevelView::HasPUObjective)
+      .Property("IsBoardStable", &LevelView::IsBoardStable)
+      .Property("IsLevelWin", &LevelView::IsLevelWin)
+      .Property("IsLastMoves", &LevelView::IsLastMoves)
+      .Property("NextMatchId", &LevelView::NextMatchId)
+      .Property("HasHint", &LevelView::HasHint)
+      .Property("LastHurraPowerUps", &LevelView::LastHurraPowerUps)
+      .Method("GetCellView", static_cast<Grid::CellView* (LevelView::*)(int, int) const>(&LevelView::GetCellView))
+      .Method("GetCellView",
+              static_cast<Grid::CellView* (LevelView::*)(engine::Vector2Int) const>(&LevelView::GetCellView))
+      .Method("GetCellAtPosition",
+              static_cast<Grid::CellView* (LevelView::*)(int, int) const>(&LevelView::GetCellAtPosition))
+      .Method("GetCellAtPosition",
+              static_cast<Grid::CellView* (LevelView::*)(engine::Vector3) const>(&LevelView::GetCellAtPosition))
+      .Method("MouseToWorld", &LevelView::MouseToWorld)
+      .Method("AreaIsEmpty", &LevelView::AreaIsEmpty)
+      .Method("Load", &LevelView::Load, ZibScript::Defaults(0, -1, Grid::LevelDifficulty::Easy))
+      .Method("CreateEmpty", &LevelView::CreateEmpty)
+      .Method("Resize", &LevelView::Resize)
+      .Method("ResetCurrentLevel", &LevelView::ResetCurrentLevel, ZibScript::Defaults(-1))
+      .Method("ExitLevel", &LevelView::ExitLevel)
+      .Method("UnloadLevel", &LevelView::UnloadLevel)
+      .Method("LoadLDParamsToView", &LevelView::LoadLDParamsToView)
+      .Method("SyncLDParamsToLevel", &LevelView::SyncLDParamsToLevel)
+      .Method("InitEntrancesAndObjectives", &LevelView::InitEntrancesAndObjectives)
+      .Method("OnLevelViewLoaded", &LevelView::OnLevelViewLoaded)
+      .Method("SetSurfaceDirty", &LevelView::SetSurfaceDirty)
+      .Method("LevelCompleted", &LevelView::LevelCompleted)
+      .Method("LevelFailed", &LevelView::LevelFailed)
+      .Method("CompleteLastMoves", &LevelView::CompleteLastMoves)
+      .Method("AddMove", &LevelView::AddMove)
+      .Method("ContinueLevel", &LevelView::ContinueLevel)
+      .Method("GetPreciseObjectives", &LevelView::GetPreciseObjectives)
+      .Method("ClearPath", &LevelView::ClearPath)
+      .Method("RemoveLastFromCurrentItemPath", &LevelView::RemoveLastFromCurrentItemPath)
+      .Property("CurrentPathCount", &LevelView::CurrentPathCount)
+      .Method("Stabilize", &LevelView::Stabilize)
+      .Method("ResetHint", &LevelView::ResetHint)
+      .Method("UpdateHint", &LevelView::UpdateHint)
+      .Method("ShuffleBoard", &LevelView::ShuffleBoard)
+      .Method("ListAllMoves", &LevelView::ListAllMoves)
+      .Method("LevelHasColorItem", &LevelView::LevelHasColorItem)
+      .Method("UpdateCamera", &LevelView::UpdateCamera)
+      .Method("SetItemsAbove", &LevelView::SetItemsAbove)
+      .Method("ShowSurfaceTutoMask", &LevelView::ShowSurfaceTutoMask)
+      .Method("ShowItemTutoMask", &LevelView::ShowItemTutoMask)
+      .Method("ShowCellsByCoords", &LevelView::ShowCellsByCoords)
+      .Method("HideGPETutoMask", &LevelView::HideGPETutoMask)
+      .Method("SetUpTutoStep", &LevelView::SetUpTutoStep)
+      .Method("ResetTutoHand", &LevelView::ResetTutoHand)
+      .Method("SimulateLevel", &LevelView::SimulateLevel)
+      .Method("SimulateBatch", &LevelView::SimulateBatch)
+      .Method("SetInstantPlay", &LevelView::SetInstantPlay);
+}

@@ -1,0 +1,290 @@
+#pragma once
+// The board controller: one component on the board's object, holding the loaded level, the cell
+// views, the player's path, the objectives and the board's events. Reached through
+// GameManager::LevelView; it has no static instance.
+//
+// Defined by topic: LevelView.cpp (creation, events, lookups, delayed calls),
+// LevelViewLoad.cpp (load, replay, exit), LevelViewEnd.cpp (win, loss, extra moves, progress),
+// LevelViewTuto.cpp (tutorial masks and steps), LevelViewPath.cpp (path, hints, stabilising).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "board/DeterministicRandom.h"
+#include "board/Level.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class LineRenderer;
+class Material;
+class MeshFilter;
+class SortingGroup;
+class TextLabel;
+class Transform;
+}  // namespace engine
+
+namespace Objectives {
+class ItemObjective;
+class ObjectiveBase;
+class ObjectiveManager;
+}  // namespace Objectives
+
+namespace SnapshotSystem {
+class PimboLevelMemento;
+template <class Originator, class Memento>
+class Caretaker;
+}  // namespace SnapshotSystem
+
+class TutoStep;
+
+namespace Grid {
+
+class BlobGrid;
+class CellView;
+class DiscoTrail;
+class GarageDoorBlocker;
+class Hint;
+class Item;
+class TiledSurface;
+
+class LevelView : public engine::Component {
+  ENGINE_COMPONENT(LevelView)
+  friend struct LevelViewTestAccess;
+
+ public:
+  using LevelViewEvent = engine::Event<>;
+  using TileItem = Grid::Level::Cell::TileItem;
+  using SurfaceGPE = Grid::Level::Cell::SurfaceGPE;
+
+  static constexpr int MIN_CLUSTER_SIZE = 3;
+
+  // ---- events (subscribers run in subscription order) ----
+  // After the board is built and before it is filled; once per load, not on a replay.
+  LevelViewEvent OnLevelLoaded;
+  LevelViewEvent OnLevelCompleted;
+  LevelViewEvent OnLevelFailed;
+  // After the board is unloaded.
+  LevelViewEvent OnLevelExited;
+  // Once per attempt, when the last-moves bonus ends or is skipped.
+  LevelViewEvent OnLastMovesCompleted;
+  // The path's new length; 0 when it is released or cleared.
+  engine::Event<int> OnPathCountChanged;
+
+  // ---- public fields ----
+  // Every board delay, tween and flight completes at once (simulator, stabilising).
+  static inline bool InstantPlay = false;
+  static inline bool BatchSimulationRunning = false;
+  bool HintEnabled = true;
+  engine::Ref<engine::GameObject> FXPowerUpAppear;
+  engine::Ref<engine::MeshFilter> BGMeshFilter;
+  engine::Ref<engine::MeshFilter> BorderMeshFilter;
+  engine::Ref<BlobGrid> AboveBlobGrid;
+  engine::Ref<TiledSurface> AboveSurface;
+  engine::Ref<TiledSurface> AbovePUSurface;
+  float PathMinDelayToDestroy = 0.05f;
+  engine::Ref<TiledSurface> PathHighlight;
+  engine::Ref<TiledSurface> BGSurface;
+  engine::Ref<TiledSurface> TutoMask;
+  engine::Ref<engine::SortingGroup> TutoMaskSortingGroup;
+  engine::Material* TutoMaskMaterial = nullptr;
+  engine::Ref<engine::Transform> BGQuad;
+  bool IsLevelFailed = false;
+  // Losses since the load; a replay keeps it.
+  int FailCount = 0;
+  std::shared_ptr<Objectives::ObjectiveManager> ObjectiveManager;
+  // The objectives of the previous attempt, set by the frame before a reload.
+  std::vector<std::shared_ptr<Objectives::ObjectiveBase>> LastObjectives;
+  // Level-creation copies of the loaded level's design values.
+  int NBMoves = 20;
+  bool TutoHand = false;
+  bool SuperHints = false;
+  std::vector<std::shared_ptr<Objectives::ItemObjective>> LevelCreationItemObjectives;
+  std::vector<Grid::Level::EntrySetup> LevelCreationEntrySetups;
+  std::vector<TileItem> LevelCreationAvailableItems{TileItem::Purple, TileItem::Blue, TileItem::Green,
+                                                    TileItem::Yellow, TileItem::Pink, TileItem::Orange};
+
+  LevelView();
+  LevelView(const LevelView& other);
+  ~LevelView() override;
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  // ---- properties ----
+  int Seed() const { return _Seed; }
+  const std::shared_ptr<Grid::Level>& Level() const { return _level; }
+  // The level's moves minus the moves made, unclamped; 0 without a level.
+  int MovesLeft() const;
+  int MovesMade() const { return _movesMade; }
+  engine::Transform* ItemInactivePool() const { return _itemInactivePool.Get(); }
+  engine::Transform* ItemVisualInactivePool() const { return _itemVisualInactivePool.Get(); }
+  bool IsPlaying() const { return _levelPlaying; }
+  // Percent of the precise objective units cleared since the fill; 100 when there were none.
+  int PreciseProgress() const;
+  int MoveIndex() const { return _moveIndex; }
+  bool IsCurrentLevelWithoutTuto();
+  bool IsInTuto() const;
+  // The level has an item objective for a power-up kind, done or not; cached until the next load.
+  bool HasPUObjective();
+  // More than 5 consecutive stable gravity passes.
+  bool IsBoardStable() const { return _stableFrames > 5; }
+  bool IsLevelWin() const { return _levelWin; }
+  bool IsLastMoves() const { return _isLastMoves; }
+  // The next match or hit identifier: 1 first in the process, never reset.
+  static int NextMatchId() { return _matchId++; }
+  bool HasHint() const { return _bestHint != nullptr; }
+
+  // ---- shared operations ----
+  // Calls back after `delay` seconds of game time as a tween with the id "Gameplay", linked to
+  // `linked` when given; under InstantPlay calls back at once and returns no tween.
+  static engine::Tween DelayedCall(float delay, std::function<void()> callback, engine::GameObject* linked = nullptr);
+  // None off the grid.
+  CellView* GetCellView(int x, int y) const;
+  CellView* GetCellView(engine::Vector2Int pos) const { return GetCellView(pos.x, pos.y); }
+  CellView* GetCellAtPosition(int x, int y) const { return GetCellView(x, y); }
+  // The cell under a world point, through the board's own frame.
+  CellView* GetCellAtPosition(engine::Vector3 position) const;
+  // The board-plane (z = 0) point under a screen point; (0, 0) when the ray misses the plane.
+  engine::Vector2 MouseToWorld(engine::Vector2 mousePos) const;
+  // No existing inside cell in the rectangle; positions off the grid count as empty.
+  bool AreaIsEmpty(int x, int y, int width, int height) const;
+
+  // ---- load, replay, exit ----
+  void Load(std::shared_ptr<Grid::Level> level, int nbMoves = 0, int seed = -1,
+            LevelDifficulty difficulty = LevelDifficulty::Easy);
+  void CreateEmpty(int width, int height);
+  void Resize(int newW, int newH);
+  void ResetCurrentLevel(int seed = -1);
+  void ExitLevel();
+  void UnloadLevel();
+  void LoadLDParamsToView();
+  void SyncLDParamsToLevel();
+  void InitEntrancesAndObjectives();
+  void OnLevelViewLoaded();
+  void SetSurfaceDirty() { _surfaceIsDirty = true; }
+
+  // ---- end of level ----
+  void LevelCompleted();
+  void LevelFailed();
+  void CompleteLastMoves();
+  void LastMovesAfterLevelComplete(engine::Vector3 movesPosition, engine::TextLabel* moveText);
+  void AddMove(int moves);
+  void ContinueLevel() { _levelPlaying = true; }
+  int PreciseObjectiveCount(int& extraObjectives) const;
+  void GetPreciseObjectives() const;
+
+  // ---- path, hints, stabilising ----
+  void AddToCurrentItemPath(CellView* cell, Item* item);
+  void RemoveLastFromCurrentItemPath();
+  void ClearPath();
+  int CurrentPathCount() const { return static_cast<int>(_currentItemsPath.size()); }
+  bool Stabilize(int maxIterations);
+  void ResetHint();
+  void UpdateHint();
+  void ShuffleBoard();
+  void ListAllMoves() const;
+  bool LevelHasColorItem() const;
+  void UpdateCamera();
+
+  // ---- tutorials ----
+  void SetItemsAbove(TileItem item, bool above);
+  void ShowSurfaceTutoMask(SurfaceGPE surface);
+  void ShowItemTutoMask(TileItem item);
+  void ShowCellsByCoords(const std::vector<engine::Vector2Int>& coords, TileItem highlitedItem);
+  void HideGPETutoMask(bool instant);
+  void SetUpTutoStep(const TutoStep& step);
+  void ResetTutoHand();
+
+  // ---- simulator ----
+  void SimulateLevel(int speedMode, int games);
+  void SimulateBatch(int batchStartIndex, int batchEndIndex, int games);
+  static void SetInstantPlay(bool instant) { InstantPlay = instant; }
+
+  static const std::vector<TileItem>& LastHurraPowerUps() { return _lastHurraPowerUps; }
+
+ private:
+  // The cell views, indexed [x, y] like the level's cells.
+  struct CellViewGrid {
+    int width = 0;
+    int height = 0;
+    std::vector<engine::Ref<CellView>> cells;  // column-major
+  };
+
+  void RegisterCommands();
+  // Parents made on the board's own object when the scene did not set them.
+  void EnsureParents();
+  void ClearItems(bool clearPools = true);
+  void ClearPools();
+
+  static inline int _matchId = 1;
+  static inline std::vector<TileItem> _lastHurraPowerUps{TileItem::BombPU, TileItem::BombPU, TileItem::FireworkHPU,
+                                                         TileItem::FireworkVPU};
+
+  std::shared_ptr<Grid::Level> _level;
+  int _Seed = 1;
+  int _favoredColor = -1;
+  int _favoredColorPercent = -1;
+  int _movesMade = 0;
+  bool _isLastMoves = false;
+  std::optional<CellViewGrid> _cells;
+  engine::Ref<engine::Transform> _cellParent;
+  engine::Ref<CellView> _cellTemplate;
+  engine::Ref<engine::Transform> _itemParent;
+  engine::Ref<engine::Transform> _itemInactivePool;
+  engine::Ref<engine::Transform> _itemVisualInactivePool;
+  engine::Ref<Item> _itemTemplate;
+  engine::Ref<DiscoTrail> _discoPUFX;
+  engine::Ref<engine::GameObject> _discoPUSelectionFX;
+  std::vector<engine::Ref<CellView>> _entrances;
+  engine::Material* _pathHighlightMaterial = nullptr;
+  bool _levelPlaying = false;
+  bool _allowSkip = false;
+  bool _lastMovesCompleted = false;
+  int _moveIndex = 0;
+  std::vector<std::vector<std::pair<TileItem, int>>> _itemsToSpawn;
+  std::vector<std::vector<std::pair<TileItem, int>>> _itemsProbability;
+  int _initialPreciseObjectivesCount = 0;
+  std::vector<DeterministicRandom> _entranceGenerators;
+  engine::Ref<engine::LineRenderer> _lineRenderer;
+  engine::Tween _tutoMaskTween;
+  std::vector<engine::Ref<GarageDoorBlocker>> _garageDoorBlockers;
+  engine::Ref<GarageDoorBlocker> _garageDoorBlockerTemplate;
+  bool _surfaceIsDirty = false;
+  bool _mouseDown = false;
+  engine::Ref<CellView> _clickedCell;
+  bool _isStable = false;
+  int _stableFrames = 0;
+  std::shared_ptr<SnapshotSystem::PimboLevelMemento> _holdMemento;
+  TileItem _currentItem = TileItem::RandomColor;
+  std::vector<std::pair<engine::Ref<CellView>, Item*>> _currentItemsPath;
+  int _cellLayer = 0;
+  bool _mouseDragged = false;
+  std::unordered_set<CellView*> _cellViewsVisited;
+  std::vector<engine::Ref<CellView>> _passThroughCells;
+  std::vector<engine::Ref<CellView>> _golfClusters;
+  bool _levelWin = false;
+  engine::Vector2 _mouseDownPosition{0.f, 0.f};
+  engine::Tween _refreshHintTween;
+  std::shared_ptr<Hint> _bestHint;
+  bool _hintsComputed = false;
+  float _lastHintResetTime = 0.f;
+  bool _shuffling = false;
+  engine::Tween _hintRevealTween;
+  int _golfBallDependencyFrame = 0;
+  std::optional<bool> _hasPUObjectiveCache;
+  std::shared_ptr<SnapshotSystem::Caretaker<LevelView, SnapshotSystem::PimboLevelMemento>> _caretaker;
+  bool _runningSimulation = false;
+};
+
+}  // namespace Grid
