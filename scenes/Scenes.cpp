@@ -23,7 +23,7 @@
 #include "scenes/GameTables.h"
 #include "scenes/LevelList.h"
 #include "scenes/QuestTables.h"
-#include "ui/UIController.h"
+#include "ui/UITemplates.h"
 
 namespace scenes {
 
@@ -56,7 +56,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   Make<NotificationManager>("NotificationManager");
   MakeSoundManager();
   Make<AndroidTriggerHaptics>("AndroidTriggerHaptics");
-  Make<UIController>("UIController");
+  UI::UITemplates::BuildUserInterface();
 
   auto* quests = Make<QuestManager>("QuestManager");
   LoadQuestTables(*quests);
