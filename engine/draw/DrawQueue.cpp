@@ -70,6 +70,11 @@ bool Drawn(const Camera& camera, const Component* c) {
 }  // namespace
 
 void DrawQueue::Sort(const Camera& camera, std::vector<DrawItem>& items) {
+  // Camera::DistanceTo with the camera's place worked out once.
+  const Transform* view = camera.transform();
+  const Vector3 origin = view ? view->position() : Vector3();
+  const Vector3 forward = view ? view->forward() : Vector3::forward;
+  auto distanceTo = [&](const Vector3& world) { return Vector3::Dot(world - origin, forward); };
   std::vector<Key> keys;
   keys.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -79,18 +84,18 @@ void DrawQueue::Sort(const Camera& camera, std::vector<DrawItem>& items) {
     if (Renderer* r = items[i].renderer) {
       k.layer = r->sortingLayerValue();
       k.order = r->sortingOrder;
-      k.distance = camera.DistanceTo(r->bounds().center);
+      k.distance = distanceTo(r->bounds().center);
     } else {
       const ParticleSystem* p = items[i].particles;
       k.layer = SortingLayer::GetLayerValueFromName(p->renderer.sortingLayerName);
       k.order = p->renderer.sortingOrder;
-      k.distance = camera.DistanceTo(p->transform()->position());
+      k.distance = distanceTo(p->transform()->position());
     }
     if (SortingGroup* g = OutermostGroup(items[i].component())) {
       k.group = g->GetInstanceID();
       k.topLayer = SortingLayer::GetLayerValueFromName(g->sortingLayerName);
       k.topOrder = g->sortingOrder;
-      k.topDistance = camera.DistanceTo(g->transform()->position());
+      k.topDistance = distanceTo(g->transform()->position());
     } else {
       k.topLayer = k.layer;
       k.topOrder = k.order;

@@ -154,7 +154,13 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     const DrawVertex& v = batch.vertices[i];
     Vector3 s = camera ? _worldToScreen.MultiplyPoint3x4(v.position) : v.position;
     out[i].position = SDL_FPoint{s.x, h - s.y};
-    out[i].color = SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+    // Neighbouring vertices mostly share their colour (compared exactly: Color's == is approximate).
+    const Color& before = batch.vertices[i > 0 ? i - 1 : 0].color;
+    if (i > 0 && v.color.r == before.r && v.color.g == before.g && v.color.b == before.b && v.color.a == before.a) {
+      out[i].color = out[i - 1].color;
+    } else {
+      out[i].color = SDL_Color{Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
+    }
     out[i].tex_coord = SDL_FPoint{v.uv.x, 1.f - v.uv.y};
   }
   SDL_BlendMode mode = ToSdl(batch.blend);
