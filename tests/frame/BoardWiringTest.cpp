@@ -1,0 +1,62 @@
+// The game scene's board and camera rig as the game manager reaches them.
+#include <gtest/gtest.h>
+
+#include "GameSceneFixture.h"
+#include "board/CameraRig.h"
+#include "board/LevelView.h"
+#include "engine/draw/Camera.h"
+
+namespace {
+
+using frametest::GameSceneTest;
+
+class BoardWiringTest : public GameSceneTest {};
+
+TEST_F(BoardWiringTest, TheSceneHoldsTheBoardAndTheRigCamera) {
+  GameManager* game = StartGame();
+  ASSERT_NE(game, nullptr);
+  Grid::LevelView* board = game->LevelView.Get();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board, engine::FindObjectOfType<Grid::LevelView>());
+  ASSERT_NE(CameraRig::Instance(), nullptr);
+  EXPECT_EQ(CameraRig::Instance()->Camera.Get(), engine::Camera::main());
+}
+
+TEST_F(BoardWiringTest, LevelBuildsAndLevelCommandsReachTheBoard) {
+  GameManager* game = StartGame();
+  Grid::LevelView* board = game->LevelView.Get();
+  int loaded = 0, completed = 0, failed = 0;
+  board->OnLevelLoaded.Subscribe([&] { ++loaded; });
+  board->OnLevelCompleted.Subscribe([&] { ++completed; });
+  board->OnLevelFailed.Subscribe([&] { ++failed; });
+
+  game->SetLevelIndex(1);
+  EXPECT_EQ(loaded, 1);
+  ASSERT_NE(board->Level(), nullptr);
+  EXPECT_TRUE(board->IsPlaying());
+  const float before = game->LevelplayTime();
+  engine::Application::RunFrames(3);
+  EXPECT_GT(game->LevelplayTime(), before);  // play time runs while the board has a level
+
+  engine::Console::Execute("CompleteLevel");
+  EXPECT_EQ(completed, 1);
+  engine::Console::Execute("FailLevel");  // not while the level is won
+  EXPECT_EQ(failed, 0);
+
+  engine::Console::Execute("NewLevel 5 6");
+  EXPECT_TRUE(game->EditorChangeLevel());
+  EXPECT_EQ(loaded, 2);
+  EXPECT_EQ(board->Level()->Width(), 5);
+  EXPECT_EQ(board->Level()->Height(), 6);
+  engine::Console::Execute("ResizeLevel 4 6");
+  EXPECT_EQ(board->Level()->Width(), 4);
+  engine::Console::Execute("FailLevel");
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(board->FailCount, 1);
+
+  board->ExitLevel();
+  EXPECT_FALSE(game->EditorChangeLevel());
+  EXPECT_EQ(board->Level(), nullptr);
+}
+
+}  // namespace
