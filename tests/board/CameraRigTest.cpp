@@ -8,6 +8,7 @@
 #include "board/BackgroundTransition.h"
 #include "board/CameraRig.h"
 #include "board/LevelView.h"
+#include "board/SpinTransform.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -154,6 +155,14 @@ TEST_F(CameraRigTest, InitJumpsToTheTargetAndRestoresTheSpeed) {
   rig->Init(target->transform());
   EXPECT_EQ(rig->transform()->position(), Vector3(3.f, 4.f, 0.f));
   EXPECT_FLOAT_EQ(rig->SpeedLimit, 150.f);
+}
+
+TEST_F(CameraRigTest, SpinTurnsAtItsRatePerSecondOfGameTime) {
+  auto* spin = engine::GameObject::Create("Spinner")->AddComponent<SpinTransform>();
+  spin->RotationEuler = Vector3(0.f, 0.f, 90.f);
+  engine::Time::SetTimeScale(0.5f);
+  engine::Application::RunFrames(50);  // half a second of game time
+  ExpectNear(spin->transform()->localEulerAngles(), Vector3(0.f, 0.f, 45.f));
 }
 
 // ---- the background cross-fade ----
