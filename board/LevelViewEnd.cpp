@@ -12,6 +12,7 @@
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "ui/UIController.h"
 
 namespace Grid {
 
@@ -62,7 +63,10 @@ void LevelView::LastMovesAfterLevelComplete(engine::Vector3 /*movesPosition*/, e
   DelayedCall(2.3f, [this] { CompleteLastMoves(); }, gameObject());
 }
 
-void LevelView::AddMove(int moves) { _movesMade -= moves; }
+void LevelView::AddMove(int moves) {
+  _movesMade -= moves;
+  if (UIController* ui = UIController::Instance()) ui->Refresh(false);
+}
 
 int LevelView::PreciseObjectiveCount(int& extraObjectives) const {
   extraObjectives = 0;

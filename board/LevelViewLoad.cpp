@@ -11,6 +11,7 @@
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "ui/UIController.h"
 
 namespace Grid {
 
@@ -171,6 +172,7 @@ void LevelView::InitEntrancesAndObjectives() {
   ObjectiveManager = std::make_shared<Objectives::ObjectiveManager>(std::vector<std::shared_ptr<Objectives::ObjectiveBase>>());
   ObjectiveManager->IsBonusLevel = _level->IsBonusLevel();
   for (auto& objective : _level->ComputeObjectives(false)) ObjectiveManager->Objectives.push_back(std::move(objective));
+  if (UIController* ui = UIController::Instance()) ui->RefreshObjectives();
 }
 
 void LevelView::OnLevelViewLoaded() {
