@@ -192,6 +192,7 @@ ZIBSCRIPT_REGISTER(GameManagerLevels) {
   ZibScript::TypeBuilder<GameManager>("GameManager")
       .Base<engine::Component>()
       .Field("Levels", &GameManager::Levels)
+      .Field("LevelView", &GameManager::LevelView)
       .Method("LoadLevelJson", &GameManager::LoadLevelJson)
       .Method("LevelHash", &GameManager::LevelHash)
       .Method("SHA256", &GameManager::SHA256)

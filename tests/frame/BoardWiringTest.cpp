@@ -5,6 +5,8 @@
 #include "board/CameraRig.h"
 #include "board/LevelView.h"
 #include "engine/draw/Camera.h"
+#include "script/interpreter/Script.h"
+#include "script/interpreter/ScriptContext.h"
 
 namespace {
 
@@ -57,6 +59,30 @@ TEST_F(BoardWiringTest, LevelBuildsAndLevelCommandsReachTheBoard) {
   board->ExitLevel();
   EXPECT_FALSE(game->EditorChangeLevel());
   EXPECT_EQ(board->Level(), nullptr);
+}
+
+// Configuration scripts reach the board and the rig by name.
+TEST_F(BoardWiringTest, ScriptsReachTheBoardAndTheRig) {
+  GameManager* game = StartGame();
+  ZibScript::Script(
+      "$board = GameManager.Instance.LevelView;\n"
+      "$board.CreateEmpty(4, 5);\n"
+      "$moves = $board.MovesLeft;\n"
+      "$board.HintEnabled = false;\n"
+      "$size = CameraRig.Instance.Camera.orthographicSize;\n"
+      "CameraRig.Instance.SetHeight(2.5f, 0.5f, Ease.Linear, true);\n"
+      "CameraRig.Instance.SetDistance(12f, 0f);\n")
+      .Run();
+  auto& globals = ZibScript::ScriptContext::GlobalContext();
+  Grid::LevelView* board = game->LevelView.Get();
+  ASSERT_NE(board->Level(), nullptr);
+  EXPECT_EQ(board->Level()->Width(), 4);
+  EXPECT_EQ(globals.GetVariable("$moves").ToString(), "50");
+  EXPECT_FALSE(board->HintEnabled);
+  EXPECT_EQ(globals.GetVariable("$size").ToString(), "5");
+  EXPECT_EQ(CameraRig::Instance()->Camera->transform()->localPosition(), engine::Vector3(0.f, 0.f, -12.f));
+  engine::Application::RunFrames(40);
+  EXPECT_NEAR(CameraRig::Instance()->YRotation->localPosition().y, 2.5f, 1e-4f);
 }
 
 }  // namespace
