@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "board/LevelView.h"
 #include "config/ConfigManager.h"
 #include "engine/Console.h"
 #include "engine/Log.h"
@@ -211,8 +212,8 @@ void GameManager::SaveImmediate() {
 // ---- haptics ----
 
 void GameManager::TriggerHaptics(HapticKind hapticType, bool /*forced*/) {
-  // The board's instant play also silences haptics; it joins this test once the board exists.
-  HapticsTrigger::Trigger(hapticType, _save && _save->HapticsActive, HapticFilterCooldown, _lastHapticTriggerTime);
+  HapticsTrigger::Trigger(hapticType, _save && _save->HapticsActive && !Grid::LevelView::InstantPlay,
+                          HapticFilterCooldown, _lastHapticTriggerTime);
 }
 
 // ---- input blocking and blur ----

@@ -5,6 +5,9 @@
 #include "board/CameraRig.h"
 #include "board/LevelView.h"
 #include "engine/draw/Camera.h"
+#include "frame/AndroidTriggerHaptics.h"
+#include "frame/LocalVibrator.h"
+#include "frame/Vibrator.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
 
@@ -59,6 +62,22 @@ TEST_F(BoardWiringTest, LevelBuildsAndLevelCommandsReachTheBoard) {
   board->ExitLevel();
   EXPECT_FALSE(game->EditorChangeLevel());
   EXPECT_EQ(board->Level(), nullptr);
+}
+
+TEST_F(BoardWiringTest, InstantPlaySilencesHaptics) {
+  AndroidTriggerHaptics::ResetStaticsForTests();
+  auto vibrator = std::make_shared<LocalVibrator>();
+  Vibrator::SetService(vibrator);
+  GameManager* game = StartGame();
+  game->TriggerHaptics(HapticKind::ImpactLight, false);
+  EXPECT_EQ(vibrator->vibrations.size(), 1u);
+  Grid::LevelView::InstantPlay = true;
+  engine::Application::RunFrames(5);  // past the cooldown
+  game->TriggerHaptics(HapticKind::ImpactLight, false);
+  Grid::LevelView::InstantPlay = false;
+  EXPECT_EQ(vibrator->vibrations.size(), 1u);
+  Vibrator::SetService(nullptr);
+  AndroidTriggerHaptics::ResetStaticsForTests();
 }
 
 // Configuration scripts reach the board and the rig by name.
