@@ -1,0 +1,80 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+#include <memory>
+#include <string>
+
+#include "../frame/GameSceneFixture.h"
+#include "board/LevelView.h"
+#include "engine/sdl/Display.h"
+#include "gameplay/Objectives/ItemObjective.h"
+#include "gameplay/Objectives/ObjectiveManager.h"
+#include "ui/IngameScreen.h"
+#include "ui/LevelTopPanel.h"
+#include "ui/UIController.h"
+
+using TileItem = Grid::Level::Cell::TileItem;
+
+namespace {
+
+// The game scene drawn offscreen on a 540 x 960 target.
+class UIRenderTest : public frametest::GameSceneTest {
+ protected:
+  void SetUp() override {
+    frametest::GameSceneTest::SetUp();
+    std::string error;
+    display = engine::sdl::Display::OpenOffscreen(540, 960, error);
+    ASSERT_TRUE(display) << error;
+    game = StartGame();
+    ui = UIController::Instance();
+  }
+  void TearDown() override {
+    display.reset();
+    frametest::GameSceneTest::TearDown();
+  }
+  // Draws the current frame; `x`, `y` from the bottom left.
+  SDL_Color PixelAt(int x, int y) {
+    display->DrawFrame();
+    SDL_Surface* frame = display->ReadFrame();
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return {};
+    const auto* p = static_cast<const Uint8*>(frame->pixels) + (frame->h - 1 - y) * frame->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(frame);
+    return c;
+  }
+  static void ExpectColor(SDL_Color c, int r, int g, int b) {
+    EXPECT_NEAR(c.r, r, 6);
+    EXPECT_NEAR(c.g, g, 6);
+    EXPECT_NEAR(c.b, b, 6);
+  }
+
+  std::unique_ptr<engine::sdl::Display> display;
+  GameManager* game = nullptr;
+  UIController* ui = nullptr;
+};
+
+TEST_F(UIRenderTest, TheMenuTheTopBarAndAMessageAreDrawn) {
+  engine::Application::RunFrames(5);
+  ExpectColor(PixelAt(20, 480), 0x5f, 0xb8, 0xe6);  // the menu's background
+
+  game->LevelView->ObjectiveManager = std::make_shared<Objectives::ObjectiveManager>(
+      std::vector<std::shared_ptr<Objectives::ObjectiveBase>>{std::make_shared<Objectives::ItemObjective>(20, TileItem::Blue),
+                                                              std::make_shared<Objectives::ItemObjective>(8, TileItem::Pink)});
+  ui->RefreshObjectives();
+  ui->ChangeScreen(ui->InGameScreen());
+  ui->InGameScreen()->levelTopPanel->Show();
+  engine::Application::RunFrames(30);
+  // The top bar's body right of the goal row; the menu is gone.
+  ExpectColor(PixelAt(480, 960 - 120), 0x4a, 0x2f, 0x7a);
+  SDL_Color middle = PixelAt(20, 480);
+  EXPECT_FALSE(std::abs(middle.r - 0x5f) < 6 && std::abs(middle.b - 0xe6) < 6);
+
+  ui->ShowMessage("Out of moves", "Buy 5 more moves?", "Yes", "No", nullptr);
+  engine::Application::RunFrames(30);
+  ExpectColor(PixelAt(270, 560), 0xff, 0xf7, 0xe6);  // the message panel at the centre
+}
+
+}  // namespace
