@@ -385,9 +385,65 @@ int UIController::BlockClickRequests() const {
 
 }  // namespace UI
 
-#include "script/interpreter/TypeBuilder.h"
 #include "script/interpreter/ICallable.h"
+#include "script/interpreter/TypeBuilder.h"
 #include "ui/ScriptCallbacks.h"
+
+namespace UI {
+
+namespace {
+
+// Whether the object's run-time class is the script type or derives from it.
+bool IsOfScriptType(engine::Component* object, const std::vector<const ZibScript::Type*>& typeArguments) {
+  if (!object || typeArguments.empty() || !typeArguments[0]) return false;
+  const ZibScript::Type* actual = ZibScript::ToValue(object).GetType();
+  return actual && typeArguments[0]->IsAssignableFrom(actual);
+}
+
+std::string ScriptTypeName(const std::vector<const ZibScript::Type*>& typeArguments) {
+  if (typeArguments.empty() || !typeArguments[0]) return "";
+  const std::string& full = typeArguments[0]->FullName();
+  std::size_t dot = full.rfind('.');
+  return dot == std::string::npos ? full : full.substr(dot + 1);
+}
+
+}  // namespace
+
+PopUp* UIController::InstantiatePopUp(const std::vector<const ZibScript::Type*>& typeArguments) {
+  return InstantiatePopUp(typeArguments, PopupRootTransform());
+}
+
+PopUp* UIController::InstantiatePopUp(const std::vector<const ZibScript::Type*>& typeArguments,
+                                      engine::Transform* parent) {
+  return InstantiatePopUpMatching([&typeArguments](PopUp* p) { return IsOfScriptType(p, typeArguments); },
+                                  ScriptTypeName(typeArguments), parent);
+}
+
+Widget* UIController::RequestWidget(const std::vector<const ZibScript::Type*>& typeArguments,
+                                    engine::RectTransform* parent) {
+  for (const auto& entry : _widgets) {
+    Widget* widget = entry.Get();
+    if (!IsOfScriptType(widget, typeArguments)) continue;
+    Widget* copy = engine::Instantiate(widget);
+    copy->Request(parent);
+    _activeWidgets.emplace_back(copy);
+    return copy;
+  }
+  throw std::runtime_error("There is no Widget of type " + ScriptTypeName(typeArguments) +
+                           " in the Widget list of UIController. Add it!");
+}
+
+bool UIController::DiscardWidget(const std::vector<const ZibScript::Type*>& typeArguments) {
+  for (const auto& entry : _activeWidgets) {
+    if (Widget* widget = entry.Get(); IsOfScriptType(widget, typeArguments)) {
+      DiscardWidget(widget);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace UI
 
 ZIBSCRIPT_REGISTER(UIController) {
   using UI::UIController;
@@ -409,6 +465,16 @@ ZIBSCRIPT_REGISTER(UIController) {
       .Method("LoadGame", &UIController::LoadGame)
       .Method("PlayLevel", &UIController::PlayLevel)
       .Method("CheckDevice", &UIController::CheckDevice)
+      .GenericMethod("InstantiatePopUp", 1,
+                     static_cast<UI::PopUp* (UIController::*)(const ZibScript::TypeArgs&)>(&UIController::InstantiatePopUp))
+      .GenericMethod("InstantiatePopUp", 1,
+                     static_cast<UI::PopUp* (UIController::*)(const ZibScript::TypeArgs&, engine::Transform*)>(
+                         &UIController::InstantiatePopUp))
+      .GenericMethod("RequestWidget", 1,
+                     static_cast<UI::Widget* (UIController::*)(const ZibScript::TypeArgs&, engine::RectTransform*)>(
+                         &UIController::RequestWidget))
+      .GenericMethod("DiscardWidget", 1, static_cast<bool (UIController::*)(const ZibScript::TypeArgs&)>(
+                                             &UIController::DiscardWidget))
       .Method("RegisterPopup", &UIController::RegisterPopup)
       .Method("UnRegisterPopup", &UIController::UnRegisterPopup)
       .Method("CloseAllPopUps", &UIController::CloseAllPopUps)

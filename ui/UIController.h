@@ -29,6 +29,10 @@ class TextLabel;
 class Transform;
 }  // namespace engine
 
+namespace ZibScript {
+class Type;
+}
+
 namespace Objectives {
 class ObjectiveBase;
 class ObjectiveDisplay;
@@ -96,6 +100,9 @@ class UIController : public engine::UIBehaviour {
     return static_cast<T*>(InstantiatePopUpMatching([](PopUp* p) { return dynamic_cast<T*>(p) != nullptr; },
                                                     TypeName<T>(), parent));
   }
+  // The same for scripts, which name the popup type as a type argument.
+  PopUp* InstantiatePopUp(const std::vector<const ZibScript::Type*>& typeArguments);
+  PopUp* InstantiatePopUp(const std::vector<const ZibScript::Type*>& typeArguments, engine::Transform* parent);
   static void RegisterPopup(PopUp* popup);
   static void UnRegisterPopup(PopUp* popup);
   static bool IsPopupOpened();
@@ -152,6 +159,9 @@ class UIController : public engine::UIBehaviour {
     DiscardWidget(widget);
     return true;
   }
+  // The widget operations for scripts, the widget type as a type argument.
+  Widget* RequestWidget(const std::vector<const ZibScript::Type*>& typeArguments, engine::RectTransform* parent);
+  bool DiscardWidget(const std::vector<const ZibScript::Type*>& typeArguments);
 
   // ---- HUD and level information ----
   // Writes the moves left; bump pulses the counter.

@@ -308,6 +308,17 @@ TEST_F(UIGameSceneTest, ScriptsReachTheControllerAndItsMessagePopup) {
   ZibScript::Script("using UI.*; UIController.Instance.CloseAllPopUps();").Run();
   engine::Application::RunFrames(30);
   EXPECT_FALSE(UIController::IsPopupOpened());
+
+  // Popups by type argument, and a script function as the answer.
+  game->FirstRetryPrice = 0;
+  ZibScript::Script(
+      "using UI.*; var p = UIController.Instance.InstantiatePopUp<PopUpInfo>();"
+      "p.Open(\"T\", \"D\", \"OK\", \"No\", (bool ok) => { GameManager.Instance.FirstRetryPrice = ok ? 1 : 2; });"
+      "p.CloseWithResult(false);")
+      .Run();
+  EXPECT_EQ(game->FirstRetryPrice, 2);
+  EXPECT_THROW(ZibScript::Script("using UI.*; UIController.Instance.InstantiatePopUp<PopUpSettings>();").Run(),
+               std::exception);
 }
 
 }  // namespace
