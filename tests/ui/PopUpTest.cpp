@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "ui/PopUpInfo.h"
 #include "ui/PopUpSettings.h"
 
@@ -201,6 +202,55 @@ TEST_F(PopUpTest, TestShowMessageCommandLogsTheAnswer) {
   popup->DeclineButton->Press();
   EXPECT_TRUE(log.Contains("Refused"));
   EXPECT_FALSE(log.Contains("Accepted"));
+}
+
+class BadgeWidget : public UI::Widget {
+  ENGINE_COMPONENT(BadgeWidget)
+
+ public:
+  static inline int discards = 0;
+  void Discard() override {
+    ++discards;
+    engine::Destroy(gameObject());
+  }
+};
+
+class OtherWidget : public UI::Widget {
+  ENGINE_COMPONENT(OtherWidget)
+
+ public:
+  void Discard() override {}
+};
+
+TEST_F(PopUpTest, WidgetsAreHandedOutUnderTheirParentAndTakenBack) {
+  BadgeWidget::discards = 0;
+  engine::GameObject* widgetTemplate = engine::GameObject::CreateWith<engine::RectTransform>("Badge");
+  widgetTemplate->SetActive(false);
+  static_cast<engine::RectTransform*>(widgetTemplate->transform())->SetAnchoredPosition({30.f, 40.f});
+  UIControllerTestAccess::AddWidgetTemplate(*ui, widgetTemplate->AddComponent<BadgeWidget>());
+  auto* parent = static_cast<engine::RectTransform*>(
+      engine::GameObject::CreateWith<engine::RectTransform>("Slot", ui->transform())->transform());
+  engine::GameObject::CreateWith<engine::RectTransform>("Other", parent);
+
+  BadgeWidget* badge = ui->RequestWidget<BadgeWidget>(parent);
+  EXPECT_EQ(badge->transform()->parent(), parent);
+  EXPECT_EQ(badge->transform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(badge->rectTransform()->anchoredPosition().x, 0.f);
+  EXPECT_EQ(badge->rectTransform()->anchoredPosition().y, 0.f);
+  BadgeWidget* found = nullptr;
+  ASSERT_TRUE(ui->TryGetWidget(found));
+  EXPECT_EQ(found, badge);
+
+  EXPECT_TRUE(ui->DiscardWidget<BadgeWidget>());
+  EXPECT_EQ(BadgeWidget::discards, 1);
+  EXPECT_FALSE(ui->TryGetWidget(found));
+  EXPECT_FALSE(ui->DiscardWidget<BadgeWidget>());
+  try {
+    ui->RequestWidget<OtherWidget>(parent);
+    FAIL() << "no such widget template";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "There is no Widget of type OtherWidget in the Widget list of UIController. Add it!");
+  }
 }
 
 }  // namespace

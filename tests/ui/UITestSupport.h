@@ -39,6 +39,7 @@ struct UIControllerTestAccess {
     return out;
   }
   static void AddPopupTemplate(UIController& ui, PopUp* popup) { ui._popups.emplace_back(popup); }
+  static void AddWidgetTemplate(UIController& ui, Widget* widget) { ui._widgets.emplace_back(widget); }
   static engine::Transform* GoalRow(const UIController& ui) { return ui._objectiveDisplayParent.Get(); }
   static engine::TextLabel* GoalsText(const UIController& ui) { return ui._goalsText.Get(); }
   static engine::TextLabel* MovesText(const UIController& ui) { return ui._movesText.Get(); }
