@@ -34,7 +34,7 @@ using namespace engine;
 
 namespace {
 
-std::string g_screenshot;
+std::string screenshotPath;
 
 void BuildScene() {
   GameObject* cam = GameObject::Create("Main Camera");
@@ -132,7 +132,7 @@ void BM_DrawFrame(benchmark::State& state) {
   }
   state.counters["ms_per_frame"] = state.iterations() > 0 ? totalMs / static_cast<double>(state.iterations()) : 0.0;
   state.counters["triangles"] = display->drawer().triangleCount();
-  if (!g_screenshot.empty() && !display->SaveScreenshot(g_screenshot)) state.SkipWithError("screenshot not saved");
+  if (!screenshotPath.empty() && !display->SaveScreenshot(screenshotPath)) state.SkipWithError("screenshot not saved");
   display.reset();
   Application::ResetForTests();
 }
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     const char* prefix = "--screenshot=";
     if (i > 0 && std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0) {
-      g_screenshot = argv[i] + std::strlen(prefix);
+      screenshotPath = argv[i] + std::strlen(prefix);
     } else {
       args.push_back(argv[i]);
     }
