@@ -42,7 +42,6 @@ void PopUpInfo::Open(const std::string& title, const std::string& description, c
     engine::TransformTweens::Scale(body, 1.f, 0.25f).SetEase(engine::Ease::OutBack);
   }
   if (engine::Image* bg = background.Get()) {
-    engine::RenderTweens::Fade(bg, 0.f, 0.f);
     engine::Color c = bg->color;
     c.a = 0.f;
     bg->color = c;
