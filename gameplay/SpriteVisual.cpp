@@ -1,0 +1,399 @@
+#include "gameplay/SpriteVisual.h"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "board/CellView.h"
+#include "board/LevelView.h"
+#include "engine/CloneMap.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Shader.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/SoundManager.h"
+#include "gameplay/PimboFace.h"
+
+namespace {
+
+const engine::Color CLEAR(0.f, 0.f, 0.f, 0.f);
+const engine::Color ADDITIVE_WHITE(1.f, 1.f, 1.f, 0.f);
+// A plane that clips nothing.
+const engine::Vector4 NO_CLIP(0.f, 1.f, 0.f, 10000.f);
+
+bool IsBlank(const std::string& text) {
+  for (char c : text) {
+    if (!std::isspace(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const int SpriteVisual::ADD_COLOR = engine::Shader::PropertyToID("_AddColor");
+const int SpriteVisual::CLIP_LINE = engine::Shader::PropertyToID("_ClipLine");
+const int SpriteVisual::WARP_POINT = engine::Shader::PropertyToID("_WarpPoint");
+
+const engine::Curve& SpriteVisual::DefaultWiggleCurve() {
+  // Overshoots the rest angle a little, then settles.
+  static const engine::Curve curve{engine::Keyframe(0.f, 0.f, 0.f, 3.f), engine::Keyframe(0.45f, 1.12f),
+                                   engine::Keyframe(0.75f, 0.97f), engine::Keyframe(1.f, 1.f)};
+  return curve;
+}
+
+SpriteVisual::SpriteVisual(const SpriteVisual& other)
+    : ItemVisual(other),
+      MaskedSpriteMat(other.MaskedSpriteMat),
+      SpriteMat(other.SpriteMat),
+      PowerUpAppear(other.PowerUpAppear),
+      GPEDestruction(other.GPEDestruction),
+      DestroyDelay(other.DestroyDelay),
+      CollapseDelay(other.CollapseDelay),
+      baseScale(other.baseScale),
+      _renderer(other._renderer),
+      _glowRenderer(other._glowRenderer),
+      _glowFX(other._glowFX),
+      _pimboFace(other._pimboFace),
+      _clipPlane(other._clipPlane),
+      _warpPoint(other._warpPoint),
+      _maskable(other._maskable) {}
+
+void SpriteVisual::RemapReferences(const engine::CloneMap& map) {
+  ItemVisual::RemapReferences(map);
+  map.Remap(PowerUpAppear);
+  map.Remap(GPEDestruction);
+  map.Remap(_renderer);
+  map.Remap(_glowRenderer);
+  map.Remap(_glowFX);
+  map.Remap(_pimboFace);
+}
+
+void SpriteVisual::Awake() {
+  for (auto& fx : FXVisuals) {
+    if (fx) fx->renderer.sortingLayerName = "Default";
+  }
+  if (_renderer) baseScale = _renderer->transform()->localScale();
+  _rendererOffsets.clear();
+  for (auto& r : Renderers) _rendererOffsets.push_back(r ? r->sortingOrder : 0);
+}
+
+void SpriteVisual::LateUpdate() {
+  engine::Renderer* main = _renderer.Get();
+  if (!main) return;
+  const engine::Vector3 p = transform()->position();
+  const int order = static_cast<int>(std::floor(p.x - 100.f * p.y));
+  main->sortingOrder = order;
+  for (size_t i = 0; i < Renderers.size() && i < _rendererOffsets.size(); ++i) {
+    if (engine::Renderer* r = Renderers[i].Get()) r->sortingOrder = order + _rendererOffsets[i];
+  }
+}
+
+void SpriteVisual::SetSprite(engine::Sprite* sprite) {
+  engine::Renderer* main = _renderer.Get();
+  if (!main || typeid(*main) != typeid(engine::SpriteRenderer))
+    throw std::runtime_error("The renderer is not a sprite renderer");
+  static_cast<engine::SpriteRenderer*>(main)->sprite = sprite;
+}
+
+void SpriteVisual::PowerUpCreation(float duration) {
+  if (!PowerUpAppear) return;
+  PowerUpAppear->SetActive(true);
+  SetBright(0.f, 1.f, duration);
+}
+
+void SpriteVisual::SetBright(float from, float to, float duration) {
+  if (Grid::LevelView::InstantPlay) return;
+  if (_brightTween.IsPlaying()) _brightTween.Kill();
+  engine::Ref<SpriteVisual> self(this);
+  _brightTween = engine::TweenManager::Value(from, to, duration, [self](float value) {
+                   if (SpriteVisual* visual = self.Get())
+                     visual->SetHighLightColor(engine::Color::Lerp(ADDITIVE_WHITE, CLEAR, value));
+                 }).SetLink(gameObject());
+}
+
+void SpriteVisual::Animator_SetHighLightColor(float duration) {
+  if (!_renderer) return;
+  engine::RenderTweens::Color(_renderer->material(), "_AddColor", ADDITIVE_WHITE, duration).SetLink(gameObject());
+}
+
+float SpriteVisual::MatchDisappear(float& destroyDelay) {
+  OnMatched.Invoke();
+  OnMatchDisappear.Invoke();
+  if (Grid::LevelView::InstantPlay) {
+    destroyDelay = 0.f;
+    return 0.f;
+  }
+  if (!MatchAnimName.empty() && Animator && Animator->enabled()) {
+    Animator->Play(MatchAnimName);
+  } else {
+    if (GPEDestruction) OnTransition();
+    if (engine::Renderer* main = _renderer.Get()) {
+      engine::RenderTweens::Color(main->material(), "_AddColor", ADDITIVE_WHITE, DestroyDelay)
+          .SetLink(main->gameObject());
+    }
+    engine::TransformTweens::Scale(transform(), 0.f, DestroyDelay).SetLink(gameObject());
+  }
+  PlayDestroySound(DestroySoundVolume);
+  destroyDelay = DestroyDelay;
+  return CollapseDelay;
+}
+
+void SpriteVisual::TakeAHit(std::optional<TileColor> /*color*/) {
+  if (!Grid::LevelView::InstantPlay) {
+    if (IsBlank(HitAnimName)) {
+      if (engine::Renderer* main = _renderer.Get()) {
+        engine::Ref<engine::Transform> target(main->transform());
+        const engine::Vector3 rest = baseScale;
+        auto back = [target, rest] {
+          if (engine::Transform* t = target.Get()) t->SetLocalScale(rest);
+        };
+        engine::TransformTweens::PunchScale(main->transform(), engine::Vector3(0.1f, 0.1f, 0.1f), 0.2f, 10, 1.f)
+            .SetLink(gameObject())
+            .OnComplete(back)
+            .OnKill(back);
+      }
+    } else if (Animator) {
+      Animator->Play(HitAnimName, 0, 0.f);
+    }
+  }
+  OnHit.Invoke();
+}
+
+void SpriteVisual::MatchHighlight(bool state) {
+  OnMatchHighlight.Invoke(state);
+  if (PimboFace* face = _pimboFace.Get()) {
+    face->ResetBlink();
+    face->UpdateFace(state ? PimboFace::ROW_HIGHLIGHTED : PimboFace::ROW_OPEN);
+  }
+  if (engine::ParticleSystem* fx = _glowFX.Get()) {
+    if (_renderer) fx->renderer.sortingOrder = _renderer->sortingOrder - 1;
+    if (state) {
+      fx->Play();
+    } else {
+      fx->Stop();
+    }
+  }
+}
+
+void SpriteVisual::SetHighLightColor(engine::Color color) {
+  engine::Renderer* main = _renderer.Get();
+  if (!main) return;
+  engine::MaterialPropertyBlock block;
+  main->GetPropertyBlock(block);
+  block.SetColor(ADD_COLOR, color);
+  main->SetPropertyBlock(block);
+}
+
+void SpriteVisual::OnBounce() {
+  PimboFace* face = _pimboFace.Get();
+  if (!face || Grid::LevelView::InstantPlay) return;
+  const float bend = engine::Random::Range(-5.f, 5.f);
+  const float squash = engine::Random::Range(-7.f, 7.f);
+  face->InjectGiggleForce(bend, squash);
+}
+
+void SpriteVisual::OnClickWiggle() {
+  if (!WiggleAnimName.empty() && Animator) {
+    Animator->Play(WiggleAnimName, 0, 0.f);
+    return;
+  }
+  if (wiggleTween.IsPlaying()) wiggleTween.Kill();
+  const float angle = engine::Random::value() > 0.5f ? -10.f : 10.f;
+  engine::Ref<SpriteVisual> self(this);
+  wiggleTween = engine::TransformTweens::LocalRotate(transform(), engine::Vector3(0.f, 0.f, angle), 0.12f)
+                    .SetEase(engine::Ease::OutQuad)
+                    .SetLink(gameObject())
+                    .OnComplete([self] {
+                      SpriteVisual* visual = self.Get();
+                      if (!visual) return;
+                      visual->wiggleTween =
+                          engine::TransformTweens::LocalRotate(visual->transform(), engine::Vector3(0.f, 0.f, 0.f), 0.3f)
+                              .SetEase(DefaultWiggleCurve())
+                              .SetLink(visual->gameObject());
+                    });
+}
+
+void SpriteVisual::OnTransition() {
+  ItemVisual::OnTransition();
+  OnTransitionEvent.Invoke();
+}
+
+void SpriteVisual::OnEnterLevel() { OnEnterLevelEvent.Invoke(); }
+
+void SpriteVisual::ShakePassThrough() { OnPassThroughShake.Invoke(); }
+
+void SpriteVisual::SetOrder(bool above) {
+  const std::string layer = above ? "FrontItems" : "Default";
+  if (_renderer) _renderer->sortingLayerName = layer;
+  for (auto& r : Renderers) {
+    if (r) r->sortingLayerName = layer;
+  }
+  if (!_renderer) return;
+  for (auto& fx : FXVisuals) {
+    if (fx) fx->renderer.sortingLayerName = _renderer->sortingLayerName;
+  }
+}
+
+void SpriteVisual::SetFront() {
+  if (_renderer) _renderer->sortingLayerName = "FrontFXs";
+  for (auto& fx : FXVisuals) {
+    if (fx) fx->renderer.sortingLayerName = "FrontFXs";
+  }
+}
+
+void SpriteVisual::SetClipPlane(engine::Vector3 point, engine::Vector3 normal) {
+  const engine::Vector3 n = normal.normalized();
+  const engine::Vector4 plane(n.x, n.y, n.z, -engine::Vector3::Dot(n, point));
+  if (_clipPlane) {
+    const engine::Vector4& c = *_clipPlane;
+    const float dx = c.x - plane.x, dy = c.y - plane.y, dz = c.z - plane.z, dw = c.w - plane.w;
+    if (dx * dx + dy * dy + dz * dz + dw * dw < 1e-10f && _warpPoint == point) return;
+  }
+  _clipPlane = plane;
+  _warpPoint = point;
+  UpdateClipMaterial();
+}
+
+void SpriteVisual::ResetClipPlane() {
+  if (!_clipPlane) return;
+  _clipPlane.reset();
+  UpdateClipMaterial();
+}
+
+void SpriteVisual::SetMaskable(bool maskable) {
+  _maskable = maskable;
+  UpdateClipMaterial();
+}
+
+void SpriteVisual::UpdateClipMaterial() {
+  engine::Renderer* main = _renderer.Get();
+  if (!main) return;
+  main->SetSharedMaterial(_maskable ? MaskedSpriteMat : SpriteMat);
+  engine::MaterialPropertyBlock block;
+  main->GetPropertyBlock(block);
+  if (_clipPlane && _maskable) {
+    block.SetVector(CLIP_LINE, *_clipPlane);
+    block.SetVector(WARP_POINT, engine::Vector4(_warpPoint.x, _warpPoint.y, _warpPoint.z, 0.f));
+  } else {
+    block.SetVector(CLIP_LINE, NO_CLIP);
+  }
+  main->SetPropertyBlock(block);
+}
+
+void SpriteVisual::OnGrab() {
+  ItemVisual::OnGrab();
+  if (Animator) Animator->Rebind();
+  if (engine::Renderer* main = _renderer.Get()) {
+    if (main->sharedMaterial()) engine::TweenManager::KillByTarget(main->sharedMaterial());
+    engine::TweenManager::KillByTarget(main);
+    engine::TweenManager::KillByTarget(main->transform());
+  }
+  SetHighLightColor(CLEAR);
+  if (_renderer) _renderer->SetSharedMaterial(MaskedSpriteMat);
+  if (_glowRenderer) _glowRenderer->gameObject()->SetActive(false);
+}
+
+void SpriteVisual::Reset() {
+  ItemVisual::Reset();
+  if (_brightTween.IsPlaying()) _brightTween.Kill();
+}
+
+engine::Bounds SpriteVisual::GetBounds() const {
+  if (_renderer) return _renderer->bounds();
+  return engine::Bounds(transform()->position(), engine::Vector3(0.f, 0.f, 0.f));
+}
+
+void SpriteVisual::ShowGlow(float duration, bool loop) {
+  engine::SpriteRenderer* glow = _glowRenderer.Get();
+  if (!glow) return;
+  glow->gameObject()->SetActive(true);
+  engine::TweenManager::KillByTarget(glow);
+  engine::Tween fade = engine::RenderTweens::Fade(glow, 1.f, duration);
+  if (loop) fade.From(0.4f).SetLoops(-1, engine::LoopType::Yoyo);
+  fade.SetLink(gameObject());
+}
+
+void SpriteVisual::HideGlow(float duration) {
+  engine::SpriteRenderer* glow = _glowRenderer.Get();
+  if (!glow) return;
+  engine::TweenManager::KillByTarget(glow);
+  engine::Ref<engine::GameObject> glowObject(glow->gameObject());
+  engine::RenderTweens::Fade(glow, 0.f, duration).SetLink(gameObject()).OnComplete([glowObject] {
+    if (engine::GameObject* go = glowObject.Get()) go->SetActive(false);
+  });
+}
+
+void SpriteVisual::InstantiatePowerUp(ItemVisual* powerUpTemplate, Grid::CellView* cell) {
+  if (!powerUpTemplate || !cell) return;
+  if (Grid::LevelView::InstantPlay) {
+    // The hit of the template's pattern on the cell, with this id, joins when the board's
+    // pattern and hit operations exist.
+    [[maybe_unused]] const int id = Grid::LevelView::NextMatchId();
+    return;
+  }
+  engine::GameObject* copyObject =
+      engine::Instantiate(powerUpTemplate->gameObject(), cell->transform()->position(), engine::Quaternion::identity);
+  auto* clone = copyObject->GetComponent<ItemVisual>();
+  if (!clone) {
+    engine::Destroy(copyObject);
+    return;
+  }
+  engine::TransformTweens::PunchScale(clone->transform(), engine::Vector3(0.2f, 0.2f, 0.2f), 0.4f, 10, 1.f)
+      .SetLink(copyObject);
+  clone->SetOrder(true);
+  if (!clone->MatchAnimName.empty() && clone->Animator) clone->Animator->Play(clone->MatchAnimName);
+  if (!clone->StartSound.empty()) {
+    if (SoundManager* sound = SoundManager::Instance())
+      sound->Play(clone->StartSound, false, clone->StartSoundVolume, 1.f);
+  }
+  engine::Ref<ItemVisual> self(clone);
+  Grid::LevelView::DelayedCall(
+      clone->BoostActivationDelay,
+      [self] {
+        ItemVisual* visual = self.Get();
+        if (!visual) return;
+        [[maybe_unused]] const int id = Grid::LevelView::NextMatchId();
+        float destroyDelay = 0.f;
+        visual->MatchDisappear(destroyDelay);
+        // The pattern's hits on the target cell join here once the board can schedule them.
+        Grid::LevelView::DelayedCall(
+            visual->BoostDestroyDelay,
+            [self] {
+              if (ItemVisual* v = self.Get()) v->Release();
+            },
+            visual->gameObject());
+      },
+      copyObject);
+}
+
+#include "script/interpreter/TypeBuilder.h"
+
+// Members of drawing, particle and tween types, and the events, wait for those types to be
+// reachable from scripts.
+ZIBSCRIPT_REGISTER(SpriteVisual) {
+  ZibScript::TypeBuilder<SpriteVisual>("SpriteVisual")
+      .Base<ItemVisual>()
+      .Field("PowerUpAppear", &SpriteVisual::PowerUpAppear)
+      .Field("GPEDestruction", &SpriteVisual::GPEDestruction)
+      .Field("DestroyDelay", &SpriteVisual::DestroyDelay)
+      .Field("CollapseDelay", &SpriteVisual::CollapseDelay)
+      .Field("baseScale", &SpriteVisual::baseScale)
+      .Method("PowerUpCreation", &SpriteVisual::PowerUpCreation)
+      .Method("SetBright", &SpriteVisual::SetBright)
+      .Method("Animator_SetHighLightColor", &SpriteVisual::Animator_SetHighLightColor)
+      .Method("UpdateClipMaterial", &SpriteVisual::UpdateClipMaterial)
+      .Method("InstantiatePowerUp", &SpriteVisual::InstantiatePowerUp)
+      .Method("ShowGlow", &SpriteVisual::ShowGlow)
+      .Method("HideGlow", &SpriteVisual::HideGlow)
+      .Property("maskable", &SpriteVisual::maskable)
+      .Property("pimboFace", &SpriteVisual::pimboFace);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Builds the sprite visual templates of the pieces, as an editor would have set them up: an
+// inactive root with the visual (and the face for coloured pieces), a "Sprite" child holding the
+// main renderer, a hidden "Glow" child behind it and a "Face" child in front of it.
+
+#include <string>
+#include <vector>
+
+#include "board/Level.h"
+
+namespace engine {
+class Material;
+}
+
+class SpriteVisual;
+
+class SpriteVisualBuilder {
+ public:
+  // Run-long materials shared by every piece: while maskable, and while not.
+  static engine::Material* MaskedSpriteMaterial();
+  static engine::Material* SpriteMaterial();
+
+  // A template named `name` drawing the sprite `spriteName` ("pieces/Blue"); a face of that
+  // atlas column when faceColumn is 0 to 7, none when it is negative.
+  static SpriteVisual* Build(const std::string& name, const std::string& spriteName, int faceColumn = -1);
+  // The template of a piece kind: the sprite named after the kind, a face for the six colours.
+  static SpriteVisual* BuildForItem(Grid::Level::Cell::TileItem item);
+  // The template used for kinds that have none of their own: a plain sprite, set per piece.
+  static SpriteVisual* BuildDefault();
+};

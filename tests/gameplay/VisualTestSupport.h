@@ -1,0 +1,68 @@
+#pragma once
+// A fresh world for the piece visual tests: a data folder, the fixed test step, a board and a
+// game manager that knows it, with the visual parking transform kept out of the frame loop.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "board/LevelView.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/GameManager.h"
+#include "gameplay/ItemVisual.h"
+
+class VisualTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tollamer-visual-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    _dir = pattern;
+    engine::Platform::SetPersistentDataPath(_dir.string());
+    engine::Application::ResetForTests();
+    engine::Application::UseFixedStep(0.02f);
+    engine::TweenManager::Reset();
+    GameManager::ResetStaticsForTests();
+    ItemVisual::Pools.clear();
+    Grid::LevelView::InstantPlay = false;
+    engine::Time::SetTimeScale(1.f);
+    engine::Random::InitState(7);
+
+    board = engine::GameObject::Create("Board")->AddComponent<Grid::LevelView>();
+    board->ItemVisualInactivePool()->gameObject()->SetActive(false);
+    engine::GameObject* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    game = object->AddComponent<GameManager>();
+    game->LevelView = board;
+    object->SetActive(true);
+    engine::Application::RunFrames(1);
+    parent = engine::GameObject::Create("Items")->transform();
+  }
+
+  void TearDown() override {
+    Grid::LevelView::InstantPlay = false;
+    ItemVisual::Pools.clear();
+    engine::TweenManager::Reset();
+    engine::Application::ResetForTests();
+    GameManager::ResetStaticsForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(_dir, ec);
+  }
+
+  // Frames of 0.02 s until `seconds` have passed.
+  static void Advance(float seconds) { engine::Application::RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+
+  Grid::LevelView* board = nullptr;
+  GameManager* game = nullptr;
+  engine::Transform* parent = nullptr;
+
+ private:
+  std::filesystem::path _dir;
+};
