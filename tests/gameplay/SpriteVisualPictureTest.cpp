@@ -1,0 +1,81 @@
+// A piece drawn offscreen: its face cell over the sprite, the eyes that close, and the clip plane.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/Camera.h"
+#include "engine/sdl/Display.h"
+#include "gameplay/PimboFace.h"
+#include "gameplay/SpriteVisual.h"
+#include "gameplay/SpriteVisualBuilder.h"
+#include "VisualTestSupport.h"
+
+namespace {
+
+class SpriteVisualPictureTest : public VisualTest {
+ protected:
+  void SetUp() override {
+    VisualTest::SetUp();
+    std::string error;
+    display = engine::sdl::Display::OpenOffscreen(540, 960, error);
+    ASSERT_TRUE(display) << error;
+    // 96 pixels per world unit; the world origin at the centre (270, 480).
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform()->SetPosition(engine::Vector3(0.f, 0.f, -10.f));
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color(0.f, 0.f, 0.f, 1.f);
+  }
+  void TearDown() override {
+    display.reset();
+    VisualTest::TearDown();
+  }
+  SDL_Color PixelAt(int x, int y) {
+    engine::Application::Step();
+    display->DrawFrame();
+    SDL_Surface* frame = display->ReadFrame();
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return {};
+    const auto* p = static_cast<const Uint8*>(frame->pixels) + (frame->h - 1 - y) * frame->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(frame);
+    return c;
+  }
+  static bool IsDark(SDL_Color c) { return c.r < 60 && c.g < 60 && c.b < 60; }
+  static bool IsBlue(SDL_Color c) { return c.b > 120 && c.b > c.r + 60; }
+
+  std::unique_ptr<engine::sdl::Display> display;
+};
+
+TEST_F(SpriteVisualPictureTest, TheFaceCellIsDrawnOverThePieceAndItsEyesClose) {
+  auto* visual = static_cast<SpriteVisual*>(ItemVisual::New(SpriteVisualBuilder::BuildForItem(Grid::Level::Cell::TileItem::Blue), parent));
+  PimboFace* face = visual->pimboFace();
+  // The left eye, open, of the blue piece's face.
+  const int eyeX = 253, eyeY = 485;
+  SDL_Color open = PixelAt(eyeX, eyeY);
+  EXPECT_TRUE(IsDark(open)) << int(open.r) << "," << int(open.g) << "," << int(open.b);
+  face->UpdateFace(PimboFace::ROW_CLOSED);
+  SDL_Color closed = PixelAt(eyeX, eyeY);
+  EXPECT_TRUE(IsBlue(closed)) << int(closed.r) << "," << int(closed.g) << "," << int(closed.b);
+  // Off the face, the body.
+  SDL_Color body = PixelAt(270, 452);
+  EXPECT_TRUE(IsBlue(body)) << int(body.r) << "," << int(body.g) << "," << int(body.b);
+}
+
+TEST_F(SpriteVisualPictureTest, TheClipPlaneHidesTheFarSideUnlessTheVisualIsNotMaskable) {
+  SpriteVisual* plain = SpriteVisualBuilder::Build("Plain", "pieces/Blue");
+  auto* visual = static_cast<SpriteVisual*>(ItemVisual::New(plain, parent));
+  const int topX = 270, topY = 505, bottomY = 455;
+  ASSERT_TRUE(IsBlue(PixelAt(topX, topY)));
+  // Cut at the middle: what lies above is hidden, as for a piece coming down through an entrance.
+  visual->SetClipPlane(engine::Vector3(0.f, 0.f, 0.f), engine::Vector3(0.f, -1.f, 0.f));
+  EXPECT_TRUE(IsDark(PixelAt(topX, topY)));
+  EXPECT_TRUE(IsBlue(PixelAt(topX, bottomY)));
+  visual->SetMaskable(false);
+  EXPECT_TRUE(IsBlue(PixelAt(topX, topY)));
+}
+
+}  // namespace
