@@ -13,6 +13,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "ui/FlyToUITemplates.h"
 #include "ui/IngameScreen.h"
 #include "ui/LevelTopPanel.h"
 #include "ui/MainMenuScreen.h"
@@ -141,6 +142,7 @@ UIController* UITemplates::BuildUserInterface() {
   ui->_objectiveDisplay = BuildObjectiveDisplay(holder->transform());
   ui->_objectiveBGLeft = BuildObjectiveEnd(holder->transform(), false);
   ui->_objectiveBGRight = BuildObjectiveEnd(holder->transform(), true);
+  FlyToUITemplates::Build(ui, popupObject->transform(), holder->transform());
 
   screensObject->SetActive(true);
   return ui;
