@@ -72,9 +72,14 @@ void TextFx_Warp::SetTextScale(float value) {
 void TextFx_Warp::ON_TEXT_CHANGED() { ON_TEXT_CHANGED(Text()); }
 
 void TextFx_Warp::ON_TEXT_CHANGED(engine::TextLabel* changed) {
+  // The label's first layout, made on demand below, notifies again: that nested call would
+  // warp the fresh mesh, and this one would then copy and warp it a second time.
+  if (_handlingTextChange) return;
   engine::TextLabel* label = Text();
   if (!label || changed != label || !gameObject()->activeSelf()) return;
+  _handlingTextChange = true;
   engine::TextInfo& info = label->textInfo();
+  _handlingTextChange = false;
   if (info.characterInfo.empty()) return;
   const int material = info.characterInfo.front().materialReferenceIndex;
   if (material < 0 || material >= info.materialCount()) return;

@@ -57,6 +57,7 @@ class TextFx_Warp : public engine::Component {
   engine::Ref<engine::TextLabel> m_TextComponent;
   float _scaleNorm = 0.f;
   engine::EventToken _textChangedToken;
+  bool _handlingTextChange = false;
 };
 
 }  // namespace UI

@@ -7,6 +7,8 @@
 #include "UITestSupport.h"
 #include "engine/Log.h"
 #include "engine/tween/Curve.h"
+#include "script/interpreter/Script.h"
+#include "script/interpreter/ScriptError.h"
 #include "ui/TextFx_Scale.h"
 #include "ui/TextFx_TextScale.h"
 #include "ui/TextFx_Warp.h"
@@ -240,6 +242,25 @@ TEST_F(TextFxTest, WarpWithoutTextOrLabelDoesNothing) {
   empty->gameObject()->SetActive(true);
   warp->SetTextScale(0.f);
   EXPECT_TRUE(warp->originalVertices.empty());
+}
+
+TEST_F(TextFxTest, ScriptsReachTheWarpOfATitle) {
+  TextLabel* label = MakeLabel("ABCD");
+  auto* warp = label->gameObject()->AddComponent<TextFx_Warp>();
+  TextFxTestAccess::SetWarp(*warp, Curve::Constant(0.f, 1.f, 0.f), Curve::Linear(0.f, 0.5f, 1.f, 2.f));
+  label->gameObject()->SetActive(true);
+  try {
+    ZibScript::Script(
+        "using engine.*; using UI.*; var w = GameObject.Find(\"Title\").TextFx_Warp; w.Active(); w.TextScale = 1;"
+        "TextFx_WarpExtensions.DOText(w, 0, 0.1);")
+        .Run();
+  } catch (const ZibScript::ScriptError& e) {
+    FAIL() << e.FullMessage();
+  }
+  EXPECT_NEAR(DrawnWidth(label, 0), 25.f, 1e-3f);
+  RunSeconds(0.2f);
+  EXPECT_FLOAT_EQ(warp->TextScale(), 0.f);
+  EXPECT_NEAR(DrawnWidth(label, 0), 100.f, 1e-3f);
 }
 
 // ---- the size pulse ----
