@@ -5,6 +5,8 @@
 
 #include "board/CellView.h"
 #include "engine/Log.h"
+#include "frame/Quest.h"
+#include "frame/QuestManager.h"
 #include "engine/Scene.h"
 #include "engine/draw/Renderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -13,6 +15,8 @@
 #include "VisualTestSupport.h"
 
 namespace {
+
+using TileItem = Grid::Level::Cell::TileItem;
 
 class ItemVisualPoolTest : public VisualTest {
  protected:
@@ -171,6 +175,28 @@ TEST_F(ItemVisualPoolTest, TransitionPunchesAndShakesButNotUnderInstantPlay) {
   EXPECT_FALSE(engine::TweenManager::IsTweening(visual->transform()));
   EXPECT_EQ(visual->transform()->localScale(), engine::Vector3(1.f, 1.f, 1.f));
   EXPECT_NEAR(std::abs(std::remainder(visual->transform()->localEulerAngles().z, 360.f)), 0.f, 0.01f);
+}
+
+TEST_F(ItemVisualPoolTest, ReportedItemsReachTheQuestsButNotTheObjectives) {
+  auto* quests = engine::GameObject::Create("Quests")->AddComponent<QuestManager>();
+  quests->Looping = true;
+  quests->StartingQuests = {Quests::Quest(TileItem::Blue, 100, Quests::Reward::AmountReward(Quests::RewardItem::SoftCurrency, 10))};
+  game->QuestManager = quests;
+  game->Save()->LevelIndex = 5;  // quests are open from level 5
+
+  bomb->ReportItems();
+  EXPECT_EQ(quests->ReportCount(), 0);
+  bomb->ItemReports = {ItemReport{}, ItemReport{}, ItemReport{}};
+  bomb->ItemReports[0].Item = TileItem::Blue;
+  bomb->ItemReports[0].Amount = 2;
+  bomb->ItemReports[1].Item = TileItem::Pink;
+  bomb->ItemReports[1].Amount = 3;
+  bomb->ItemReports[2].Item = TileItem::Blue;
+  bomb->ItemReports[2].Amount = 4;
+  engine::LogCapture log;
+  bomb->ReportItems();
+  EXPECT_EQ(quests->ReportCount(), 6);
+  EXPECT_EQ(log.Count("Quest obj refreshed"), 2);
 }
 
 }  // namespace
