@@ -136,6 +136,7 @@ ZIBSCRIPT_REGISTER(ASafeAreaContainer) {
       .Base<engine::Component>()
       .Field("rectTransformTarget", &ASafeAreaContainer::rectTransformTarget)
       .Field("rectTransformCanvas", &ASafeAreaContainer::rectTransformCanvas)
+      .Field("drivenRectTransformTracker", &ASafeAreaContainer::drivenRectTransformTracker)
       .Method("GetSafeAreaOffset", &ASafeAreaContainer::GetSafeAreaOffset)
       .Method("GetTargetAndRootCanvas", &ASafeAreaContainer::GetTargetAndRootCanvas)
       .Method("OnValidate", &ASafeAreaContainer::OnValidate)

@@ -53,5 +53,6 @@ ZIBSCRIPT_REGISTER(UnselectPanel) {
       .Field("OnUnselect", &UnselectPanel::OnUnselect)
       .Property("IsActive", &UnselectPanel::IsActive)
       .Method("Show", &UnselectPanel::Show)
-      .Method("Hide", &UnselectPanel::Hide);
+      .Method("Hide", &UnselectPanel::Hide)
+      .Method("OnPointerDown", &UnselectPanel::OnPointerDown);
 }
