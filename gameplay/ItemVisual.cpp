@@ -1,5 +1,6 @@
 #include "gameplay/ItemVisual.h"
 
+#include <stdexcept>
 #include <unordered_set>
 
 #include "board/CellView.h"

@@ -16,7 +16,6 @@ class SpriteVisual;
 class PimboFace : public engine::Component {
   ENGINE_COMPONENT(PimboFace)
   friend class SpriteVisualBuilder;
-  friend struct PimboFaceTestAccess;
 
  public:
   static constexpr int ROW_HIGHLIGHTED = 0;

@@ -65,7 +65,8 @@ SpriteVisual::SpriteVisual(const SpriteVisual& other)
       _pimboFace(other._pimboFace),
       _clipPlane(other._clipPlane),
       _warpPoint(other._warpPoint),
-      _maskable(other._maskable) {}
+      _maskable(other._maskable),
+      _rendererOffsets(other._rendererOffsets) {}
 
 void SpriteVisual::RemapReferences(const engine::CloneMap& map) {
   ItemVisual::RemapReferences(map);
@@ -82,8 +83,10 @@ void SpriteVisual::Awake() {
     if (fx) fx->renderer.sortingLayerName = "Default";
   }
   if (_renderer) baseScale = _renderer->transform()->localScale();
-  _rendererOffsets.clear();
-  for (auto& r : Renderers) _rendererOffsets.push_back(r ? r->sortingOrder : 0);
+  // Read once from the template's values; a copy of a visual in play keeps its source's offsets.
+  if (_rendererOffsets.empty()) {
+    for (auto& r : Renderers) _rendererOffsets.push_back(r ? r->sortingOrder : 0);
+  }
 }
 
 void SpriteVisual::LateUpdate() {
