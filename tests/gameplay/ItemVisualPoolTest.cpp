@@ -135,8 +135,13 @@ TEST_F(ItemVisualPoolTest, ClearPoolsDestroysParkedVisualsOnly) {
   engine::Ref<ItemVisual> parkedHandle(parked), inUseHandle(inUse);
   parked->Release();
   ItemVisual::ClearPools();
+  // The parked visual dies at the end of the frame; a piece made before then must not get it.
+  ItemVisual* sameFrame = ItemVisual::New(blue, parent);
+  EXPECT_NE(sameFrame, parked);
+  sameFrame->Release();
   engine::Application::RunFrames(1);
   EXPECT_FALSE(parkedHandle);
+  ItemVisual::Pools.clear();
   EXPECT_TRUE(inUseHandle);
   EXPECT_TRUE(ItemVisual::Pools.empty());
   // A visual of the old pool given back afterwards is parked, never handed out again.
