@@ -191,6 +191,27 @@ TEST_F(FlyToUITest, EachFlightKindKeepsItsDurationAndShrink) {
   }
 }
 
+TEST_F(FlyToUITest, AFlightToItsOwnStartPointArrivesAtTheFirstUpdate) {
+  PlayLevel();
+  const Vector3 world(1.f, 1.f, 0.f);
+  engine::RectTransform* target = TargetAt(ScreenPoint(world));
+  EXPECT_EQ(UITool::GetMoveDurationWithConstantSpeed(ScreenPoint(world), target->position()), 0.f);
+  bool arrived = false;
+  bool aliveAtArrival = false;
+  engine::Ref<engine::GameObject> flying;
+  FlyToUIAnimations::FlyToUI(icon, world, target, [&] {
+    arrived = true;
+    aliveAtArrival = static_cast<bool>(flying);
+  });
+  flying = LastSpawned();
+  EXPECT_FALSE(arrived);
+  engine::Application::Step();
+  EXPECT_TRUE(arrived);
+  EXPECT_TRUE(aliveAtArrival);
+  engine::Application::RunFrames(11);
+  EXPECT_FALSE(flying);
+}
+
 TEST_F(FlyToUITest, PathFlightSwingsOutBehindTheStartFirst) {
   PlayLevel();
   const Vector3 s = ScreenPoint(Vector3(0.f, -3.f, 0.f));
