@@ -118,20 +118,33 @@ void FlyToUIAnimations::SetFlyUIScaleEffect(engine::Transform* transform, float 
 
 // ---- flights ----
 
+namespace {
+
+// Under instant play a flight only calls back.
+bool SkippedUnderInstantPlay(const FlyToUIAnimations::Callback& onComplete) {
+  if (!Grid::LevelView::InstantPlay) return false;
+  if (onComplete) onComplete();
+  return true;
+}
+
+}  // namespace
+
+engine::Transform* FlyToUIAnimations::Launch(const engine::GameObject* prefab, Vector3 start, float duration) {
+  engine::Transform* t = Spawn(prefab);
+  t->SetPosition(start);
+  SetFlyUIScale(t);
+  SetFlyUIScaleEffect(t, duration);
+  return t;
+}
+
 void FlyToUIAnimations::FlyToUI(const engine::GameObject* prefab, Vector3 startPosWorld, engine::Transform* target,
                                 Callback onComplete) {
-  if (Grid::LevelView::InstantPlay) {
-    if (onComplete) onComplete();
-    return;
-  }
-  engine::Transform* t = Spawn(prefab);
+  if (SkippedUnderInstantPlay(onComplete)) return;
   const Vector3 s = ScreenPoint(startPosWorld);
   // Taken once: a target that moves during the flight is not followed.
   const Vector3 e = target->position();
   const float d = UITool::GetMoveDurationWithConstantSpeed(s, e);
-  t->SetPosition(s);
-  SetFlyUIScale(t);
-  SetFlyUIScaleEffect(t, d);
+  engine::Transform* t = Launch(prefab, s, d);
   engine::TransformTweens::MoveY(t, e.y, d).SetEase(Ease::OutQuad).SetLink(t->gameObject());
   engine::TransformTweens::MoveX(t, e.x, d)
       .SetEase(Ease::InOutQuad)
@@ -141,66 +154,39 @@ void FlyToUIAnimations::FlyToUI(const engine::GameObject* prefab, Vector3 startP
 
 void FlyToUIAnimations::FlyToUIWithPath(const engine::GameObject* prefab, Vector3 startPosWorld,
                                         engine::Transform* target, Callback onComplete) {
-  if (Grid::LevelView::InstantPlay) {
-    if (onComplete) onComplete();
-    return;
-  }
-  engine::Transform* t = Spawn(prefab);
+  if (SkippedUnderInstantPlay(onComplete)) return;
   const Vector3 s = ScreenPoint(startPosWorld);
   const Vector3 e = target->position();
   const float d = UITool::GetMoveDurationWithConstantSpeed(s, e);
-  t->SetPosition(s);
-  SetFlyUIScale(t);
-  SetFlyUIScaleEffect(t, d);
-  UITool::FlyUIWithPath(t, s, e, d, std::move(onComplete));
+  UITool::FlyUIWithPath(Launch(prefab, s, d), s, e, d, std::move(onComplete));
 }
 
 void FlyToUIAnimations::FlyToWorldWithPath(const engine::GameObject* prefab, Vector3 startPosWorld,
                                            Vector3 endPosWorld, Callback onComplete) {
-  if (Grid::LevelView::InstantPlay) {
-    if (onComplete) onComplete();
-    return;
-  }
-  engine::Transform* t = Spawn(prefab);
+  if (SkippedUnderInstantPlay(onComplete)) return;
   const Vector3 s = ScreenPoint(startPosWorld);
   const Vector3 e = ScreenPoint(endPosWorld);
   const float d = UITool::GetMoveDurationWithConstantSpeed(s, e);
-  t->SetPosition(s);
-  SetFlyUIScale(t);
-  SetFlyUIScaleEffect(t, d);
-  UITool::FlyUIWithPath(t, s, e, d, std::move(onComplete));
+  UITool::FlyUIWithPath(Launch(prefab, s, d), s, e, d, std::move(onComplete));
 }
 
 void FlyToUIAnimations::FlyToUIWithCurve(const engine::GameObject* prefab, Vector3 startPosWorld,
                                          engine::Transform* target, const engine::Curve& curve, Callback onComplete) {
-  if (Grid::LevelView::InstantPlay) {
-    if (onComplete) onComplete();
-    return;
-  }
-  engine::Transform* t = Spawn(prefab);
+  if (SkippedUnderInstantPlay(onComplete)) return;
   const Vector3 s = ScreenPoint(startPosWorld);
   const Vector3 e = target->position();
   const float d = UITool::GetMoveDurationWithConstantSpeed(s, e);
-  t->SetPosition(s);
-  SetFlyUIScale(t);
-  SetFlyUIScaleEffect(t, d);
-  UITool::FlyWithCurve(t, s, e, d, curve, std::move(onComplete));
+  UITool::FlyWithCurve(Launch(prefab, s, d), s, e, d, curve, std::move(onComplete));
 }
 
 void FlyToUIAnimations::FlyWithCurve(const engine::GameObject* prefab, Vector3 startPosWorld, Vector3 endPosWorld,
                                      const engine::Curve& curve, Callback onComplete) {
-  if (Grid::LevelView::InstantPlay) {
-    if (onComplete) onComplete();
-    return;
-  }
-  engine::Transform* t = Spawn(prefab);
+  if (SkippedUnderInstantPlay(onComplete)) return;
   const Vector3 s = ScreenPoint(startPosWorld);
   const Vector3 e = ScreenPoint(endPosWorld);
+  // Gates on the board are reached more slowly than goal tiles.
   const float d = 1.5f * UITool::GetMoveDurationWithConstantSpeed(s, e);
-  t->SetPosition(s);
-  SetFlyUIScale(t);
-  SetFlyUIScaleEffect(t, d);
-  UITool::FlyWithCurve(t, s, e, d, curve, std::move(onComplete));
+  UITool::FlyWithCurve(Launch(prefab, s, d), s, e, d, curve, std::move(onComplete));
 }
 
 void FlyToUIAnimations::TweenTheEmission(const engine::GameObject* prefab, const engine::GameObject* uiFX,

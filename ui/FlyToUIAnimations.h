@@ -80,6 +80,8 @@ class FlyToUIAnimations : public engine::Component {
   engine::Ref<PoppingText> _poppingTextTemplate;
   engine::Ref<PoppingText> _poppingMessageTemplate;
 
+  // A copy of the template under the in-level screen at `start`, at the fly scale and pulsing.
+  static engine::Transform* Launch(const engine::GameObject* prefab, engine::Vector3 start, float duration);
   static void SetFlyUIScale(engine::Transform* transform);
   static void SetFlyUIScaleEffect(engine::Transform* transform, float duration);
 };
