@@ -365,6 +365,22 @@ TEST_F(FlyToUITest, BatchSpawnsInTurnFliesFromTheStartAtDepthZeroAndEndsOnce) {
   for (const auto& go : spawned) EXPECT_FALSE(go);
 }
 
+TEST_F(FlyToUITest, ABatchOfComponentsHandsTheCopiesComponentsAndItsOnlyItemIsTheLast) {
+  auto* image = icon->GetComponent<engine::Image>();
+  std::vector<engine::Image*> spawned, reached;
+  int ends = 0;
+  auto sequences = UITool::SpawnAndMoveObjectsToTarget<engine::Image>(
+      image, {100.f, 100.f, 0.f}, {300.f, 700.f, 0.f}, Screen(), 1,
+      [&](engine::Image* i) { reached.push_back(i); }, [&](engine::Image* i) { spawned.push_back(i); },
+      [&] { ++ends; }, 0.1f, 0.2f, 20.f, 0.f, 0.f);
+  ASSERT_EQ(sequences.size(), 1u);
+  engine::Application::RunFrames(30);
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_NE(spawned[0], image);
+  EXPECT_EQ(reached, spawned);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(FlyToUITest, CounterEffectShowsThePlusValueRisesAndIsReused) {
   auto* rt = static_cast<engine::RectTransform*>(
       engine::GameObject::CreateWith<engine::RectTransform>("Counter", Screen())->transform());
