@@ -39,6 +39,9 @@ void LevelView::EnsureParents() {
   make(_itemParent, "Items");
   make(_itemInactivePool, "ItemPool");
   make(_itemVisualInactivePool, "ItemVisualPool");
+  // Parked pieces and visuals must neither draw nor update.
+  _itemInactivePool->gameObject()->SetActive(false);
+  _itemVisualInactivePool->gameObject()->SetActive(false);
 }
 
 void LevelView::RegisterCommands() {

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "frame/GameManager.h"
+#include "gameplay/ItemVisual.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "ui/UIController.h"
@@ -133,6 +134,7 @@ void LevelView::ClearItems(bool clearPools) {
 void LevelView::ClearPools() {
   DestroyChildren(_itemInactivePool.Get());
   DestroyChildren(_itemVisualInactivePool.Get());
+  ItemVisual::ClearPools();
 }
 
 void LevelView::LoadLDParamsToView() {

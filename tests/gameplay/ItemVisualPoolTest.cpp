@@ -149,6 +149,20 @@ TEST_F(ItemVisualPoolTest, ClearPoolsDestroysParkedVisualsOnly) {
   EXPECT_NE(ItemVisual::New(blue, parent), inUse);
 }
 
+TEST_F(ItemVisualPoolTest, TheBoardParksVisualsOutOfSightAndUnloadingEmptiesThePools) {
+  auto* other = engine::GameObject::Create("OtherBoard")->AddComponent<Grid::LevelView>();
+  EXPECT_FALSE(other->ItemVisualInactivePool()->gameObject()->activeSelf());
+  ItemVisual* parked = ItemVisual::New(blue, parent);
+  engine::Ref<ItemVisual> handle(parked);
+  parked->Release();
+  EXPECT_FALSE(parked->gameObject()->activeInHierarchy());
+  board->UnloadLevel();
+  EXPECT_TRUE(ItemVisual::Pools.empty());
+  EXPECT_NE(ItemVisual::New(blue, parent), parked);
+  engine::Application::RunFrames(1);
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(ItemVisualPoolTest, MergedPatternsKeepTheFirstDelayOfEachCell) {
   EXPECT_FALSE(blue->GetDestructionPattern(nullptr).has_value());
   auto* c1 = engine::GameObject::Create("C1")->AddComponent<Grid::CellView>();
