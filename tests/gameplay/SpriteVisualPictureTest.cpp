@@ -12,6 +12,7 @@
 #include "gameplay/SpriteVisual.h"
 #include "gameplay/SpriteVisualBuilder.h"
 #include "VisualTestSupport.h"
+#include "tests/support/DrawnPixel.h"
 
 namespace {
 
@@ -35,14 +36,7 @@ class SpriteVisualPictureTest : public VisualTest {
   }
   SDL_Color PixelAt(int x, int y) {
     engine::Application::Step();
-    display->DrawFrame();
-    SDL_Surface* frame = display->ReadFrame();
-    EXPECT_NE(frame, nullptr);
-    if (!frame) return {};
-    const auto* p = static_cast<const Uint8*>(frame->pixels) + (frame->h - 1 - y) * frame->pitch + x * 4;
-    SDL_Color c{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(frame);
-    return c;
+    return DrawnPixel(*display, x, y);
   }
   static bool IsDark(SDL_Color c) { return c.r < 60 && c.g < 60 && c.b < 60; }
   static bool IsBlue(SDL_Color c) { return c.b > 120 && c.b > c.r + 60; }

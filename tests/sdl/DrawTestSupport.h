@@ -14,6 +14,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "tests/support/DrawnPixel.h"
 #include "engine/draw/Texture.h"
 #include "engine/sdl/Display.h"
 
@@ -65,15 +66,8 @@ class OffscreenTest : public ::testing::Test {
 
   // The drawn colour at a screen pixel (origin bottom left).
   SDL_Color PixelAt(int x, int y) {
-    DrawNow();
-    SDL_Surface* frame = display->ReadFrame();
-    EXPECT_NE(frame, nullptr);
-    if (!frame) return {};
-    int row = frame->h - 1 - y;
-    const auto* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
-    SDL_Color c{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(frame);
-    return c;
+    engine::Application::Step();
+    return DrawnPixel(*display, x, y);
   }
 
   std::unique_ptr<engine::sdl::Display> display;

@@ -9,6 +9,7 @@
 #include "../frame/GameSceneFixture.h"
 #include "board/LevelView.h"
 #include "engine/sdl/Display.h"
+#include "tests/support/DrawnPixel.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "ui/IngameScreen.h"
@@ -35,16 +36,7 @@ class UIRenderTest : public frametest::GameSceneTest {
     frametest::GameSceneTest::TearDown();
   }
   // Draws the current frame; `x`, `y` from the bottom left.
-  SDL_Color PixelAt(int x, int y) {
-    display->DrawFrame();
-    SDL_Surface* frame = display->ReadFrame();
-    EXPECT_NE(frame, nullptr);
-    if (!frame) return {};
-    const auto* p = static_cast<const Uint8*>(frame->pixels) + (frame->h - 1 - y) * frame->pitch + x * 4;
-    SDL_Color c{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(frame);
-    return c;
-  }
+  SDL_Color PixelAt(int x, int y) { return DrawnPixel(*display, x, y); }
   static void ExpectColor(SDL_Color c, int r, int g, int b) {
     EXPECT_NEAR(c.r, r, 6);
     EXPECT_NEAR(c.g, g, 6);
