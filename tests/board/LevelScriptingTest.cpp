@@ -16,6 +16,7 @@
 #include "gameplay/TutoGPEData.h"
 #include "gameplay/TutoGameplay.h"
 #include "script/interpreter/Marshal.h"
+#include "tests/support/ScriptReach.h"
 
 using Grid::Level;
 using TileItem = Level::Cell::TileItem;
@@ -27,19 +28,8 @@ using ZibScript::Value;
 
 namespace {
 
-const Type* Find(const std::string& name) {
-  const Type* type = ZibScript::Registry::Instance().FindType(name);
-  if (!type) throw std::runtime_error("No script type " + name);
-  return type;
-}
-
-// Calls the method of that name and argument count.
-Value Call(const Type* type, const std::string& name, const Value& target, Args args = {}) {
-  for (const auto* method : type->GetMethods()) {
-    if (method->name == name && method->parameters.size() == args.size()) return method->Invoke(target, args);
-  }
-  throw std::runtime_error("No method " + name);
-}
+using scriptreach::Call;
+using scriptreach::Find;
 
 Value Construct(const Type* type, Args args) {
   for (const auto* constructor : type->GetConstructors()) {

@@ -9,6 +9,7 @@
 #include "gameplay/SpriteVisual.h"
 #include "gameplay/SpriteVisualBuilder.h"
 #include "script/interpreter/Marshal.h"
+#include "tests/support/ScriptReach.h"
 #include "VisualTestSupport.h"
 
 namespace {
@@ -19,18 +20,8 @@ using ZibScript::ToValue;
 using ZibScript::Type;
 using ZibScript::Value;
 
-const Type* Find(const std::string& name) {
-  const Type* type = ZibScript::Registry::Instance().FindType(name);
-  if (!type) throw std::runtime_error("No script type " + name);
-  return type;
-}
-
-Value Call(const Type* type, const std::string& name, const Value& target, Args args = {}) {
-  for (const auto* method : type->GetMethods()) {
-    if (method->name == name && method->parameters.size() == args.size()) return method->Invoke(target, args);
-  }
-  throw std::runtime_error("No method " + name);
-}
+using scriptreach::Call;
+using scriptreach::Find;
 
 using VisualScriptingTest = VisualTest;
 
