@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DataFolder.h"
 #include "board/BackgroundTransition.h"
 #include "board/CameraRig.h"
 #include "board/LevelView.h"
@@ -170,11 +171,7 @@ TEST_F(CameraRigTest, SpinTurnsAtItsRatePerSecondOfGameTime) {
 class BackgroundTransitionTest : public CameraRigTest {
  protected:
   void SetUp() override {
-    auto base = std::filesystem::temp_directory_path();
-    std::string pattern = (base / "tollamer-board-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
-    engine::Platform::SetPersistentDataPath(_dir.string());
+    _dir = UseNewDataFolder("board");
     CameraRigTest::SetUp();
     GameManager::ResetStaticsForTests();
     board = engine::GameObject::Create("Board")->AddComponent<Grid::LevelView>();

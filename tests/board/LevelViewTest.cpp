@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DataFolder.h"
 #include "board/CameraRig.h"
 #include "board/CellView.h"
 #include "board/LevelView.h"
@@ -40,11 +41,7 @@ using CellType = Level::Cell::CellType;
 class LevelViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto base = std::filesystem::temp_directory_path();
-    std::string pattern = (base / "tollamer-board-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
-    engine::Platform::SetPersistentDataPath(_dir.string());
+    _dir = UseNewDataFolder("board");
     engine::Application::ResetForTests();
     engine::TweenManager::Reset();
     GameManager::ResetStaticsForTests();

@@ -1,3 +1,4 @@
+#include "tests/support/DataFolder.h"
 #include "config/ConfigManager.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,7 @@ std::string Ok(const std::string& body) { return LoopbackServer::Response("200 O
 class ConfigManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tollamer-config-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
-    engine::Platform::SetPersistentDataPath(_dir.string());
+    _dir = UseNewDataFolder("config");
     engine::Application::ResetForTests();
     ConfigManager::SetCypher(KEY, SALT);
     RunScript("$trace = \"\";");

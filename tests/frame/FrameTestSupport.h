@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/DataFolder.h"
 #include "engine/Platform.h"
 #include "frame/DateTime.h"
 
@@ -21,11 +22,7 @@ class DataFolderTest : public ::testing::Test {
   void SetUp() override {
     setenv("TZ", TEST_TZ, 1);
     tzset();
-    auto base = std::filesystem::temp_directory_path();
-    std::string pattern = (base / "tollamer-frame-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
-    engine::Platform::SetPersistentDataPath(_dir.string());
+    _dir = UseNewDataFolder("frame");
   }
   void TearDown() override {
     DateTime::SetClock(nullptr);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/DataFolder.h"
 #include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -22,10 +23,7 @@
 class VisualTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tollamer-visual-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
-    engine::Platform::SetPersistentDataPath(_dir.string());
+    _dir = UseNewDataFolder("visual");
     engine::Application::ResetForTests();
     engine::Application::UseFixedStep(0.02f);
     engine::TweenManager::Reset();

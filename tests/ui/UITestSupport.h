@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DataFolder.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
@@ -106,11 +107,7 @@ inline engine::Vector2 ScreenCenter(engine::RectTransform* rt) {
 class UITestBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto base = std::filesystem::temp_directory_path();
-    std::string pattern = (base / "tollamer-ui-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dir = pattern;
-    engine::Platform::SetPersistentDataPath(_dir.string());
+    _dir = UseNewDataFolder("ui");
     engine::Application::ResetForTests();
     engine::TweenManager::Reset();
     engine::Application::UseFixedStep(0.02f);
