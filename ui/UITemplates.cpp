@@ -1,5 +1,6 @@
 #include "ui/UITemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -11,14 +12,21 @@
 #include "engine/canvas/HorizontalLayoutGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/particles/ParticleSystem.h"
 #include "ui/FlyToUITemplates.h"
 #include "ui/IngameScreen.h"
 #include "ui/LevelTopPanel.h"
 #include "ui/MainMenuScreen.h"
 #include "ui/ObjectiveDisplay.h"
+#include "ui/PathPUBar.h"
+#include "ui/PetitTaquet.h"
 #include "ui/PopUpInfo.h"
+#include "ui/TutoOverlayTemplates.h"
 #include "ui/UIBlocker.h"
 #include "ui/UIController.h"
 
@@ -98,6 +106,24 @@ engine::Button* AddButton(engine::RectTransform* rt, const std::string& sprite, 
   return button;
 }
 
+// A one-shot burst that waits to be played.
+engine::ParticleSystem* AddBurst(const std::string& name, engine::Transform* parent, Color color, int count) {
+  engine::RectTransform* rt = Placed(name, parent, {0.5f, 0.5f}, {}, {10.f, 10.f});
+  auto* fx = rt->gameObject()->AddComponent<engine::ParticleSystem>();
+  fx->main.playOnAwake = false;
+  fx->main.loop = false;
+  fx->main.duration = 0.5f;
+  fx->main.startLifetime = {0.3f, 0.6f};
+  fx->main.startSpeed = {250.f, 450.f};
+  fx->main.startSize = {12.f, 24.f};
+  fx->main.startColor = color;
+  fx->emission.rateOverTime = 0.f;
+  fx->emission.bursts = {engine::ParticleBurst{0.f, count, 1, 0.01f, 1.f}};
+  fx->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  fx->shape.radius = 20.f;
+  return fx;
+}
+
 engine::CanvasScaler* AddCanvas(engine::GameObject* go, int sortingOrder) {
   auto* canvas = go->AddComponent<engine::Canvas>();
   canvas->sortingOrder = sortingOrder;
@@ -143,6 +169,7 @@ UIController* UITemplates::BuildUserInterface() {
   ui->_objectiveBGLeft = BuildObjectiveEnd(holder->transform(), false);
   ui->_objectiveBGRight = BuildObjectiveEnd(holder->transform(), true);
   FlyToUITemplates::Build(ui, popupObject->transform(), holder->transform());
+  TutoOverlayTemplates::Build(ui->_ingameScreen->transform(), holder->transform());
 
   screensObject->SetActive(true);
   return ui;
@@ -178,12 +205,13 @@ IngameScreen* UITemplates::BuildIngameScreen(engine::Transform* parent, UIContro
   AddImage(body, "ui/Header");
 
   engine::RectTransform* movesTitle = Placed("MoveTitle", body, {0.f, 0.5f}, {30.f, 0.f}, {220.f, 220.f}, {0.f, 0.5f});
-  top->_moveTitleTransform = movesTitle;
   AddImage(movesTitle, "ui/GoalTile", Color::FromHex("#ffe9b3"), false);
   AddLabel(Anchored("MovesCaption", movesTitle, {0.f, 1.f}, {1.f, 1.f}, {0.f, -70.f}, {0.f, -10.f}), "MOVES", 34.f,
            TEXT_DARK);
   ui->_movesText = AddLabel(Anchored("Moves", movesTitle, {0.f, 0.f}, {1.f, 1.f}, {0.f, 10.f}, {0.f, -60.f}), "0", 96.f,
                             TEXT_DARK);
+  // The number itself: the last-moves bonus counts it down and starts its trails there.
+  top->_moveTitleTransform = ui->_movesText->transform();
 
   engine::RectTransform* goals = Anchored("Goals", body, {0.f, 0.f}, {1.f, 1.f}, {270.f, 10.f}, {-20.f, -10.f});
   ui->_goalsText = AddLabel(Anchored("GoalsCaption", goals, {0.f, 1.f}, {1.f, 1.f}, {0.f, -56.f}, {0.f, -6.f}), "GOAL",
@@ -195,6 +223,7 @@ IngameScreen* UITemplates::BuildIngameScreen(engine::Transform* parent, UIContro
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
   ui->_objectiveDisplayParent = row;
+  top->_objectiveContainer = row->gameObject();
 
   // Shown in place of the goal row during the last-moves bonus.
   engine::RectTransform* coins = Stretched("Coins", goals);
@@ -202,9 +231,68 @@ IngameScreen* UITemplates::BuildIngameScreen(engine::Transform* parent, UIContro
   engine::RectTransform* coin = Placed("CoinIcon", coins, {0.5f, 0.5f}, {-60.f, -20.f}, {110.f, 110.f});
   AddImage(coin, "pieces/Coin", Color::white, false)->preserveAspect = true;
   top->_coinTransform = coin;
+  top->_coinContainer = coins->gameObject();
+  top->_pieceText = AddLabel(Placed("CoinCount", coins, {0.5f, 0.5f}, {90.f, -20.f}, {200.f, 110.f}), "0", 80.f);
+  top->_fxCoin = AddBurst("CoinFX", coin, Color::FromHex("#ffd84a"), 8);
+
+  engine::RectTransform* settings = Placed("SettingsButton", body, {1.f, 1.f}, {-16.f, -16.f}, {90.f, 90.f}, {1.f, 1.f});
+  top->settingsButton = AddButton(settings, "ui/ButtonGrey", "II", 40.f);
+  top->_pathPUBar = BuildPathPUBar(body);
 
   ui->_footerRect = Anchored("Footer", root, {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 240.f});
   return screen;
+}
+
+PathPUBar* UITemplates::BuildPathPUBar(engine::Transform* parent) {
+  // Hangs under the top bar, centred.
+  engine::RectTransform* root = Placed("PathPUBar", parent, {0.5f, 0.f}, {0.f, -12.f}, {600.f, 56.f}, {0.5f, 1.f});
+  auto* bar = root->gameObject()->AddComponent<PathPUBar>();
+  AddImage(root, "", Color{0.f, 0.f, 0.f, 0.35f}, false);
+  engine::RectTransform* minimum = Placed("MinimumBG", root, {0.f, 0.5f}, {4.f, 0.f}, {100.f, 43.f}, {0.f, 0.5f});
+  AddImage(minimum, "", Color{1.f, 1.f, 1.f, 0.25f}, false);
+  bar->_mininmumBarBG = minimum;
+
+  engine::RectTransform* area = Anchored("FillArea", root, {0.f, 0.f}, {1.f, 1.f}, {4.f, 6.f}, {-4.f, -6.f});
+  engine::RectTransform* fill = Stretched("Fill", area);
+  engine::Image* fillImage = AddImage(fill, "ui/ButtonGrey", Color::black, false);
+  bar->_fillImage = fillImage;
+  auto* slider = root->gameObject()->AddComponent<engine::Slider>();
+  slider->fillRect = fill;
+  slider->transition = engine::Selectable::Transition::None;
+  slider->SetInteractable(false);
+  bar->_fillBar = slider;
+  bar->_notEnoughSprite = engine::SpriteLibrary::Get("ui/ButtonGrey");
+  bar->_normalSprite = engine::SpriteLibrary::Get("ui/Button");
+  bar->_fullSprite = engine::SpriteLibrary::Get("ui/GoalTile");
+
+  bar->_barRT = Stretched("Ticks", root);
+  bar->_counter = AddLabel(Placed("Counter", root, {0.f, 0.5f}, {-14.f, 0.f}, {90.f, 56.f}, {1.f, 0.5f}), "0", 44.f);
+  bar->_particle = AddBurst("FullFX", root, Color::FromHex("#fff2a8"), 20);
+
+  // The tick template, copied for each threshold under "Ticks".
+  engine::RectTransform* tickRoot = Placed("PetitTaquet", root, {0.5f, 0.5f}, {}, {56.f, 56.f});
+  tickRoot->gameObject()->SetActive(false);
+  auto* tick = tickRoot->gameObject()->AddComponent<PetitTaquet>();
+  tick->_taquet = AddImage(Placed("Taquet", tickRoot, {0.5f, 1.f}, {0.f, 20.f}, {6.f, 50.f}, {0.5f, 1.f}), "",
+                           Color::white, false);
+  tick->_powerUpImage = AddImage(Placed("PowerUp", tickRoot, {0.5f, 0.5f}, {0.f, -10.f}, {52.f, 52.f}), "",
+                                 Color::white, false);
+  tick->_powerUpImage->preserveAspect = true;
+  tick->_powerUpImage2 = AddImage(Placed("PowerUpGlow", tickRoot, {0.5f, 0.5f}, {0.f, -10.f}, {64.f, 64.f}), "",
+                                  Color{1.f, 1.f, 1.f, 0.f}, false);
+  tick->_powerUpImage2->preserveAspect = true;
+  auto* anim = tickRoot->gameObject()->AddComponent<engine::Animator>();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "PetitTaquet";
+  engine::AnimatorControllerLayer layer;
+  layer.name = "Base";
+  layer.states = {{"Off", nullptr, 1.f}, {"On", nullptr, 1.f}, {"Activate", nullptr, 1.f}};
+  layer.defaultState = "Off";
+  controller->layers.push_back(std::move(layer));
+  anim->runtimeAnimatorController = controller;
+  tick->_anim = anim;
+  bar->petitTaquetTemplate = tick;
+  return bar;
 }
 
 UIBlocker* UITemplates::BuildClickBlocker(engine::Transform* parent) {

@@ -1,0 +1,124 @@
+#include "ui/TutoOverlayTemplates.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/TextLabel.h"
+#include "ui/RuzizAdodedIvoriva.h"
+#include "ui/UIMarieLouise.h"
+#include "ui/UITutoSetter.h"
+
+namespace UI {
+
+namespace {
+
+using engine::Vector2;
+
+engine::RectTransform* NewRect(const std::string& name, engine::Transform* parent) {
+  return static_cast<engine::RectTransform*>(
+      engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());
+}
+
+engine::RectTransform* Anchored(const std::string& name, engine::Transform* parent, Vector2 anchorMin,
+                                Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+  engine::RectTransform* rt = NewRect(name, parent);
+  rt->SetAnchorMin(anchorMin);
+  rt->SetAnchorMax(anchorMax);
+  rt->SetOffsetMin(offsetMin);
+  rt->SetOffsetMax(offsetMax);
+  return rt;
+}
+
+engine::RectTransform* Placed(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                              Vector2 size) {
+  engine::RectTransform* rt = NewRect(name, parent);
+  rt->SetAnchorMin(anchor);
+  rt->SetAnchorMax(anchor);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+// One side of the mat: black, catching the pointer.
+engine::Image* MatSide(const std::string& name, engine::RectTransform* window, Vector2 anchorMin, Vector2 anchorMax,
+                       Vector2 offsetMin, Vector2 offsetMax) {
+  engine::RectTransform* rt = Anchored(name, window, anchorMin, anchorMax, offsetMin, offsetMax);
+  auto* image = rt->gameObject()->AddComponent<engine::Image>();
+  image->color = engine::Color(0.f, 0.f, 0.f, 0.f);
+  image->raycastTarget = true;
+  auto* button = rt->gameObject()->AddComponent<engine::Button>();
+  button->transition = engine::Selectable::Transition::None;
+  button->targetGraphic = image;
+  return image;
+}
+
+}  // namespace
+
+UIMarieLouise* TutoOverlayTemplates::BuildOverlay(engine::Transform* holder) {
+  engine::RectTransform* root = Anchored("UIMarieLouise", holder, {0.f, 0.f}, {1.f, 1.f}, {}, {});
+  root->gameObject()->SetActive(false);
+  auto* overlay = root->gameObject()->AddComponent<UIMarieLouise>();
+  overlay->_uiCanvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
+
+  engine::RectTransform* window = Placed("Window", root, {0.5f, 0.5f}, {}, {WINDOW_SIZE, WINDOW_SIZE});
+  overlay->_uiMaskRT = window;
+  // Four sides around the window, the top and bottom ones spanning the corners.
+  const float r = MAT_REACH;
+  overlay->bgImage = MatSide("MatTop", window, {0.f, 1.f}, {1.f, 1.f}, {-r, 0.f}, {r, r});
+  overlay->_matParts.emplace_back(MatSide("MatBottom", window, {0.f, 0.f}, {1.f, 0.f}, {-r, -r}, {r, 0.f}));
+  overlay->_matParts.emplace_back(MatSide("MatLeft", window, {0.f, 0.f}, {0.f, 1.f}, {-r, 0.f}, {0.f, 0.f}));
+  overlay->_matParts.emplace_back(MatSide("MatRight", window, {1.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {r, 0.f}));
+
+  engine::RectTransform* box = Placed("TextContainer", root, {0.5f, 0.5f}, {0.f, 500.f}, {900.f, 260.f});
+  overlay->_uiTextContainerRT = box;
+  engine::RectTransform* captionRT = Anchored("Caption", box, {0.f, 0.f}, {1.f, 1.f}, {}, {});
+  auto* caption = captionRT->gameObject()->AddComponent<engine::TextLabel>();
+  caption->fontSize = 56.f;
+  caption->color = engine::Color::white;
+  caption->alignment = engine::TextAlignment::Center;
+  caption->richText = true;
+  caption->raycastTarget = false;
+  overlay->_captionText = caption;
+  return overlay;
+}
+
+UITutoSetter* TutoOverlayTemplates::BuildSetter(const char* name, engine::Transform* parent) {
+  engine::RectTransform* root = Anchored(name, parent, {0.f, 0.f}, {1.f, 1.f}, {}, {});
+  auto* setter = root->gameObject()->AddComponent<UITutoSetter>();
+  setter->_focusRT = Placed("Focus", root, {0.5f, 0.5f}, {}, {WINDOW_SIZE, WINDOW_SIZE});
+  setter->_textRT = Placed("Text", root, {0.5f, 0.5f}, {}, {900.f, 260.f});
+  return setter;
+}
+
+RuzizAdodedIvoriva* TutoOverlayTemplates::Build(engine::Transform* ingameScreen, engine::Transform* holder) {
+  auto* manager = engine::GameObject::Create("TutoOverlay")->AddComponent<RuzizAdodedIvoriva>();
+  manager->_uIMarieLouiseBase = BuildOverlay(holder);
+
+  // Over the board: the window on the board area, the caption above it (moved onto the
+  // board's top line when shown).
+  UITutoSetter* gpe = BuildSetter("GPETutoSetter", ingameScreen);
+  gpe->FocusRT()->SetSizeDelta({1000.f, 1000.f});
+  gpe->TextRT()->SetAnchoredPosition({0.f, 560.f});
+  manager->_gpeTutoSetter = gpe;
+
+  // At the boost bar, above the footer; the caption just over it.
+  UITutoSetter* boost = BuildSetter("BoostTutoSetter", ingameScreen);
+  engine::RectTransform* focus = boost->FocusRT();
+  focus->SetAnchorMin({0.5f, 0.f});
+  focus->SetAnchorMax({0.5f, 0.f});
+  focus->SetSizeDelta({1040.f, 240.f});
+  focus->SetAnchoredPosition({0.f, 360.f});
+  engine::RectTransform* text = boost->TextRT();
+  text->SetAnchorMin({0.5f, 0.f});
+  text->SetAnchorMax({0.5f, 0.f});
+  text->SetAnchoredPosition({0.f, 640.f});
+  manager->_boostTutoSetter = boost;
+  return manager;
+}
+
+}  // namespace UI
