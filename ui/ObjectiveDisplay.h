@@ -1,15 +1,19 @@
 #pragma once
-// The goal tile of one objective: its icon and the count still to collect. Collected pieces
-// fly to its rectangle.
+// The goal tile of one objective: its icon and the count still to collect; it bumps on
+// progress and pops a tick on completion (a cross on loss). Collected pieces fly to its
+// rectangle.
 
 #include <memory>
 
 #include "board/Level.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace engine {
+class GameObject;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class TextLabel;
 }  // namespace engine
@@ -26,10 +30,18 @@ class ObjectiveDisplay : public engine::Component {
   ENGINE_COMPONENT(ObjectiveDisplay)
 
  public:
-  // Shows the objective; enableFX lets its bumps play the tile's effect.
+  ObjectiveDisplay() = default;
+  // A copy is bound to no objective.
+  ObjectiveDisplay(const ObjectiveDisplay& other);
+
+  // Binds the tile to the objective for its whole life; enableFX lets its bumps play the effect.
   void Init(std::shared_ptr<ObjectiveBase> objective, bool enableFX);
-  // The remaining count.
+  // The icon and the remaining count ("?" once nothing is left to collect).
   void Refresh();
+  void Bump();
+  void SetWin();
+  void SetLose();
+  void DisableText();
 
   Grid::Level::Cell::TileItem TileItem() const { return _tileItem; }
   void SetTileItem(Grid::Level::Cell::TileItem value) { _tileItem = value; }
@@ -37,16 +49,23 @@ class ObjectiveDisplay : public engine::Component {
   void SetRect(engine::RectTransform* value) { _rect.Reset(value); }
   const std::shared_ptr<ObjectiveBase>& Objective() const { return _objective; }
 
+  void OnDestroy() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   friend class UI::UITemplates;
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::TextLabel> _text;
+  engine::Ref<engine::GameObject> _tickImage;
+  engine::Ref<engine::GameObject> _crossImage;
+  engine::Ref<engine::ParticleSystem> _fx;
   bool _fxEnabled = true;
   std::shared_ptr<ObjectiveBase> _objective;
   Grid::Level::Cell::TileItem _tileItem = Grid::Level::Cell::TileItem::RandomColor;
   engine::Ref<engine::RectTransform> _rect;
+  engine::EventToken _refreshToken{}, _bumpToken{}, _winToken{};
+
+  void Unsubscribe();
 };
 
 }  // namespace Objectives

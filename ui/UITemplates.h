@@ -16,6 +16,7 @@ namespace UI {
 
 class IngameScreen;
 class MainMenuScreen;
+class PathPUBar;
 class PopUpInfo;
 class UIBlocker;
 class UIController;
@@ -37,6 +38,7 @@ class UITemplates {
   static MainMenuScreen* BuildMainMenuScreen(engine::Transform* parent, UIController* ui);
   static IngameScreen* BuildIngameScreen(engine::Transform* parent, UIController* ui);
   static UIBlocker* BuildClickBlocker(engine::Transform* parent);
+  static PathPUBar* BuildPathPUBar(engine::Transform* parent);
 };
 
 }  // namespace UI
