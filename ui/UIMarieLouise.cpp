@@ -87,8 +87,10 @@ void UIMarieLouise::ShowVisual(UITutoSetter* setter, std::string text, CloseCall
   };
   if (GameManager* game = GameManager::Instance()) {
     game->WaitForEndOfFrameAndDo(place);
-  } else {
+  } else if (gameObject()->activeInHierarchy()) {
     StartRoutine(AtEndOfFrame(place));
+  } else {
+    place();  // nothing runs routines for a hidden overlay
   }
 
   if (engine::TextLabel* caption = _captionText.Get()) caption->text = std::move(text);
