@@ -21,6 +21,7 @@
 #include "engine/sdl/SdlAudioOutput.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "frame/GameManager.h"
+#include "frame/WaitForServices.h"
 #include "ui/UIController.h"
 #include "scenes/Scenes.h"
 
@@ -174,6 +175,9 @@ int main(int argc, char** argv) {
     engine::Application::AddFrameHook(engine::FramePhase::Draw, [target] { target->DrawFrame(); });
   }
 
+  // Without a window there is no player to ask for consent; such runs go on without storing an
+  // answer, so the game window still asks.
+  WaitForServices::Unattended = !windowed;
   scenes::RegisterScenes();
   engine::SceneManager::LoadScene(scenes::FirstScene());
 

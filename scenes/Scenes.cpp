@@ -13,12 +13,14 @@
 #include "frame/BoostController.h"
 #include "frame/CurrencyManager.h"
 #include "frame/GameManager.h"
+#include "frame/InitAttribution.h"
 #include "frame/LocalAnalyticsService.h"
 #include "frame/NotificationManager.h"
 #include "frame/QuestManager.h"
 #include "frame/RuzizAdodedIvoriva.h"
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
+#include "scenes/BootScene.h"
 #include "scenes/GameSounds.h"
 #include "scenes/GameTables.h"
 #include "scenes/LevelList.h"
@@ -28,8 +30,6 @@
 namespace scenes {
 
 namespace {
-
-constexpr const char* BOOT_SCENE = "Boot";
 
 template <class T>
 T* Make(const std::string& name) {
@@ -41,7 +41,7 @@ T* Make(const std::string& name) {
 void BuildGame(engine::Scene& /*scene*/) {
   // The boot scene starts analytics before it loads this scene; run on its own (tools, the
   // headless game), this scene starts the local service itself.
-  if (!engine::SceneManager::GetSceneByName(BOOT_SCENE) && !TrackingManager::IsInitialized()) {
+  if (!engine::SceneManager::GetSceneByName(BootScene::NAME) && !TrackingManager::IsInitialized()) {
     TrackingManager::OnAnalyticsInitialized(std::make_shared<LocalAnalyticsService>());
   }
   Make<ConfigManager>("ConfigManager");
@@ -56,6 +56,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   Make<NotificationManager>("NotificationManager");
   MakeSoundManager();
   Make<AndroidTriggerHaptics>("AndroidTriggerHaptics");
+  Make<InitAttribution>("InitAttribution");
   UI::UITemplates::BuildUserInterface();
 
   auto* quests = Make<QuestManager>("QuestManager");
@@ -102,9 +103,12 @@ void BuildGame(engine::Scene& /*scene*/) {
 
 }  // namespace
 
-void RegisterScenes() { engine::SceneManager::RegisterScene(GameSceneName(), BuildGame); }
+void RegisterScenes() {
+  engine::SceneManager::RegisterScene(BootScene::NAME, BootScene::Build);
+  engine::SceneManager::RegisterScene(GameSceneName(), BuildGame);
+}
 
-std::string FirstScene() { return GameSceneName(); }
+std::string FirstScene() { return BootScene::NAME; }
 
 std::string GameSceneName() { return "Game"; }
 
