@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "UITestSupport.h"
+#include "board/CameraRig.h"
 #include "engine/Time.h"
+#include "engine/draw/Camera.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -380,6 +382,36 @@ TEST_F(GridDisplayTest, ABoostIntroductionDimsTheInterfaceAndReleasesOneClickBlo
   EXPECT_FLOAT_EQ(overlay->bgImage->color.a, 0.8f);
   overlay->OnClick();
   EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutoOverlayTest, AGameplayCaptionSitsOnTheBoardsTopLineCentredInItsParent) {
+  engine::GameObject* rigObject = engine::GameObject::Create("CameraRig");
+  auto* camera = engine::GameObject::Create("Camera", rigObject->transform())->AddComponent<engine::Camera>();
+  camera->transform()->SetPosition({0.5f, -1.f, -10.f});
+  auto* rig = rigObject->AddComponent<CameraRig>();
+  rig->Camera = camera;
+  ASSERT_EQ(CameraRig::Instance(), rig);
+  const float expectedY = camera->WorldToScreenPoint({0.f, 1.8f, 0.f}).y;
+  EXPECT_NEAR(expectedY, 960.f + 2.8f / 5.f * 960.f, 1.f);
+
+  engine::Application::Step();  // the screens laid out, as long before any tutorial
+  TutoStep step;
+  step.Caption = "Match [three]";
+  manager->ShowGamePlayTutoMarieLouise(step);
+  engine::RectTransform* text = manager->GPETutoSetter()->TextRT();
+  EXPECT_NEAR(text->position().y, expectedY, 0.5f);
+  EXPECT_FLOAT_EQ(text->localPosition().x, 0.f);
+
+  engine::Application::Step();
+  UIMarieLouise* overlay = manager->GPETutoSetter()->GetComponentInChildren<UIMarieLouise>();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_NEAR(text->position().y, expectedY, 0.5f);
+  EXPECT_NEAR(overlay->TextContainerRT()->position().y, expectedY, 0.5f);
+  EXPECT_NEAR(overlay->TextContainerRT()->position().x, text->position().x, 0.5f);
 }
 
 }  // namespace
