@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -15,7 +16,9 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "engine/canvas/Button.h"
+#include "engine/Input.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/TextLabel.h"
 #include "frame/GameManager.h"
@@ -66,10 +69,17 @@ class BootSceneTest : public frametest::DataFolderTest {
   }
   PopUpGDPR* Popup() { return engine::FindObjectOfType<PopUpGDPR>(true); }
   bool PopupShown() { return engine::GameObject::Find("BootCanvas/PopUpGDPR/View") != nullptr; }
+  // A tap on the accept button, through the pointer and the event system.
   void Accept() {
     engine::GameObject* button = engine::GameObject::Find("BootCanvas/PopUpGDPR/View/Panel/AcceptButton");
     ASSERT_NE(button, nullptr);
-    button->GetComponent<engine::Button>()->onClick.Invoke();
+    engine::Canvas::ForceUpdateCanvases();
+    std::array<engine::Vector3, 4> corners;
+    static_cast<engine::RectTransform*>(button->transform())->GetWorldCorners(corners);
+    engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::ScriptedInput input;
+    input.Tap(engine::Vector2(centre.x, centre.y));
+    engine::Application::RunFrames(2);
   }
   std::string AnalyticsLog() {
     std::ifstream in(Dir() / "analytics.jsonl");
@@ -213,7 +223,11 @@ TEST_F(BootSceneTest, ClicksOnTheTextOpenOnlyItsTwoLinks) {
     popup->OnPointerClick(data);
   };
 
-  click(pointOf("Terms"));
+  // A tap on the shown text goes through the event system to the popup.
+  engine::ScriptedInput input;
+  input.Tap(pointOf("Terms"));
+  engine::Application::RunFrames(2);
+  ASSERT_EQ(opened, (std::vector<std::string>{scenes::BootScene::TERMS_OF_USE_URL}));
   click(pointOf("Privacy"));
   click(pointOf("analytics"));
   click(engine::Vector2(1.f, 1.f));
