@@ -54,6 +54,8 @@ PathPUBar::PathPUBar(const PathPUBar& other)
 void PathPUBar::OnEnable() {
   RefreshHighestMatchCount();
   InitPetitTaquets();
+  // A path left over from before the bar was hidden is no release: the bar starts empty.
+  _lastCount = 0;
   SetFillBarProgression(0, true);
   if (engine::TextLabel* counter = _counter.Get()) counter->text = std::to_string(0);
   Unsubscribe();  // never twice on one board

@@ -346,6 +346,15 @@ Objectives::ObjectiveDisplay* UITemplates::BuildObjectiveDisplay(engine::Transfo
   tile->_image = icon;
   tile->_text = AddLabel(Anchored("Count", root, {0.f, 0.f}, {1.f, 0.f}, {0.f, -6.f}, {-8.f, 56.f}), "0", 46.f,
                          TEXT_DARK, engine::TextAlignment::BottomRight);
+  // The marks pop over the count's corner.
+  engine::RectTransform* tick = Placed("Tick", root, {1.f, 0.f}, {-8.f, 8.f}, {56.f, 56.f}, {1.f, 0.f});
+  AddImage(tick, "ui/Button", Color::FromHex("#3fbf4a"), false);
+  tick->gameObject()->SetActive(false);
+  tile->_tickImage = tick->gameObject();
+  engine::RectTransform* cross = Placed("Cross", root, {1.f, 0.f}, {-8.f, 8.f}, {56.f, 56.f}, {1.f, 0.f});
+  AddImage(cross, "ui/ButtonGrey", Color::FromHex("#e04040"), false);
+  cross->gameObject()->SetActive(false);
+  tile->_crossImage = cross->gameObject();
   return tile;
 }
 
