@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "UITestSupport.h"
+#include "script/interpreter/Registry.h"
+#include "tests/support/ScriptReach.h"
 #include "board/CameraRig.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
@@ -412,6 +414,22 @@ TEST_F(TutoOverlayTest, AGameplayCaptionSitsOnTheBoardsTopLineCentredInItsParent
   EXPECT_NEAR(text->position().y, expectedY, 0.5f);
   EXPECT_NEAR(overlay->TextContainerRT()->position().y, expectedY, 0.5f);
   EXPECT_NEAR(overlay->TextContainerRT()->position().x, text->position().x, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutoOverlayScriptingTest, ScriptsFindTheOverlayTypesAndFormatCaptions) {
+  for (const char* name : {"UI.RuzizAdodedIvoriva", "UI.UIMarieLouise", "UI.UITutoSetter", "UI.GridDisplay"}) {
+    const ZibScript::Type* type = ZibScript::Registry::Instance().FindType(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_TRUE(type->IsRegistered()) << name;
+  }
+  const ZibScript::Value result = scriptreach::Call(scriptreach::Find("UI.RuzizAdodedIvoriva"), "PrettyPrintCaption",
+                                                    ZibScript::Value(), {ZibScript::Value::String("a\\n[b]")});
+  ASSERT_TRUE(result.IsString());
+  EXPECT_EQ(result.AsString(), "a\n" + OPEN + "b" + CLOSE);
 }
 
 }  // namespace
