@@ -5,11 +5,13 @@
 #include <exception>
 #include <random>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "frame/GameManager.h"
 #include "frame/LocalAnalyticsApp.h"
@@ -119,8 +121,13 @@ engine::Routine WaitForServices::InitAnalytics() {
     engine::Log::Error(std::string("Analytics start failed: ") + e.what());
     co_return;
   }
+  // On the fixed step frames outrun the clock: each one then gives the worker up to its own
+  // length of real time, so a run of N frames starts the game as it would in real time.
   co_await engine::WaitUntil{[this] {
-    return _analyticsStart.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    auto patience = engine::Application::usingFixedStep()
+                        ? std::chrono::duration<float>(engine::Time::deltaTime())
+                        : std::chrono::duration<float>(0.f);
+    return _analyticsStart.wait_for(patience) == std::future_status::ready;
   }};
   try {
     _analyticsStart.get();
