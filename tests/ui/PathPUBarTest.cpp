@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HudTestSupport.h"
+#include "tests/support/ScriptReach.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/Image.h"
@@ -188,6 +189,20 @@ TEST_F(PathPUBarTest, HidingDropsTheTicksAndShowingRebuildsThemAndListensOnce) {
   // The old ticks are gone at the end of the frame; only the new ones stay under the bar.
   engine::Application::Step();
   EXPECT_EQ(bar->transform()->Find("Ticks")->childCount(), 3);
+}
+
+TEST_F(PathPUBarTest, ScriptsReachTheTopBarThePathBarAndTheTicks) {
+  for (const char* name : {"UI.LevelTopPanel", "UI.PathPUBar", "UI.PetitTaquet", "UI.CoinPanel", "UI.CoinUI",
+                           "Objectives.ObjectiveDisplay"}) {
+    EXPECT_NO_THROW(scriptreach::Find(name)) << name;
+  }
+  const ZibScript::Type* barType = scriptreach::Find("UI.PathPUBar");
+  scriptreach::Call(barType, "OnPathCountChanged", ZibScript::ToValue(bar), {ZibScript::ToValue(6)});
+  EXPECT_EQ(counter->text, "6");
+  const ZibScript::Type* tickType = scriptreach::Find("UI.PetitTaquet");
+  EXPECT_TRUE(ZibScript::FromValue<bool>(tickType->GetProperty("Highlight")->GetValue(ZibScript::ToValue(Tick(1)))));
+  scriptreach::Call(scriptreach::Find("UI.LevelTopPanel"), "ShowCoins", ZibScript::ToValue(top), {ZibScript::ToValue(true)});
+  EXPECT_TRUE(top->CoinTranform()->parent()->gameObject()->activeSelf());
 }
 
 }  // namespace
