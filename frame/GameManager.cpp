@@ -19,10 +19,11 @@
 #include "frame/JsonUtils.h"
 #include "frame/NotificationManager.h"
 #include "frame/QuestManager.h"
-#include "frame/RuzizAdodedIvoriva.h"
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
 #include "frame/VarnixEvents.h"
+#include "frame/WaitForServices.h"
+#include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -127,6 +128,9 @@ engine::Routine GameManager::IWaitForConfigToBeLoaded() {
   while (_loadingContent) co_await engine::NextFrame{};
 
   Init();
+  if (WaitForServices* boot = WaitForServices::Instance()) {
+    boot->HideSplashScreen();
+  }
   RefreshSessionStart(false);
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LogAppEvent("init_complete");
 }

@@ -26,7 +26,9 @@
 class BoostController;
 class CurrencyManager;
 class QuestManager;
+namespace UI {
 class RuzizAdodedIvoriva;
+}
 namespace Grid {
 class LevelView;
 }
@@ -51,7 +53,7 @@ class GameManager : public engine::Component {
   engine::Ref<::QuestManager> QuestManager;
   engine::Ref<::CurrencyManager> CurrencyManager;
   engine::Ref<::BoostController> BoostController;
-  engine::Ref<::RuzizAdodedIvoriva> RuzizAdodedIvoriva;
+  engine::Ref<UI::RuzizAdodedIvoriva> RuzizAdodedIvoriva;
   float NextLevelTransitionDuration = 0.2f;
   std::vector<Grid::ItemTypeData> Items;
   std::vector<Grid::ComboItemData> Combos;

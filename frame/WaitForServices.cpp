@@ -13,11 +13,9 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/canvas/CanvasScaler.h"
-#include "frame/GameManager.h"
 #include "frame/LocalAnalyticsApp.h"
 #include "frame/PopUpGDPR.h"
 #include "frame/TrackingManager.h"
-#include "ui/UIController.h"
 
 WaitForServices* WaitForServices::_instance = nullptr;
 
@@ -47,14 +45,6 @@ void WaitForServices::Awake() {
 }
 
 void WaitForServices::Start() { StartRoutine(WaitForServicesAndInit()); }
-
-void WaitForServices::Update() {
-  // The splash must not outlive the start-up: once the game's interface is up, it goes.
-  engine::GameObject* splash = _toDeactivate.Get();
-  if (!splash || !splash->activeSelf() || !GameManager::IsInitialized) return;
-  UI::UIController* ui = UI::UIController::Instance();
-  if (ui && ui->IsInitialized()) HideSplashScreen();
-}
 
 void WaitForServices::OnDestroy() {
   if (_instance == this) _instance = nullptr;

@@ -39,7 +39,6 @@ class WaitForServices : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
   void HideSplashScreen();

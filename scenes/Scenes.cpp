@@ -17,7 +17,6 @@
 #include "frame/LocalAnalyticsService.h"
 #include "frame/NotificationManager.h"
 #include "frame/QuestManager.h"
-#include "frame/RuzizAdodedIvoriva.h"
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
 #include "scenes/BootScene.h"
@@ -25,6 +24,7 @@
 #include "scenes/GameTables.h"
 #include "scenes/LevelList.h"
 #include "scenes/QuestTables.h"
+#include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UITemplates.h"
 
 namespace scenes {
@@ -64,7 +64,6 @@ void BuildGame(engine::Scene& /*scene*/) {
   auto* currency = Make<CurrencyManager>("CurrencyManager");
   currency->softCurrency = Currency::SoftCurrency(nullptr, "coin");
   auto* boosts = Make<BoostController>("BoostController");
-  auto* overlay = Make<RuzizAdodedIvoriva>("RuzizAdodedIvoriva");
   auto* board = Make<Grid::LevelView>("Board");
   // The rig turns about y, then x, then shifts by its offset; the camera looks at the board
   // plane from in front of it.
@@ -90,7 +89,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   game->QuestManager = quests;
   game->CurrencyManager = currency;
   game->BoostController = boosts;
-  game->RuzizAdodedIvoriva = overlay;
+  game->RuzizAdodedIvoriva = UI::RuzizAdodedIvoriva::Instance();
   game->BlurEffect = blur;
   game->LevelView = board;
   // The configuration address is left to the build that ships with a server; the cache

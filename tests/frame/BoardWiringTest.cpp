@@ -10,6 +10,7 @@
 #include "frame/Vibrator.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
+#include "ui/RuzizAdodedIvoriva.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ TEST_F(BoardWiringTest, TheSceneHoldsTheBoardAndTheRigCamera) {
   EXPECT_EQ(board, engine::FindObjectOfType<Grid::LevelView>());
   ASSERT_NE(CameraRig::Instance(), nullptr);
   EXPECT_EQ(CameraRig::Instance()->Camera.Get(), engine::Camera::main());
+  // The tutorial overlay the game manager holds is the interface's own.
+  ASSERT_NE(UI::RuzizAdodedIvoriva::Instance(), nullptr);
+  EXPECT_EQ(game->RuzizAdodedIvoriva.Get(), UI::RuzizAdodedIvoriva::Instance());
 }
 
 TEST_F(BoardWiringTest, LevelBuildsAndLevelCommandsReachTheBoard) {
