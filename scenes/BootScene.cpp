@@ -12,6 +12,7 @@
 #include "engine/draw/SpriteLibrary.h"
 #include "frame/PopUpGDPR.h"
 #include "frame/WaitForServices.h"
+#include "ui/TemplateParts.h"
 #include "ui/UITemplates.h"
 
 namespace scenes {
@@ -20,6 +21,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using namespace UI::TemplateParts;
 
 const Color SPLASH_BACKGROUND = Color::FromHex("#5fb8e6");
 const Color TEXT_DARK = Color::FromHex("#5a3d1e");
@@ -28,42 +30,6 @@ const Color DIM = Color(0.f, 0.f, 0.f, 0.6f);
 constexpr const char* CONSENT_TEXT =
     "We use analytics to make Tollamer better. By playing, you accept our "
     "<link=\"TermsOfUse\">Terms of Use</link> and our <link=\"PrivacyPolicy\">Privacy Policy</link>.";
-
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                            Vector2 offsetMin = {}, Vector2 offsetMax = {}) {
-  auto* rt = static_cast<engine::RectTransform*>(
-      engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());
-  rt->SetAnchorMin(anchorMin);
-  rt->SetAnchorMax(anchorMax);
-  rt->SetOffsetMin(offsetMin);
-  rt->SetOffsetMax(offsetMax);
-  return rt;
-}
-
-engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent) {
-  return Rect(name, parent, {0.f, 0.f}, {1.f, 1.f});
-}
-
-engine::Image* AddImage(engine::RectTransform* rt, const std::string& sprite, Color color, bool raycastTarget) {
-  auto* image = rt->gameObject()->AddComponent<engine::Image>();
-  if (!sprite.empty()) {
-    image->sprite = engine::SpriteLibrary::Get(sprite);
-    if (image->sprite && image->hasBorder()) image->type = engine::Image::Type::Sliced;
-  }
-  image->color = color;
-  image->raycastTarget = raycastTarget;
-  return image;
-}
-
-engine::TextLabel* AddLabel(engine::RectTransform* rt, const std::string& text, float size, Color color) {
-  auto* label = rt->gameObject()->AddComponent<engine::TextLabel>();
-  label->text = text;
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = engine::TextAlignment::Center;
-  label->raycastTarget = false;
-  return label;
-}
 
 }  // namespace
 
@@ -82,7 +48,7 @@ void BootScene::Build(engine::Scene& /*scene*/) {
 
   engine::RectTransform* splash = Stretched("Splash", canvasObject->transform());
   AddImage(splash, "", SPLASH_BACKGROUND, false);
-  AddLabel(Rect("Title", splash, {0.f, 0.55f}, {1.f, 0.75f}), "Tollamer", 140.f, Color::white);
+  AddLabel(Anchored("Title", splash, {0.f, 0.55f}, {1.f, 0.75f}), "Tollamer", 140.f, Color::white);
 
   // The popup: a dimmed screen that swallows clicks, and a panel with the text and the button.
   engine::RectTransform* popupRoot = Stretched("PopUpGDPR", canvasObject->transform());
@@ -93,20 +59,20 @@ void BootScene::Build(engine::Scene& /*scene*/) {
   view->gameObject()->SetActive(false);
   popup->_viewRoot = view->gameObject();
   AddImage(Stretched("Dim", view), "", DIM, true);
-  engine::RectTransform* panel = Rect("Panel", view, {0.08f, 0.3f}, {0.92f, 0.7f});
+  engine::RectTransform* panel = Anchored("Panel", view, {0.08f, 0.3f}, {0.92f, 0.7f});
   AddImage(panel, "ui/Panel", Color::white, true);
-  AddLabel(Rect("Title", panel, {0.f, 0.78f}, {1.f, 0.95f}, {40.f, 0.f}, {-40.f, 0.f}), "Before you play", 72.f,
+  AddLabel(Anchored("Title", panel, {0.f, 0.78f}, {1.f, 0.95f}, {40.f, 0.f}, {-40.f, 0.f}), "Before you play", 72.f,
            TEXT_DARK);
   engine::TextLabel* text =
-      AddLabel(Rect("Text", panel, {0.f, 0.32f}, {1.f, 0.76f}, {60.f, 0.f}, {-60.f, 0.f}), CONSENT_TEXT, 48.f, TEXT_DARK);
+      AddLabel(Anchored("Text", panel, {0.f, 0.32f}, {1.f, 0.76f}, {60.f, 0.f}, {-60.f, 0.f}), CONSENT_TEXT, 48.f, TEXT_DARK);
   // Clicks on the text reach the popup, which opens the link under the pointer.
   text->raycastTarget = true;
   popup->text = text;
-  engine::RectTransform* buttonRect = Rect("AcceptButton", panel, {0.25f, 0.06f}, {0.75f, 0.26f});
+  engine::RectTransform* buttonRect = Anchored("AcceptButton", panel, {0.25f, 0.06f}, {0.75f, 0.26f});
   engine::Image* buttonImage = AddImage(buttonRect, "ui/Button", Color::white, true);
   auto* button = buttonRect->gameObject()->AddComponent<engine::Button>();
   button->targetGraphic = buttonImage;
-  AddLabel(Rect("Label", buttonRect, {0.f, 0.f}, {1.f, 1.f}, {10.f, 14.f}, {-10.f, -6.f}), "ACCEPT", 72.f,
+  AddLabel(Anchored("Label", buttonRect, {0.f, 0.f}, {1.f, 1.f}, {10.f, 14.f}, {-10.f, -6.f}), "ACCEPT", 72.f,
            Color::white);
   engine::Ref<PopUpGDPR> popupRef(popup);
   button->onClick.Subscribe([popupRef] {

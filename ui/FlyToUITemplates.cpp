@@ -8,6 +8,7 @@
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "ui/FlyToUIAnimations.h"
+#include "ui/TemplateParts.h"
 #include "ui/PoppingText.h"
 #include "ui/UIController.h"
 
@@ -17,35 +18,13 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using TemplateParts::NewRect;
+using TemplateParts::Placed;
+using TemplateParts::Stretched;
 
 const Color POPPING_TEXT = Color::FromHex("#fff6d8");
 const Color POPPING_OUTLINE = Color::FromHex("#5a3d1e");
 const Color MESSAGE_BACKGROUND{0.f, 0.f, 0.f, 0.7f};
-
-engine::RectTransform* NewRect(const std::string& name, engine::Transform* parent) {
-  return static_cast<engine::RectTransform*>(
-      engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());
-}
-
-engine::RectTransform* Placed(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                              Vector2 size) {
-  engine::RectTransform* rt = NewRect(name, parent);
-  rt->SetAnchorMin(anchor);
-  rt->SetAnchorMax(anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent, Vector2 offsetMin = {},
-                                 Vector2 offsetMax = {}) {
-  engine::RectTransform* rt = NewRect(name, parent);
-  rt->SetAnchorMin({0.f, 0.f});
-  rt->SetAnchorMax({1.f, 1.f});
-  rt->SetOffsetMin(offsetMin);
-  rt->SetOffsetMax(offsetMax);
-  return rt;
-}
 
 engine::TextLabel* AddLabel(engine::RectTransform* rt, float size, Color color) {
   auto* label = rt->gameObject()->AddComponent<engine::TextLabel>();

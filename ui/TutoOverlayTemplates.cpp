@@ -1,5 +1,7 @@
 #include "ui/TutoOverlayTemplates.h"
 
+#include "ui/TemplateParts.h"
+
 #include <string>
 
 #include "engine/GameObject.h"
@@ -18,31 +20,9 @@ namespace UI {
 namespace {
 
 using engine::Vector2;
-
-engine::RectTransform* NewRect(const std::string& name, engine::Transform* parent) {
-  return static_cast<engine::RectTransform*>(
-      engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());
-}
-
-engine::RectTransform* Anchored(const std::string& name, engine::Transform* parent, Vector2 anchorMin,
-                                Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
-  engine::RectTransform* rt = NewRect(name, parent);
-  rt->SetAnchorMin(anchorMin);
-  rt->SetAnchorMax(anchorMax);
-  rt->SetOffsetMin(offsetMin);
-  rt->SetOffsetMax(offsetMax);
-  return rt;
-}
-
-engine::RectTransform* Placed(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                              Vector2 size) {
-  engine::RectTransform* rt = NewRect(name, parent);
-  rt->SetAnchorMin(anchor);
-  rt->SetAnchorMax(anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
+using TemplateParts::Anchored;
+using TemplateParts::NewRect;
+using TemplateParts::Placed;
 
 // One side of the mat: black, catching the pointer.
 engine::Image* MatSide(const std::string& name, engine::RectTransform* window, Vector2 anchorMin, Vector2 anchorMax,

@@ -26,6 +26,7 @@
 #include "ui/PathPUBar.h"
 #include "ui/PetitTaquet.h"
 #include "ui/PopUpInfo.h"
+#include "ui/TemplateParts.h"
 #include "ui/TutoOverlayTemplates.h"
 #include "ui/UIBlocker.h"
 #include "ui/UIController.h"
@@ -36,63 +37,10 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using namespace TemplateParts;
 
 const Color TEXT_DARK = Color::FromHex("#5a3d1e");
 const Color MENU_BACKGROUND = Color::FromHex("#5fb8e6");
-
-engine::RectTransform* NewRect(const std::string& name, engine::Transform* parent) {
-  return static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());
-}
-
-// Anchored to the given fractions of the parent, with insets (left, bottom) and (right, top).
-engine::RectTransform* Anchored(const std::string& name, engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                                Vector2 offsetMin = {}, Vector2 offsetMax = {}) {
-  engine::RectTransform* rt = NewRect(name, parent);
-  rt->SetAnchorMin(anchorMin);
-  rt->SetAnchorMax(anchorMax);
-  rt->SetOffsetMin(offsetMin);
-  rt->SetOffsetMax(offsetMax);
-  return rt;
-}
-
-engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent) {
-  return Anchored(name, parent, {0.f, 0.f}, {1.f, 1.f});
-}
-
-// A fixed-size rectangle at an anchor point of its parent.
-engine::RectTransform* Placed(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                              Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-  engine::RectTransform* rt = NewRect(name, parent);
-  rt->SetAnchorMin(anchor);
-  rt->SetAnchorMax(anchor);
-  rt->SetPivot(pivot);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-engine::Image* AddImage(engine::RectTransform* rt, const std::string& sprite, Color color = Color::white,
-                        bool raycastTarget = true) {
-  auto* image = rt->gameObject()->AddComponent<engine::Image>();
-  if (!sprite.empty()) {
-    image->sprite = engine::SpriteLibrary::Get(sprite);
-    if (image->sprite && image->hasBorder()) image->type = engine::Image::Type::Sliced;
-  }
-  image->color = color;
-  image->raycastTarget = raycastTarget;
-  return image;
-}
-
-engine::TextLabel* AddLabel(engine::RectTransform* rt, const std::string& text, float size, Color color = Color::white,
-                            engine::TextAlignment alignment = engine::TextAlignment::Center) {
-  auto* label = rt->gameObject()->AddComponent<engine::TextLabel>();
-  label->text = text;
-  label->fontSize = size;
-  label->color = color;
-  label->alignment = alignment;
-  label->raycastTarget = false;
-  return label;
-}
 
 // A sprite button with a centred caption; returns the button, the caption through `label`.
 engine::Button* AddButton(engine::RectTransform* rt, const std::string& sprite, const std::string& caption, float size,
