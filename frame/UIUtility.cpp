@@ -4,11 +4,13 @@
 #include <array>
 
 #include "engine/canvas/RectTransform.h"
+#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 
 namespace Utility {
 
 void UIUtility::OnButtonClicked() {
+  if (GameManager* game = GameManager::Instance()) game->TriggerHaptics(HapticKind::SelectionChange, false);
   if (SoundManager* sound = SoundManager::Instance()) sound->Play("WetClick", false, 0.25f, 1.f);
 }
 

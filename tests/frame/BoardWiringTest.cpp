@@ -11,6 +11,7 @@
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
 #include "ui/RuzizAdodedIvoriva.h"
+#include "frame/UIUtility.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(BoardWiringTest, LevelBuildsAndLevelCommandsReachTheBoard) {
   EXPECT_EQ(board->Level(), nullptr);
 }
 
-TEST_F(BoardWiringTest, InstantPlaySilencesHaptics) {
+TEST_F(BoardWiringTest, InstantPlaySilencesHapticsAndButtonsTickTheVibrator) {
   AndroidTriggerHaptics::ResetStaticsForTests();
   auto vibrator = std::make_shared<LocalVibrator>();
   Vibrator::SetService(vibrator);
@@ -80,6 +81,10 @@ TEST_F(BoardWiringTest, InstantPlaySilencesHaptics) {
   game->TriggerHaptics(HapticKind::ImpactLight, false);
   Grid::LevelView::InstantPlay = false;
   EXPECT_EQ(vibrator->vibrations.size(), 1u);
+  // Button feedback ticks the vibrator too.
+  engine::Application::RunFrames(5);
+  Utility::UIUtility::OnButtonClicked();
+  EXPECT_EQ(vibrator->vibrations.size(), 2u);
   Vibrator::SetService(nullptr);
   AndroidTriggerHaptics::ResetStaticsForTests();
 }
