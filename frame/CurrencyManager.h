@@ -17,6 +17,11 @@ class CurrencyManager : public engine::Component {
   // The debug command AddCoins and GameManager::AddCoins come through here.
   void AddSoftCurrency(int amount) { softCurrency.Add(amount); }
 
+  // Each loaded level starts with no coins won. The subscription waits for the first frame:
+  // the scene is assembled in code and the game manager that holds the board comes later.
+  void Start() override;
+  void OnDestroy() override;
+
  private:
   int _currentCurrencyWon = 0;
 };

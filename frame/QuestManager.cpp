@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "frame/CurrencyManager.h"
+#include "board/LevelView.h"
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
 
@@ -51,10 +52,17 @@ const Quest* QuestManager::CurrentQuest() {
 }
 
 void QuestManager::Init() {
-  // The board's level-failed event discards the pending count once the board exists.
-  const Quest* quest = CurrentQuest();
   GameManager* game = GameManager::Instance();
+  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+    board->OnLevelFailed.Subscribe([this] { DiscardReport(); }, this);
+  }
+  const Quest* quest = CurrentQuest();
   if (quest && game && game->Save()->CurrentQuestObjectiveCount >= quest->Objective.Amount) ClaimQuestReward();
+}
+
+void QuestManager::OnDestroy() {
+  GameManager* game = GameManager::Instance();
+  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) board->OnLevelFailed.UnsubscribeOwner(this);
 }
 
 void QuestManager::Report(const Objectives::ObjectiveReport* report) {

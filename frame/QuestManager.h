@@ -32,6 +32,7 @@ class QuestManager : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // None without a save, below the unlock level, or in weekly mode once the week's quests are
   // all claimed.

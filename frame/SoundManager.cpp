@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "board/LevelView.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManagerConsts.h"
 
@@ -52,8 +53,23 @@ void SoundManager::Awake() {
   }
 }
 
+void SoundManager::Start() {
+  GameManager* game = GameManager::Instance();
+  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+    board->OnLevelLoaded.Subscribe([this] { LevelView_OnLevelLoaded(); }, this);
+    board->OnLevelFailed.Subscribe([this] { LevelView_OnLevelFailed(); }, this);
+    board->OnLevelCompleted.Subscribe([this] { LevelView_OnLevelCompleted(); }, this);
+  }
+}
+
 void SoundManager::OnDestroy() {
   if (_instance.Unchecked() == this) _instance.Reset();
+  GameManager* game = GameManager::Instance();
+  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+    board->OnLevelLoaded.UnsubscribeOwner(this);
+    board->OnLevelFailed.UnsubscribeOwner(this);
+    board->OnLevelCompleted.UnsubscribeOwner(this);
+  }
 }
 
 void SoundManager::Init() {

@@ -26,6 +26,8 @@ class SoundManager : public engine::Component {
   static SoundManager* Instance();
 
   void Awake() override;
+  // Subscribes to the board's level events.
+  void Start() override;
   void OnDestroy() override;
 
   // Applies the settings and starts the menu music.

@@ -12,6 +12,10 @@
 #include "script/interpreter/ScriptContext.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "frame/UIUtility.h"
+#include "engine/audio/AudioSource.h"
+#include "frame/CurrencyManager.h"
+#include "frame/QuestManager.h"
+#include "gameplay/Objectives/ItemObjectiveReport.h"
 
 namespace {
 
@@ -114,3 +118,44 @@ TEST_F(BoardWiringTest, ScriptsReachTheBoardAndTheRig) {
 }
 
 }  // namespace
+
+namespace {
+
+// The looping source heard at more than `volume`.
+engine::AudioSource* PlayingMusic(float volume) {
+  for (engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>()) {
+    if (source->loop && source->isPlaying() && source->volume > volume) return source;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(BoardWiringTest, TheManagersFollowTheBoardsLevelEvents) {
+  GameManager* game = StartGame();
+  game->CurrencyManager->SetCurrentCurrencyWon(7);
+  game->SetLevelIndex(5);  // quests exist from level 5 on
+  // A loaded level starts with no coins won and its own music at half volume.
+  EXPECT_EQ(game->CurrencyManager->CurrentCurrencyWon(), 0);
+  engine::Application::RunFrames(60);  // past the cross-fade from the menu's music
+  engine::AudioSource* music = PlayingMusic(0.4f);
+  ASSERT_NE(music, nullptr);
+  EXPECT_NEAR(music->volume, 0.5f, 1e-3f);
+  EXPECT_EQ(PlayingMusic(0.f), music);
+
+  // A failed level discards the quest's pending count and fades the music down.
+  QuestManager* quests = game->QuestManager.Get();
+  const Quests::Quest* quest = quests->CurrentQuest();
+  ASSERT_NE(quest, nullptr);
+  Objectives::ItemObjectiveReport report(3, quest->Objective.Item);
+  quests->Report(&report);
+  EXPECT_EQ(quests->ReportCount(), 3);
+  engine::Console::Execute("FailLevel");
+  EXPECT_EQ(quests->ReportCount(), 0);
+  engine::Application::RunFrames(40);
+  EXPECT_NEAR(music->volume, 0.1f, 1e-3f);
+
+  // A destroyed manager leaves the board's events.
+  engine::DestroyImmediate(game->CurrencyManager->gameObject());
+  game->SetLevelIndex(5);
+}
