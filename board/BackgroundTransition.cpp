@@ -31,8 +31,7 @@ void BackgroundTransition::Start() {
     engine::Log::Error("You need at least one background");
     return;
   }
-  GameManager* game = GameManager::Instance();
-  _board = game ? game->LevelView.Get() : nullptr;
+  _board = GameLevelView();
   if (_board) _levelLoadedToken = _board->OnLevelLoaded.Subscribe([this] { OnLevelLoaded(); }, this);
 }
 

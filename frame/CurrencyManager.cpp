@@ -5,15 +5,13 @@
 #include "script/interpreter/TypeBuilder.h"
 
 void CurrencyManager::Start() {
-  GameManager* game = GameManager::Instance();
-  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+  if (Grid::LevelView* board = GameLevelView()) {
     board->OnLevelLoaded.Subscribe([this] { _currentCurrencyWon = 0; }, this);
   }
 }
 
 void CurrencyManager::OnDestroy() {
-  GameManager* game = GameManager::Instance();
-  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) board->OnLevelLoaded.UnsubscribeOwner(this);
+  if (Grid::LevelView* board = GameLevelView()) board->OnLevelLoaded.UnsubscribeOwner(this);
 }
 
 ZIBSCRIPT_REGISTER(CurrencyManager) {

@@ -135,6 +135,11 @@ engine::Routine GameManager::IWaitForConfigToBeLoaded() {
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LogAppEvent("init_complete");
 }
 
+Grid::LevelView* GameLevelView() {
+  GameManager* game = GameManager::Instance();
+  return game ? game->LevelView.Get() : nullptr;
+}
+
 void GameManager::Init() {
   if (!_save->FirstLaunch) {
     _save->FirstLaunch = true;

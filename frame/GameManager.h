@@ -260,3 +260,6 @@ class GameManager : public engine::Component {
   int _boardMoves = 0;
   Grid::LevelDifficulty _boardDifficulty = Grid::LevelDifficulty::Easy;
 };
+
+// The game manager's board, or null before the game scene or without a board.
+Grid::LevelView* GameLevelView();

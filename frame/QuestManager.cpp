@@ -52,17 +52,16 @@ const Quest* QuestManager::CurrentQuest() {
 }
 
 void QuestManager::Init() {
-  GameManager* game = GameManager::Instance();
-  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+  if (Grid::LevelView* board = GameLevelView()) {
     board->OnLevelFailed.Subscribe([this] { DiscardReport(); }, this);
   }
   const Quest* quest = CurrentQuest();
+  GameManager* game = GameManager::Instance();
   if (quest && game && game->Save()->CurrentQuestObjectiveCount >= quest->Objective.Amount) ClaimQuestReward();
 }
 
 void QuestManager::OnDestroy() {
-  GameManager* game = GameManager::Instance();
-  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) board->OnLevelFailed.UnsubscribeOwner(this);
+  if (Grid::LevelView* board = GameLevelView()) board->OnLevelFailed.UnsubscribeOwner(this);
 }
 
 void QuestManager::Report(const Objectives::ObjectiveReport* report) {

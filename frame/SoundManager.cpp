@@ -54,8 +54,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-  GameManager* game = GameManager::Instance();
-  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+  if (Grid::LevelView* board = GameLevelView()) {
     board->OnLevelLoaded.Subscribe([this] { LevelView_OnLevelLoaded(); }, this);
     board->OnLevelFailed.Subscribe([this] { LevelView_OnLevelFailed(); }, this);
     board->OnLevelCompleted.Subscribe([this] { LevelView_OnLevelCompleted(); }, this);
@@ -64,8 +63,7 @@ void SoundManager::Start() {
 
 void SoundManager::OnDestroy() {
   if (_instance.Unchecked() == this) _instance.Reset();
-  GameManager* game = GameManager::Instance();
-  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+  if (Grid::LevelView* board = GameLevelView()) {
     board->OnLevelLoaded.UnsubscribeOwner(this);
     board->OnLevelFailed.UnsubscribeOwner(this);
     board->OnLevelCompleted.UnsubscribeOwner(this);

@@ -64,8 +64,7 @@ void PimboFace::UpdateFace(int index) {
 }
 
 void PimboFace::LateUpdate() {
-  GameManager* game = GameManager::Instance();
-  Grid::LevelView* board = game ? game->LevelView.Get() : nullptr;
+  Grid::LevelView* board = GameLevelView();
   if (board && board->IsLevelWin() && !_willDance) {
     _willDance = true;
     float d = 0.f;

@@ -255,8 +255,7 @@ void FlyToUIAnimations::ShowPoppingText(int amount, engine::Sprite* sprite, Vect
 
 void FlyToUIAnimations::ShowPoppingText(const std::string& text, engine::Sprite* sprite, Vector3 worldPos,
                                         Vector3 screenOffset) {
-  GameManager* game = GameManager::Instance();
-  Grid::LevelView* board = game ? game->LevelView.Get() : nullptr;
+  Grid::LevelView* board = GameLevelView();
   if (!board || !board->IsPlaying()) return;
   if (!_poppingTextTemplate) throw std::runtime_error("There is no popping text template");
   PoppingText* popping = engine::Instantiate(_poppingTextTemplate.Get(), _poppingTextRoot.Get());

@@ -59,8 +59,7 @@ void PathPUBar::OnEnable() {
   SetFillBarProgression(0, true);
   if (engine::TextLabel* counter = _counter.Get()) counter->text = std::to_string(0);
   Unsubscribe();  // never twice on one board
-  GameManager* game = GameManager::Instance();
-  if (Grid::LevelView* board = game ? game->LevelView.Get() : nullptr) {
+  if (Grid::LevelView* board = GameLevelView()) {
     engine::Ref<PathPUBar> self(this);
     _pathToken = board->OnPathCountChanged.Subscribe([self](int count) {
       if (PathPUBar* bar = self.Get()) bar->OnPathCountChanged(count);

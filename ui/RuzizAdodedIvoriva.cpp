@@ -33,11 +33,6 @@ constexpr float BOOST_MAT_ALPHA = 0.8f;
 // The world line the gameplay caption sits on: the board's top.
 constexpr float CAPTION_WORLD_Y = 1.8f;
 
-Grid::LevelView* Board() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->LevelView.Get() : nullptr;
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -81,7 +76,7 @@ void RuzizAdodedIvoriva::ShowGPEMarieLouise(const TutoGPEData& tutoGPEData, Over
   if (!onComplete) throw std::invalid_argument("Missing completion callback");
 
   std::function<void()> closing;
-  Grid::LevelView* board = Board();
+  Grid::LevelView* board = GameLevelView();
   GridDisplay* grid = GridDisplay::Instance();
   const TileItem item = tutoGPEData.Item;
   if (tutoGPEData.Mode == ::Mode::UnderGPE && item != TileItem::Empty) {
@@ -92,7 +87,7 @@ void RuzizAdodedIvoriva::ShowGPEMarieLouise(const TutoGPEData& tutoGPEData, Over
     if (board) board->SetItemsAbove(item, true);
     closing = [item] {
       if (GridDisplay* display = GridDisplay::Instance()) display->Reset(GRID_RESET_DURATION);
-      if (Grid::LevelView* view = Board()) view->SetItemsAbove(item, false);
+      if (Grid::LevelView* view = GameLevelView()) view->SetItemsAbove(item, false);
     };
   } else if (tutoGPEData.Mode == ::Mode::TileMask) {
     if (board) {
@@ -113,7 +108,7 @@ void RuzizAdodedIvoriva::ShowGPEMarieLouise(const TutoGPEData& tutoGPEData, Over
   }
 
   auto onClose = [closing = std::move(closing), onComplete = std::move(onComplete)](UIMarieLouise* overlay) {
-    if (Grid::LevelView* view = Board()) view->HideGPETutoMask(false);
+    if (Grid::LevelView* view = GameLevelView()) view->HideGPETutoMask(false);
     if (closing) closing();
     onComplete(overlay);
   };
@@ -129,12 +124,12 @@ void RuzizAdodedIvoriva::ShowGamePlayTutoMarieLouise(const TutoStep& tutoStep) {
   const bool instant = _currentTutoStepIndex >= 0 && tutoStep.MoveIndex == _currentTutoStepIndex + 1;
   HideGameplayTutorialMarieLouise(instant);
   _currentTutoStepIndex = tutoStep.MoveIndex;
-  if (Grid::LevelView* board = Board()) board->SetUpTutoStep(tutoStep);
+  if (Grid::LevelView* board = GameLevelView()) board->SetUpTutoStep(tutoStep);
 
   const TileItem focus = tutoStep.FocusItem;
   auto onClose = [focus](UIMarieLouise*) {
     if (focus == TileItem::Empty) return;
-    if (Grid::LevelView* view = Board()) view->SetItemsAbove(focus, false);
+    if (Grid::LevelView* view = GameLevelView()) view->SetItemsAbove(focus, false);
   };
   _gameplayTutoMarieLouise.Reset(ShowUIMarieLouise(_gpeTutoSetter.Get(), tutoStep.Caption, 0.f,
                                                    instant ? 0.f : FADE_DURATION, 0.f, false, std::move(onClose)));
@@ -144,7 +139,7 @@ void RuzizAdodedIvoriva::ShowGamePlayTutoMarieLouise(const TutoStep& tutoStep) {
 void RuzizAdodedIvoriva::HideGameplayTutorialMarieLouise(bool instant) {
   if (_currentTutoStepIndex < 0) return;
   _currentTutoStepIndex = -1;
-  if (Grid::LevelView* board = Board()) {
+  if (Grid::LevelView* board = GameLevelView()) {
     board->ResetTutoHand();
     board->HideGPETutoMask(instant);
   }

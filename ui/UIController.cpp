@@ -40,11 +40,6 @@ namespace {
 constexpr float PLAY_REQUEST_GUARD = 0.5f;
 constexpr float TALL_SCREEN_RATIO = 16.f / 9.f;
 
-Grid::LevelView* Board() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->LevelView.Get() : nullptr;
-}
-
 }  // namespace
 
 engine::Ref<UIController> UIController::_instance;
@@ -118,7 +113,7 @@ void UIController::Init() {
   ChangeScreen(_mainMenuScreen.Get());
   _initialized = true;
   UnsubscribeLevelExited();
-  if (Grid::LevelView* board = Board()) {
+  if (Grid::LevelView* board = GameLevelView()) {
     engine::Ref<UIController> self(this);
     _levelExitedToken = board->OnLevelExited.Subscribe([self] {
       if (UIController* ui = self.Get()) ui->ChangeScreen(ui->_mainMenuScreen.Get());
@@ -131,7 +126,7 @@ void UIController::Init() {
 void UIController::UnsubscribeLevelExited() {
   if (!_levelExitedSubscribed) return;
   _levelExitedSubscribed = false;
-  if (Grid::LevelView* board = Board()) board->OnLevelExited.Unsubscribe(_levelExitedToken);
+  if (Grid::LevelView* board = GameLevelView()) board->OnLevelExited.Unsubscribe(_levelExitedToken);
 }
 
 void UIController::ChangeScreen(Screen* screen) {
@@ -152,7 +147,7 @@ void UIController::PlayLevel() {
   const float now = engine::Time::time();
   if (now <= _lastTimePlayLevelClicked + PLAY_REQUEST_GUARD) return;
   _lastTimePlayLevelClicked = now;
-  if (Grid::LevelView* board = Board()) board->IsLevelFailed = false;
+  if (Grid::LevelView* board = GameLevelView()) board->IsLevelFailed = false;
   if (GameManager* game = GameManager::Instance()) {
     // Sets the saved index to at least 1, saves, and builds that level on the board.
     if (::Save* save = game->Save()) game->SetLevelIndex(std::max(1, save->LevelIndex));
@@ -252,7 +247,7 @@ void UIController::DiscardWidget(Widget* widget) {
 void UIController::Refresh(bool bump) {
   engine::TextLabel* moves = _movesText.Get();
   if (!moves) return;
-  Grid::LevelView* board = Board();
+  Grid::LevelView* board = GameLevelView();
   moves->text = std::to_string(board ? board->MovesLeft() : 0);
   if (!bump) return;
   engine::Transform* t = moves->transform();
@@ -263,7 +258,7 @@ void UIController::Refresh(bool bump) {
 
 void UIController::RefreshObjectives() {
   Refresh(false);
-  Grid::LevelView* board = Board();
+  Grid::LevelView* board = GameLevelView();
   if (board && board->ObjectiveManager) {
     BuildObjectiveRow(board->ObjectiveManager->Objectives);
   } else {
