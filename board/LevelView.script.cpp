@@ -1,0 +1,97 @@
+// LevelView as scripts see it.
+#include "board/LevelView.h"
+
+#include "board/CellView.h"
+#include "gameplay/Objectives/ItemObjective.h"
+#include "gameplay/Objectives/ObjectiveManager.h"
+#include "gameplay/TutoStep.h"
+#include "script/interpreter/TypeBuilder.h"
+
+// The events and DelayedCall are not reachable: scripts have no form for C++ callbacks or tweens. Members whose types do not exist
+// yet (tiled surfaces, jelly driver, mesh filters, sorting group, materials) wait for them.
+ZIBSCRIPT_REGISTER(LevelView) {
+  using Grid::LevelView;
+  ZibScript::TypeBuilder<LevelView>("Grid.LevelView")
+      .Base<engine::Component>()
+      .Constant("MIN_CLUSTER_SIZE", LevelView::MIN_CLUSTER_SIZE)
+      .Field("InstantPlay", &LevelView::InstantPlay)
+      .Field("BatchSimulationRunning", &LevelView::BatchSimulationRunning)
+      .Field("HintEnabled", &LevelView::HintEnabled)
+      .Field("FXPowerUpAppear", &LevelView::FXPowerUpAppear)
+      .Field("PathMinDelayToDestroy", &LevelView::PathMinDelayToDestroy)
+      .Field("BGQuad", &LevelView::BGQuad)
+      .Field("IsLevelFailed", &LevelView::IsLevelFailed)
+      .Field("FailCount", &LevelView::FailCount)
+      .Field("ObjectiveManager", &LevelView::ObjectiveManager)
+      .Field("LastObjectives", &LevelView::LastObjectives)
+      .Field("NBMoves", &LevelView::NBMoves)
+      .Field("TutoHand", &LevelView::TutoHand)
+      .Field("SuperHints", &LevelView::SuperHints)
+      .Field("LevelCreationItemObjectives", &LevelView::LevelCreationItemObjectives)
+      .Field("LevelCreationEntrySetups", &LevelView::LevelCreationEntrySetups)
+      .Field("LevelCreationAvailableItems", &LevelView::LevelCreationAvailableItems)
+      .Property("Seed", &LevelView::Seed)
+      .Property("Level", &LevelView::Level)
+      .Property("MovesLeft", &LevelView::MovesLeft)
+      .Property("MovesMade", &LevelView::MovesMade)
+      .Property("ItemInactivePool", &LevelView::ItemInactivePool)
+      .Property("ItemVisualInactivePool", &LevelView::ItemVisualInactivePool)
+      .Property("IsPlaying", &LevelView::IsPlaying)
+      .Property("PreciseProgress", &LevelView::PreciseProgress)
+      .Property("MoveIndex", &LevelView::MoveIndex)
+      .Property("IsCurrentLevelWithoutTuto", &LevelView::IsCurrentLevelWithoutTuto)
+      .Property("IsInTuto", &LevelView::IsInTuto)
+      .Property("HasPUObjective", &LevelView::HasPUObjective)
+      .Property("IsBoardStable", &LevelView::IsBoardStable)
+      .Property("IsLevelWin", &LevelView::IsLevelWin)
+      .Property("IsLastMoves", &LevelView::IsLastMoves)
+      .Property("NextMatchId", &LevelView::NextMatchId)
+      .Property("HasHint", &LevelView::HasHint)
+      .Property("LastHurraPowerUps", &LevelView::LastHurraPowerUps)
+      .Method("GetCellView", static_cast<Grid::CellView* (LevelView::*)(int, int) const>(&LevelView::GetCellView))
+      .Method("GetCellView",
+              static_cast<Grid::CellView* (LevelView::*)(engine::Vector2Int) const>(&LevelView::GetCellView))
+      .Method("GetCellAtPosition",
+              static_cast<Grid::CellView* (LevelView::*)(int, int) const>(&LevelView::GetCellAtPosition))
+      .Method("GetCellAtPosition",
+              static_cast<Grid::CellView* (LevelView::*)(engine::Vector3) const>(&LevelView::GetCellAtPosition))
+      .Method("MouseToWorld", &LevelView::MouseToWorld)
+      .Method("AreaIsEmpty", &LevelView::AreaIsEmpty)
+      .Method("Load", &LevelView::Load, ZibScript::Defaults(0, -1, Grid::LevelDifficulty::Easy))
+      .Method("CreateEmpty", &LevelView::CreateEmpty)
+      .Method("Resize", &LevelView::Resize)
+      .Method("ResetCurrentLevel", &LevelView::ResetCurrentLevel, ZibScript::Defaults(-1))
+      .Method("ExitLevel", &LevelView::ExitLevel)
+      .Method("UnloadLevel", &LevelView::UnloadLevel)
+      .Method("LoadLDParamsToView", &LevelView::LoadLDParamsToView)
+      .Method("SyncLDParamsToLevel", &LevelView::SyncLDParamsToLevel)
+      .Method("InitEntrancesAndObjectives", &LevelView::InitEntrancesAndObjectives)
+      .Method("OnLevelViewLoaded", &LevelView::OnLevelViewLoaded)
+      .Method("SetSurfaceDirty", &LevelView::SetSurfaceDirty)
+      .Method("LevelCompleted", &LevelView::LevelCompleted)
+      .Method("LevelFailed", &LevelView::LevelFailed)
+      .Method("CompleteLastMoves", &LevelView::CompleteLastMoves)
+      .Method("AddMove", &LevelView::AddMove)
+      .Method("ContinueLevel", &LevelView::ContinueLevel)
+      .Method("GetPreciseObjectives", &LevelView::GetPreciseObjectives)
+      .Method("ClearPath", &LevelView::ClearPath)
+      .Method("RemoveLastFromCurrentItemPath", &LevelView::RemoveLastFromCurrentItemPath)
+      .Property("CurrentPathCount", &LevelView::CurrentPathCount)
+      .Method("Stabilize", &LevelView::Stabilize)
+      .Method("ResetHint", &LevelView::ResetHint)
+      .Method("UpdateHint", &LevelView::UpdateHint)
+      .Method("ShuffleBoard", &LevelView::ShuffleBoard)
+      .Method("ListAllMoves", &LevelView::ListAllMoves)
+      .Method("LevelHasColorItem", &LevelView::LevelHasColorItem)
+      .Method("UpdateCamera", &LevelView::UpdateCamera)
+      .Method("SetItemsAbove", &LevelView::SetItemsAbove)
+      .Method("ShowSurfaceTutoMask", &LevelView::ShowSurfaceTutoMask)
+      .Method("ShowItemTutoMask", &LevelView::ShowItemTutoMask)
+      .Method("ShowCellsByCoords", &LevelView::ShowCellsByCoords)
+      .Method("HideGPETutoMask", &LevelView::HideGPETutoMask)
+      .Method("SetUpTutoStep", &LevelView::SetUpTutoStep)
+      .Method("ResetTutoHand", &LevelView::ResetTutoHand)
+      .Method("SimulateLevel", &LevelView::SimulateLevel)
+      .Method("SimulateBatch", &LevelView::SimulateBatch)
+      .Method("SetInstantPlay", &LevelView::SetInstantPlay);
+}
