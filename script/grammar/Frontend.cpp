@@ -37,34 +37,151 @@ public:
 // Deeply nested text would otherwise run the recursive-descent parser off the
 // stack; past this many open rules the parse is abandoned as a failure.
 constexpr size_t MAX_RULE_DEPTH = 2500;
-// Brackets are checked before parsing: the cast-or-parenthesis prediction reads
-// ahead to the matching bracket at every level, so deep nesting is also slow.
-constexpr size_t MAX_BRACKET_DEPTH = 100;
+// Nesting is checked before parsing: brackets and runs of prefix operators
+// or casts. Prediction reads ahead through a whole run before any rule is
+// entered, walking it recursively on the way back, and the cast-or-parenthesis
+// choice reads ahead to the end of the run at every level, so deep nesting is
+// both a stack overflow and quadratic time.
+constexpr size_t MAX_NESTING_DEPTH = 100;
 
-void CheckBracketDepth(antlr4::CommonTokenStream& tokens) {
+bool IsPrefixOperator(size_t type) {
+  using L = csharp_grammar::CSharpLexer;
+  switch (type) {
+    case L::PLUS:
+    case L::MINUS:
+    case L::BANG:
+    case L::TILDE:
+    case L::OP_INC:
+    case L::OP_DEC:
+    case L::AMP:
+    case L::STAR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What may stand right after a cast: a parenthesised group followed by one of
+// these is read as a cast, which nests like a prefix operator.
+bool StartsOperand(size_t type) {
+  using L = csharp_grammar::CSharpLexer;
+  switch (type) {
+    case L::IDENTIFIER:
+    case L::LITERAL_ACCESS:
+    case L::INTEGER_LITERAL:
+    case L::HEX_INTEGER_LITERAL:
+    case L::REAL_LITERAL:
+    case L::CHARACTER_LITERAL:
+    case L::REGULAR_STRING:
+    case L::VERBATIUM_STRING:
+    case L::TRUE:
+    case L::FALSE:
+    case csharp_grammar::TOKEN_NULL:
+    case L::NEW:
+    case L::TYPEOF:
+    case L::OPEN_PARENS:
+    case L::BANG:
+    case L::TILDE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsPredefinedType(size_t type) {
+  using L = csharp_grammar::CSharpLexer;
+  switch (type) {
+    case L::BOOL:
+    case L::BYTE:
+    case L::CHAR:
+    case L::DECIMAL:
+    case L::DOUBLE:
+    case L::FLOAT:
+    case L::INT:
+    case L::LONG:
+    case L::OBJECT:
+    case L::SBYTE:
+    case L::SHORT:
+    case L::STRING:
+    case L::UINT:
+    case L::ULONG:
+    case L::USHORT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CheckNestingDepth(antlr4::CommonTokenStream& tokens) {
+  using L = csharp_grammar::CSharpLexer;
   tokens.fill();
-  size_t depth = 0;
+  std::vector<antlr4::Token*> code;
   for (antlr4::Token* token : tokens.getTokens()) {
-    if (token->getChannel() != antlr4::Token::DEFAULT_CHANNEL) {
+    if (token->getChannel() == antlr4::Token::DEFAULT_CHANNEL) {
+      code.push_back(token);
+    }
+  }
+  // Depth is what the open brackets hold (each with the prefix run before it)
+  // plus the prefix run in progress.
+  struct Open {
+    size_t base;
+    size_t run;
+  };
+  std::vector<Open> open;
+  size_t base = 0;
+  size_t run = 0;
+  auto check = [&](antlr4::Token* at) {
+    if (base + run > MAX_NESTING_DEPTH) {
+      throw NestingTooDeep(at);
+    }
+  };
+  for (size_t i = 0; i < code.size(); ++i) {
+    antlr4::Token* token = code[i];
+    const size_t type = token->getType();
+    if (IsPrefixOperator(type)) {
+      ++run;
+      check(token);
       continue;
     }
-    switch (token->getType()) {
-      case csharp_grammar::CSharpLexer::OPEN_PARENS:
-      case csharp_grammar::CSharpLexer::OPEN_BRACKET:
-      case csharp_grammar::CSharpLexer::OPEN_BRACE:
-        if (++depth > MAX_BRACKET_DEPTH) {
-          throw NestingTooDeep(token);
+    switch (type) {
+      case L::OPEN_PARENS:
+      case L::OPEN_BRACKET:
+      case L::OPEN_BRACE:
+        open.push_back({base, run});
+        base += run + 1;
+        run = 0;
+        check(token);
+        break;
+      case L::CLOSE_PARENS:
+      case L::CLOSE_BRACKET:
+      case L::CLOSE_BRACE: {
+        if (open.empty()) {
+          base = run = 0;
+          break;
         }
+        const Open outer = open.back();
+        open.pop_back();
+        base = outer.base;
+        const bool keywordCast = type == L::CLOSE_PARENS && i >= 2 && IsPredefinedType(code[i - 1]->getType()) &&
+                                 code[i - 2]->getType() == L::OPEN_PARENS;
+        const bool cast = keywordCast || (type == L::CLOSE_PARENS && i + 1 < code.size() &&
+                                          StartsOperand(code[i + 1]->getType()));
+        run = cast ? outer.run + 1 : 0;
+        check(token);
         break;
-      case csharp_grammar::CSharpLexer::CLOSE_PARENS:
-      case csharp_grammar::CSharpLexer::CLOSE_BRACKET:
-      case csharp_grammar::CSharpLexer::CLOSE_BRACE:
-        depth = depth > 0 ? depth - 1 : 0;
-        break;
+      }
       default:
+        run = 0;
         break;
     }
   }
+}
+
+// Both passes together. Real scripts stay far below it: most of their work is
+// the first parse of a process filling the shared DFA (tens of thousands of
+// steps), and later predictions settle within a few tokens.
+size_t PredictionWorkBudget(size_t tokens) {
+  return 250000 + 8 * tokens;
 }
 
 // The generated parser with a limit on open rules, counted as rules are
@@ -156,9 +273,11 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
     result._lexer->removeErrorListeners();
     result._lexer->addErrorListener(result._listener.get());
     result._tokens = std::make_unique<antlr4::CommonTokenStream>(result._lexer.get());
-    CheckBracketDepth(*result._tokens);
+    CheckNestingDepth(*result._tokens);
     result._parser = std::make_unique<ScriptParser>(result._tokens.get());
     csharp_grammar::CSharpParser& parser = *result._parser;
+    auto* simulator = parser.getInterpreter<PredictionSimulator>();
+    simulator->SetWorkBudget(PredictionWorkBudget(result._tokens->size()));
     auto run = [&parser, rule]() -> antlr4::ParserRuleContext* {
       switch (rule) {
         case EntryRule::Expression:
@@ -174,7 +293,6 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
     // When it gets through, its tree is the one full prediction would build;
     // full prediction is much slower where the grammar is ambiguous (casts,
     // dangling else, rank specifiers), as it is redone every time.
-    auto* simulator = parser.getInterpreter<antlr4::atn::ParserATNSimulator>();
     parser.removeErrorListeners();
     parser.setErrorHandler(std::make_shared<antlr4::BailErrorStrategy>());
     simulator->setPredictionMode(antlr4::atn::PredictionMode::SLL);
@@ -198,9 +316,14 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
     }
     result.tree = nullptr;
     result.failed = true;
-    const auto* nesting = dynamic_cast<const NestingTooDeep*>(&e);
-    result.errors.push_back({nesting != nullptr ? nesting->line : 0, nesting != nullptr ? nesting->column : 0,
-                             e.what()});
+    size_t line = 0;
+    size_t column = 0;
+    if (const auto* nesting = dynamic_cast<const NestingTooDeep*>(&e)) {
+      line = nesting->line, column = nesting->column;
+    } else if (const auto* complex = dynamic_cast<const PredictionSimulator::TooComplex*>(&e)) {
+      line = complex->line, column = complex->column;
+    }
+    result.errors.push_back({line, column, e.what()});
   }
   return result;
 }

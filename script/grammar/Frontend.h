@@ -23,8 +23,8 @@ struct LexedToken {
 // Parses text from the given entry rule. Tokens after the point where the
 // entry rule cannot go on are ignored without a syntax error (characters the
 // lexer cannot read are reported wherever they stand). Text nested deeper
-// than the parser can safely follow (over 100 open brackets, or a few
-// thousand open rules) fails without a tree.
+// than the parser can safely follow (over 100 open brackets, prefix operators
+// and casts together, or a few thousand open rules) fails without a tree.
 ParseResult Parse(std::string_view text, EntryRule rule);
 
 // Every token of every channel, up to and including EOF. Lexer errors go to

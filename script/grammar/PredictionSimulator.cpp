@@ -72,6 +72,11 @@ size_t PredictionSimulator::adaptivePredict(antlr4::TokenStream* input, size_t d
   return alt;
 }
 
+PredictionSimulator::TooComplex::TooComplex(const antlr4::Token* at)
+    : std::length_error("script too complex to parse"),
+      line(at != nullptr ? at->getLine() : 0),
+      column(at != nullptr ? at->getCharPositionInLine() : 0) {}
+
 antlr4::dfa::DFAState* PredictionSimulator::computeTargetState(antlr4::dfa::DFA& dfa,
                                                               antlr4::dfa::DFAState* previousD, size_t t) {
   std::unique_ptr<ATNConfigSet> reach = computeReachSet(previousD->configs.get(), t, false);
@@ -187,6 +192,11 @@ void PredictionSimulator::closureCheckingStopState(Ref<ATNConfig> const& config,
 
 void PredictionSimulator::closure_(Ref<ATNConfig> const& config, ATNConfigSet* configs, ATNConfig::Set& closureBusy,
                                    bool collectPredicates, bool fullCtx, int depth, bool treatEofAsEpsilon) {
+  // Thrown while the new configuration set is still private to this step:
+  // the shared DFA never holds half of it.
+  if (++_work > _workBudget) {
+    throw TooComplex(_input != nullptr ? _input->get(_startIndex) : nullptr);
+  }
   ATNState* state = config->state;
   // A state with a consuming transition belongs to the set; an EOF edge can
   // act both ways, so the walk goes on.

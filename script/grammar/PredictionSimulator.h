@@ -5,6 +5,9 @@
 
 #include <antlr4-runtime.h>
 
+#include <cstdint>
+#include <stdexcept>
+
 namespace ZibScript {
 
 class PredictionSimulator : public antlr4::atn::ParserATNSimulator {
@@ -16,6 +19,20 @@ public:
                       antlr4::atn::PredictionContextCache& sharedContextCache);
 
   size_t adaptivePredict(antlr4::TokenStream* input, size_t decision, antlr4::ParserRuleContext* outerContext) override;
+
+  // Look-ahead work allowed for one parse, counted in closure steps; past it
+  // a prediction throws TooComplex. Some texts make every prediction read to
+  // the end of the input (a flat chain of parenthesised terms joined by
+  // operators that may also be prefixes), which is quadratic time.
+  void SetWorkBudget(size_t units) { _workBudget = units; _work = 0; }
+  size_t Work() const { return _work; }
+
+  class TooComplex : public std::length_error {
+  public:
+    explicit TooComplex(const antlr4::Token* at);
+    size_t line;
+    size_t column;
+  };
 
 protected:
   antlr4::dfa::DFAState* computeTargetState(antlr4::dfa::DFA& dfa, antlr4::dfa::DFAState* previousD,
@@ -33,6 +50,9 @@ private:
   // some (state, context) pair leads to several alternatives while no state
   // leads to only one.
   bool ConflictEndsPrediction(antlr4::atn::ATNConfigSet* configs);
+
+  size_t _workBudget = SIZE_MAX;
+  size_t _work = 0;
 };
 
 }  // namespace ZibScript

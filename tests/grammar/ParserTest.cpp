@@ -335,6 +335,52 @@ TEST(Parser, DeepNestingFailsInsteadOfOverflowing) {
   EXPECT_FALSE(Parse(nested, E).failed);
 }
 
+TEST(Parser, HostileTextFailsFastInsteadOfOverflowingOrStalling) {
+  auto repeat = [](const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+      out += piece;
+    }
+    return out;
+  };
+  const std::string deep = "script nested too deeply";
+  const std::string complex = "script too complex to parse";
+  // Prediction reads a whole prefix run before any rule opens (a stack
+  // overflow), and the cast-or-parenthesis choice can read to the end of the
+  // text at every term (minutes).
+  const std::pair<std::string, std::string> hostile[] = {
+      {"x = " + repeat("!", 26000) + "true;", deep},
+      {"x = " + repeat("-", 26000) + "1;", deep},
+      {"x = " + repeat("(int)", 3200) + "1;", deep},
+      {"x = " + repeat("(a)", 3200) + ";", deep},
+      {"x = " + repeat("!(", 60) + "true" + repeat(")", 60) + ";", deep},
+      {"x = " + repeat("(a) + ", 3000) + "1;", complex},
+      {"x = " + repeat("(a) * ", 3000) + "1;", complex},
+  };
+  for (const auto& [text, message] : hostile) {
+    const auto result = Parse(text, S);
+    EXPECT_TRUE(result.failed) << text.substr(0, 20);
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0].message, message) << text.substr(0, 20);
+    EXPECT_EQ(result.errors[0].line, 1u);
+  }
+  // Real code: short runs, and long flat chains that nest nothing.
+  const std::string fine[] = {
+      "x = !!a && - -b;",
+      "x = (int)(float)(long)y;",
+      "x = (a) - (b) - (c);",
+      "x = " + repeat("!a && ", 3000) + "b;",
+      "x = " + repeat("a + ", 3000) + "1;",
+      "x = " + repeat("(a) == ", 3000) + "1;",
+      repeat("x = a.b(c, d[1], (int)e) + (f) * 2;\n", 5000),
+  };
+  for (const std::string& text : fine) {
+    const auto result = Parse(text, S);
+    EXPECT_FALSE(result.failed) << text.substr(0, 20);
+    EXPECT_TRUE(result.errors.empty()) << text.substr(0, 20);
+  }
+}
+
 TEST(Parser, ResultOutlivesItsScopeWhenMoved) {
   ZibScript::ParseResult kept;
   {
