@@ -54,12 +54,3 @@ void BackgroundTransition::DOTransition(engine::Texture* texture) {
   if (outgoing) engine::RenderTweens::Fade(outgoing->material(), 0.f, 1.f);
   _isNext = !_isNext;
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-// The textures and renderers are editor data that scripts have no type for.
-ZIBSCRIPT_REGISTER(BackgroundTransition) {
-  ZibScript::TypeBuilder<BackgroundTransition>("BackgroundTransition")
-      .Base<engine::Component>()
-      .Property("MainTex", &BackgroundTransition::MainTex);
-}

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "script/interpreter/TypeBuilder.h"
 
 namespace Grid {
 
@@ -54,16 +53,3 @@ int DeterministicRandom::Next(int max) {
 }
 
 }  // namespace Grid
-
-ZIBSCRIPT_REGISTER(DeterministicRandom) {
-  using Grid::DeterministicRandom;
-  ZibScript::TypeBuilder<DeterministicRandom>("Grid.DeterministicRandom")
-      .Constant("a", DeterministicRandom::a)
-      .Constant("c", DeterministicRandom::c)
-      .Property("Seed", &DeterministicRandom::Seed, &DeterministicRandom::SetSeed)
-      .Method("NextInt", &DeterministicRandom::NextInt)
-      .Method("next", &DeterministicRandom::next)
-      .Method("Next", static_cast<int (DeterministicRandom::*)(int, int)>(&DeterministicRandom::Next))
-      .Method("Next", static_cast<int (DeterministicRandom::*)(int)>(&DeterministicRandom::Next))
-      .Constructor<int64_t>();
-}

@@ -1,6 +1,5 @@
 #include "board/GridUtility.h"
 
-#include "script/interpreter/TypeBuilder.h"
 
 namespace Grid {
 
@@ -45,11 +44,3 @@ engine::Vector3 GridUtility::ToVector3(PipeType dir) {
 }
 
 }  // namespace Grid
-
-ZIBSCRIPT_REGISTER(GridUtility) {
-  using Grid::GridUtility;
-  ZibScript::TypeBuilder<GridUtility>("Grid.GridUtility")
-      .Method("ToVector2Int", &GridUtility::ToVector2Int)
-      .Method("Opposite", &GridUtility::Opposite)
-      .Method("ToVector3", &GridUtility::ToVector3);
-}

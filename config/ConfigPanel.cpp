@@ -12,16 +12,3 @@ std::string ConfigPanel::Dump(int tabs) {
     if (entry) text += entry->Dump(tabs + 1);
   return text;
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ConfigPanel) {
-  ZibScript::TypeBuilder<ConfigPanel>("ConfigPanel")
-      .Field("Name", &ConfigPanel::Name)
-      .Field("Odds", &ConfigPanel::Odds)
-      .Field("Patches", &ConfigPanel::Patches)
-      .Method("Apply", &ConfigPanel::Apply)
-      .Method("Dump", &ConfigPanel::Dump)
-      .Constructor<>()
-      .Constructor<std::string>();
-}

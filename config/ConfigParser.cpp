@@ -271,14 +271,3 @@ double ConfigParser::ParseVersion(const std::string& version) {
 void ConfigParser::ParseError(const std::string& message, const std::string& line, int lineIndex) {
   engine::Log::Error("CFG> Line " + std::to_string(lineIndex + 1) + " : " + message + "\n" + line);
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ConfigParser) {
-  ZibScript::TypeBuilder<ConfigParser>("ConfigParser")
-      .Method("ParseConfig", &ConfigParser::ParseConfig)
-      .Method("RemoveComments", &ConfigParser::RemoveComments)
-      .Method("ParseVersion", &ConfigParser::ParseVersion)
-      .Method("ParseError", &ConfigParser::ParseError)
-      .Method("AddConfig", &ConfigParser::AddConfig);
-}

@@ -18,13 +18,3 @@ void ConfigPatch::Apply() {
 }
 
 std::string ConfigPatch::Dump(int tabs) { return Indent(tabs) + PatchCode + "\n"; }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ConfigPatch) {
-  ZibScript::TypeBuilder<ConfigPatch>("ConfigPatch")
-      .Base<ConfigItem>()
-      .Field("PatchCode", &ConfigPatch::PatchCode)
-      .Constructor<>()
-      .Constructor<std::string>();
-}

@@ -49,16 +49,3 @@ void ConfigScript::RunNamedScript(const std::string& name) {
 void ConfigScript::ClearNamedScripts() { _namedScripts.clear(); }
 
 bool ConfigScript::HasNamedScript(const std::string& name) { return _namedScripts.count(name) != 0; }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ConfigScript) {
-  ZibScript::TypeBuilder<ConfigScript>("ConfigScript")
-      .Base<ConfigItem>()
-      .Property("ScriptName", &ConfigScript::ScriptName)
-      .Property("SourceCode", &ConfigScript::SourceCode)
-      .Method("Run", &ConfigScript::Run)
-      .Method("RunNamedScript", &ConfigScript::RunNamedScript)
-      .Method("ClearNamedScripts", &ConfigScript::ClearNamedScripts)
-      .Method("HasNamedScript", &ConfigScript::HasNamedScript);
-}

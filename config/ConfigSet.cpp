@@ -29,14 +29,3 @@ std::string ConfigSet::Dump(int tabs) {
   _dumping = false;
   return text;
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ConfigSet) {
-  ZibScript::TypeBuilder<ConfigSet>("ConfigSet")
-      .Base<ConfigItem>()
-      .Field("Name", &ConfigSet::Name)
-      .Field("Patches", &ConfigSet::Patches)
-      .Constructor<>()
-      .Constructor<std::string>();
-}

@@ -11,7 +11,6 @@
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/Test/ZibScriptTester.h"
-#include "script/interpreter/TypeBuilder.h"
 
 void ScriptConsoleCommands::Register(const void* owner) {
   engine::Console::Register("RunScriptTests", owner, &ScriptConsoleCommands::RunScriptTests)
@@ -36,10 +35,4 @@ void ScriptConsoleCommands::ScriptDemo() {
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("CFG> ") + error.what());
   }
-}
-
-ZIBSCRIPT_REGISTER(ScriptConsoleCommands) {
-  ZibScript::TypeBuilder<ScriptConsoleCommands>("ScriptConsoleCommands")
-      .Method("RunScriptTests", &ScriptConsoleCommands::RunScriptTests)
-      .Method("ScriptDemo", &ScriptConsoleCommands::ScriptDemo);
 }

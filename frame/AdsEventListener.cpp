@@ -115,12 +115,3 @@ void AdsEventListener::InterstitialClosed(const std::string& adUnit) {
 }
 
 void AdsEventListener::InterstitialClicked(const std::string& /*adUnit*/) { engine::Log::Info("InterstitialClicked"); }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(AdsEventListener) {
-  ZibScript::TypeBuilder<AdsEventListener>("AdsEventListener")
-      .Base<engine::Component>()
-      .Method("InitCallbacks", &AdsEventListener::InitCallbacks)
-      .Method("RewardedVideoFailedToShow", &AdsEventListener::RewardedVideoFailedToShow);
-}

@@ -26,17 +26,3 @@ DayOfWeek DayOfWeekOf(const DateTime& date) {
 }
 
 }  // namespace Quests
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(DayOfWeek) {
-  using Quests::DayOfWeek;
-  ZibScript::TypeBuilder<DayOfWeek>("Quests.DayOfWeek")
-      .EnumMember("Sunday", DayOfWeek::Sunday)
-      .EnumMember("Monday", DayOfWeek::Monday)
-      .EnumMember("Tuesday", DayOfWeek::Tuesday)
-      .EnumMember("Wednesday", DayOfWeek::Wednesday)
-      .EnumMember("Thursday", DayOfWeek::Thursday)
-      .EnumMember("Friday", DayOfWeek::Friday)
-      .EnumMember("Saturday", DayOfWeek::Saturday);
-}

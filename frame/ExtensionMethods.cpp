@@ -205,36 +205,3 @@ int ExtensionMethods::DirCount(const std::string& directory, const std::string& 
   }
   return count;
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ExtensionMethods) {
-  using EM = ExtensionMethods;
-  ZibScript::TypeBuilder<EM>("ExtensionMethods")
-      .Method("IsNonRandomColor", &EM::IsNonRandomColor)
-      .Method("IsColor", &EM::IsColor)
-      .Method("IsPowerUp", &EM::IsPowerUp)
-      .Method("FormatTime", &EM::FormatTime)
-      .Method("GetRemainingTimeString", static_cast<std::string (*)(TimeSpan)>(&EM::GetRemainingTimeString))
-      .Method("GetRemainingTimeString",
-              static_cast<std::string (*)(const DateTime&, const DateTime&)>(&EM::GetRemainingTimeString))
-      .Method("GetRemainingTimeStringWithSeconds", &EM::GetRemainingTimeStringWithSeconds)
-      .Method("ToFormatedString", static_cast<std::string (*)(int32_t)>(&EM::ToFormatedString))
-      .Method("ToFormatedString", static_cast<std::string (*)(int64_t)>(&EM::ToFormatedString))
-      .Method("ToRomanNumeral", &EM::ToRomanNumeral)
-      .Method("ToStringWithThousandSeparator", static_cast<std::string (*)(int32_t)>(&EM::ToStringWithThousandSeparator))
-      .Method("ToStringWithThousandSeparator", static_cast<std::string (*)(int64_t)>(&EM::ToStringWithThousandSeparator))
-      .Method("GetStringProgressionBar", &EM::GetStringProgressionBar)
-      .Method("LogColored", +[](const std::string& content, const std::string& color) { EM::LogColored(content, color); })
-      .Method("Remap", &EM::Remap)
-      .Method("Vector3ToVector2", &EM::Vector3ToVector2)
-      .Method("Vector2ToVector3", &EM::Vector2ToVector3)
-      .Method("RemoveJitters", static_cast<float (*)(float, float, float)>(&EM::RemoveJitters))
-      .Method("RemoveJittersAngles", &EM::RemoveJittersAngles)
-      .Method("SetTagRecursively", &EM::SetTagRecursively)
-      .Method("SetLayerRecursively", &EM::SetLayerRecursively)
-      .Method("FindTransformWithTagRecursively", &EM::FindTransformWithTagRecursively)
-      .Method("GetTransformWithTagRecursively", &EM::GetTransformWithTagRecursively)
-      .Method("GetTransformsWithTagRecursively", &EM::GetTransformsWithTagRecursively)
-      .Method("DirCount", &EM::DirCount, ZibScript::Defaults(std::string()));
-}

@@ -185,30 +185,3 @@ void GameManager::EndBoardLevel(bool completed) {
     board->LevelFailed();
   }
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(GameManagerLevels) {
-  ZibScript::TypeBuilder<GameManager>("GameManager")
-      .Base<engine::Component>()
-      .Field("Levels", &GameManager::Levels)
-      .Field("LevelView", &GameManager::LevelView)
-      .Method("LoadLevelJson", &GameManager::LoadLevelJson)
-      .Method("LevelHash", &GameManager::LevelHash)
-      .Method("SHA256", &GameManager::SHA256)
-      .Method("RefreshLevelNameAndHash", &GameManager::RefreshLevelNameAndHash)
-      .Method("InitLevelView", &GameManager::InitLevelView)
-      .Method("LoadLevel", &GameManager::LoadLevel)
-      .Method("GetLevelIndex", &GameManager::GetLevelIndex)
-      .Property("InFirstLoop", &GameManager::InFirstLoop)
-      .Method("LevelExists", &GameManager::LevelExists)
-      .Method("CopyLevelsAsScriptListToClipboard", &GameManager::CopyLevelsAsScriptListToClipboard)
-      .Method("CopyLevelsAsSpreadsheetToClipboard", &GameManager::CopyLevelsAsSpreadsheetToClipboard)
-      .Property("CurrentLevelFile", &GameManager::CurrentLevelFile)
-      .Property("CurrentLevelHash", &GameManager::CurrentLevelHash)
-      .Method("LoadLevelContent", &GameManager::LoadLevelContent)
-      .Method("ReplaceLevels", &GameManager::ReplaceLevels)
-      .Method("CheckOrCreateDirectory", &GameManager::CheckOrCreateDirectory)
-      .Property("ConfigBaseUrl", &GameManager::ConfigBaseUrl)
-      .Property("LoadingContent", &GameManager::LoadingContent);
-}

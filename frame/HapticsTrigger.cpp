@@ -37,18 +37,3 @@ void HapticsTrigger::PlayKind(HapticKind hapticType) {
     default: AndroidTriggerHaptics::CreateOneShot(50); break;
   }
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(HapticsTrigger) {
-  ZibScript::TypeBuilder<HapticKind>("HapticKind")
-      .EnumMember("SelectionChange", HapticKind::SelectionChange)
-      .EnumMember("ImpactLight", HapticKind::ImpactLight)
-      .EnumMember("ImpactMedium", HapticKind::ImpactMedium)
-      .EnumMember("ImpactHeavy", HapticKind::ImpactHeavy)
-      .EnumMember("Success", HapticKind::Success)
-      .EnumMember("Warning", HapticKind::Warning)
-      .EnumMember("Failure", HapticKind::Failure)
-      .EnumMember("None", HapticKind::None);
-  ZibScript::TypeBuilder<HapticsTrigger>("HapticsTrigger").Method("PlayKind", &HapticsTrigger::PlayKind);
-}

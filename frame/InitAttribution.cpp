@@ -39,12 +39,3 @@ float InitAttribution::ParseMultiplePointVersion(const std::string& version) {
   engine::Log::Info("Parsed version is " + engine::ToString(value));
   return value;
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(InitAttribution) {
-  ZibScript::TypeBuilder<InitAttribution>("InitAttribution")
-      .Base<engine::Component>()
-      .Method("AttributionConnect", &InitAttribution::AttributionConnect)
-      .Method("ParseMultiplePointVersion", &InitAttribution::ParseMultiplePointVersion);
-}

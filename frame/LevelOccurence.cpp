@@ -11,18 +11,3 @@ LevelOccurence::LevelOccurence(std::string dataPath, int nbMoves, Grid::LevelDif
 
 LevelOccurence::LevelOccurence(std::string dataPath, int nbMoves, int difficulty)
     : DataPath(std::move(dataPath)), NbMoves(nbMoves), Difficulty(static_cast<Grid::LevelDifficulty>(difficulty)) {}
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(LevelOccurence) {
-  ZibScript::TypeBuilder<LevelOccurence>("LevelOccurence")
-      .Field("name", &LevelOccurence::name)
-      .Field("DataPath", &LevelOccurence::DataPath)
-      .Field("NbMoves", &LevelOccurence::NbMoves)
-      .Field("Difficulty", &LevelOccurence::Difficulty)
-      .Constructor<>()
-      .Constructor<std::string>()
-      .Constructor<std::string, int>()
-      .Constructor<std::string, int, Grid::LevelDifficulty>()
-      .Constructor<std::string, int, int>();
-}

@@ -106,16 +106,3 @@ void PopUpGDPR::RefreshLinks() {
   _links = std::move(links);
   _linkedText = out;
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(PopUpGDPR) {
-  ZibScript::TypeBuilder<PopUpGDPR>("PopUpGDPR")
-      .Base<engine::Component>()
-      .Field("TermsOfUseURL", &PopUpGDPR::TermsOfUseURL)
-      .Field("PrivacyPolicyURL", &PopUpGDPR::PrivacyPolicyURL)
-      .Field("text", &PopUpGDPR::text)
-      .Method("Hide", &PopUpGDPR::Hide)
-      .Method("OnButtonClicked", &PopUpGDPR::OnButtonClicked)
-      .Method("FindLinkAt", &PopUpGDPR::FindLinkAt);
-}

@@ -19,11 +19,3 @@ std::optional<RewardType> ParseRewardType(const std::string& name) {
 }
 
 }  // namespace Quests
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(RewardType) {
-  ZibScript::TypeBuilder<Quests::RewardType>("Quests.RewardType")
-      .EnumMember("Time", Quests::RewardType::Time)
-      .EnumMember("Quantity", Quests::RewardType::Quantity);
-}

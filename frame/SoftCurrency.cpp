@@ -23,22 +23,3 @@ void SoftCurrency::InternalSetter(int32_t value) {
 }
 
 }  // namespace Currency
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(SoftCurrency) {
-  using Coins = Currency::Currency<int32_t>;
-  ZibScript::TypeBuilder<Currency::CurrencyBase>("Currency.CurrencyBase")
-      .Method("GetSprite", &Currency::CurrencyBase::GetSprite)
-      .Method("GetAmountString", &Currency::CurrencyBase::GetAmountString);
-  ZibScript::TypeBuilder<Coins>("Currency.Currency`1[System.Int32]")
-      .Base<Currency::CurrencyBase>()
-      .Method("GetRichTextIcon", &Coins::GetRichTextIcon)
-      .Method("Get", &Coins::Get)
-      .Method("Set", &Coins::Set)
-      .Method("Add", &Coins::Add)
-      .Method("Spend", &Coins::Spend)
-      .Method("TrySpend", &Coins::TrySpend);
-  ZibScript::TypeBuilder<Currency::CurrencyInt>("Currency.CurrencyInt").Base<Coins>();
-  ZibScript::TypeBuilder<Currency::SoftCurrency>("Currency.SoftCurrency").Base<Currency::CurrencyInt>();
-}

@@ -130,15 +130,3 @@ void WaitForServices::LoadGameScene() {
   if (engine::SceneManager::GetSceneByName(GAME_SCENE)) return;
   engine::SceneManager::LoadSceneAsync(GAME_SCENE, engine::LoadSceneMode::Additive);
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(WaitForServices) {
-  ZibScript::TypeBuilder<WaitForServices>("WaitForServices")
-      .Base<engine::Component>()
-      .Property("Instance", &WaitForServices::Instance)
-      .Method("HideSplashScreen", &WaitForServices::HideSplashScreen)
-      .Method("ScaleCanvas", &WaitForServices::ScaleCanvas)
-      .Method("NewGuid", &WaitForServices::NewGuid)
-      .Field("Unattended", &WaitForServices::Unattended);
-}

@@ -40,23 +40,3 @@ void SpringFloat::AddForce(float force, bool punctual) {
     _velocity = engine::Mathf::Clamp(_velocity + force, minVel, maxVel);
   }
 }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(SpringFloat) {
-  ZibScript::TypeBuilder<SpringFloat>("SpringFloat")
-      .Constant("TIMESTEP", SpringFloat::TIMESTEP)
-      .Field("minValue", &SpringFloat::minValue)
-      .Field("maxValue", &SpringFloat::maxValue)
-      .Field("minVel", &SpringFloat::minVel)
-      .Field("maxVel", &SpringFloat::maxVel)
-      .Field("stifness", &SpringFloat::stifness)
-      .Field("damping", &SpringFloat::damping)
-      .Field("reference", &SpringFloat::reference)
-      .Property("Value", &SpringFloat::Value)
-      .Property("velocity", &SpringFloat::velocity)
-      .Property("rawValue", &SpringFloat::rawValue)
-      .Method("Integrate", &SpringFloat::Integrate)
-      .Method("AddForce", &SpringFloat::AddForce)
-      .Constructor<>();
-}

@@ -86,12 +86,3 @@ SpriteVisual* SpriteVisualBuilder::BuildForItem(Grid::Level::Cell::TileItem item
 }
 
 SpriteVisual* SpriteVisualBuilder::BuildDefault() { return Build("DefaultSpriteVisual", ""); }
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(SpriteVisualBuilder) {
-  ZibScript::TypeBuilder<SpriteVisualBuilder>("SpriteVisualBuilder")
-      .Method("Build", &SpriteVisualBuilder::Build, ZibScript::Defaults(-1))
-      .Method("BuildForItem", &SpriteVisualBuilder::BuildForItem)
-      .Method("BuildDefault", &SpriteVisualBuilder::BuildDefault);
-}

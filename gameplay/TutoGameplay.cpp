@@ -1,6 +1,5 @@
 #include "gameplay/TutoGameplay.h"
 
-#include "script/interpreter/TypeBuilder.h"
 
 bool TutoGameplay::GetTutoStep(int moveindex, const TutoStep*& tutoStep) const {
   for (const auto& step : Steps) {
@@ -11,12 +10,4 @@ bool TutoGameplay::GetTutoStep(int moveindex, const TutoStep*& tutoStep) const {
   }
   tutoStep = nullptr;
   return false;
-}
-
-// The step lookup hands its step back through an out parameter, which scripts cannot pass.
-ZIBSCRIPT_REGISTER(TutoGameplay) {
-  ZibScript::TypeBuilder<TutoGameplay>("TutoGameplay")
-      .Field("LevelOfApparition", &TutoGameplay::LevelOfApparition)
-      .Field("Steps", &TutoGameplay::Steps)
-      .Constructor<>();
 }

@@ -28,11 +28,3 @@ void ButtonFX::OnDisable() {
 void ButtonFX::RemapReferences(const engine::CloneMap& map) { map.Remap(_button); }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ButtonFX) {
-  ZibScript::TypeBuilder<UI::ButtonFX>("UI.ButtonFX")
-      .Base<engine::Component>()
-      .Method("OnButtonClicked", &UI::ButtonFX::OnButtonClicked);
-}

@@ -45,16 +45,3 @@ engine::Tween CoinPanel::TweenValue(int from, int to, float time) {
 void CoinPanel::RemapReferences(const engine::CloneMap& map) { map.Remap(CoinText); }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(CoinPanel) {
-  ZibScript::TypeBuilder<UI::CoinPanel>("UI.CoinPanel")
-      .Base<engine::Component>()
-      .Field("CoinText", &UI::CoinPanel::CoinText)
-      .Field("isShown", &UI::CoinPanel::isShown)
-      .Method("Show", &UI::CoinPanel::Show)
-      .Method("Hide", &UI::CoinPanel::Hide)
-      .Method("UpdateCoin", &UI::CoinPanel::UpdateCoin)
-      .Method("TweenValue", &UI::CoinPanel::TweenValue);
-}

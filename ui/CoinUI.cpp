@@ -27,9 +27,3 @@ void CoinUI::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(CoinUI) {
-  ZibScript::TypeBuilder<UI::CoinUI>("UI.CoinUI").Base<engine::Component>();
-}

@@ -25,12 +25,3 @@ void DynamicSafeAreaContainer::Awake() {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(DynamicSafeAreaContainer) {
-  using UI::DynamicSafeAreaContainer;
-  ZibScript::TypeBuilder<DynamicSafeAreaContainer>("UI.DynamicSafeAreaContainer")
-      .Base<UI::ASafeAreaContainer>()
-      .Method("ChangeOffset", &DynamicSafeAreaContainer::ChangeOffset);
-}

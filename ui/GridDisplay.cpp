@@ -56,17 +56,3 @@ void GridDisplay::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(GridDisplay) {
-  ZibScript::TypeBuilder<UI::GridDisplay>("UI.GridDisplay")
-      .Base<engine::Component>()
-      .Property("Instance", &UI::GridDisplay::Instance)
-      .Field("FadeBackground", &UI::GridDisplay::FadeBackground)
-      .Field("SortingGroup", &UI::GridDisplay::SortingGroup)
-      .Field("DimmValue", &UI::GridDisplay::DimmValue)
-      .Method("SetForeground", &UI::GridDisplay::SetForeground)
-      .Method("DimUI", &UI::GridDisplay::DimUI)
-      .Method("Reset", &UI::GridDisplay::Reset);
-}

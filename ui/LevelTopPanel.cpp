@@ -138,16 +138,3 @@ void LevelTopPanel::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(LevelTopPanel) {
-  ZibScript::TypeBuilder<UI::LevelTopPanel>("UI.LevelTopPanel")
-      .Base<UI::Panel>()
-      .Field("settingsButton", &UI::LevelTopPanel::settingsButton)
-      .Property("MoveTitleTransform", &UI::LevelTopPanel::MoveTitleTransform)
-      .Property("CoinTranform", &UI::LevelTopPanel::CoinTranform)
-      .Method("ShowCoins", &UI::LevelTopPanel::ShowCoins)
-      .Method("AddCoin", &UI::LevelTopPanel::AddCoin)
-      .Method("PlaceSettingsButton", &UI::LevelTopPanel::PlaceSettingsButton);
-}

@@ -233,18 +233,3 @@ void PathPUBar::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(PathPUBar) {
-  ZibScript::TypeBuilder<UI::PathPUBar>("UI.PathPUBar")
-      .Base<engine::Component>()
-      .Method("OnPathCountChanged", &UI::PathPUBar::OnPathCountChanged)
-      .Method("OnHide", &UI::PathPUBar::OnHide)
-      .Method("RefreshHighestMatchCount", &UI::PathPUBar::RefreshHighestMatchCount)
-      .Method("InitPetitTaquets", &UI::PathPUBar::InitPetitTaquets)
-      .Method("ClearPetitTaquets", &UI::PathPUBar::ClearPetitTaquets)
-      .Method("SetFillBarProgression", &UI::PathPUBar::SetFillBarProgression)
-      .Method("HighlightPetitTaquet", &UI::PathPUBar::HighlightPetitTaquet)
-      .Method("ComputePetitTaquetX", &UI::PathPUBar::ComputePetitTaquetX);
-}

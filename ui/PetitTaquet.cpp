@@ -36,14 +36,3 @@ void PetitTaquet::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(PetitTaquet) {
-  ZibScript::TypeBuilder<UI::PetitTaquet>("UI.PetitTaquet")
-      .Base<engine::Component>()
-      .Field("Value", &UI::PetitTaquet::Value)
-      .Property("Highlight", &UI::PetitTaquet::Highlight, &UI::PetitTaquet::SetHighlight)
-      .Method("Init", &UI::PetitTaquet::Init)
-      .Method("Activate", &UI::PetitTaquet::Activate);
-}

@@ -48,15 +48,3 @@ void PoppingText::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(PoppingText) {
-  ZibScript::TypeBuilder<UI::PoppingText>("UI.PoppingText")
-      .Base<engine::Component>()
-      .Property("Text", &UI::PoppingText::Text)
-      .Property("Image", &UI::PoppingText::Image)
-      .Property("Outline", &UI::PoppingText::Outline)
-      .Property("Group", &UI::PoppingText::Group)
-      .Method("Show", &UI::PoppingText::Show);
-}

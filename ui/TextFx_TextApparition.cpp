@@ -12,11 +12,3 @@ void TextFx_TextApparition::Start() {}
 void TextFx_TextApparition::RemapReferences(const engine::CloneMap& map) { map.Remap(m_TextComponent); }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(TextFx_TextApparition) {
-  ZibScript::TypeBuilder<UI::TextFx_TextApparition>("UI.TextFx_TextApparition")
-      .Base<engine::Component>()
-      .Method("ScaleText", &UI::TextFx_TextApparition::ScaleText);
-}

@@ -53,14 +53,3 @@ void TextFx_TextScale::Update() { ScaleText(); }
 void TextFx_TextScale::RemapReferences(const engine::CloneMap& map) { map.Remap(m_TextComponent); }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(TextFx_TextScale) {
-  using UI::TextFx_TextScale;
-  ZibScript::TypeBuilder<TextFx_TextScale>("UI.TextFx_TextScale")
-      .Base<engine::Component>()
-      .Field("NormTime", &TextFx_TextScale::NormTime)
-      .Field("speedMult", &TextFx_TextScale::speedMult)
-      .Method("ScaleText", &TextFx_TextScale::ScaleText);
-}

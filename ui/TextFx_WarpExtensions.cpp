@@ -15,10 +15,3 @@ engine::Tween TextFx_WarpExtensions::DOText(TextFx_Warp* target, float endValue,
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(TextFx_WarpExtensions) {
-  ZibScript::TypeBuilder<UI::TextFx_WarpExtensions>("UI.TextFx_WarpExtensions")
-      .Method("DOText", &UI::TextFx_WarpExtensions::DOText);
-}

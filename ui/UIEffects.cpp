@@ -23,14 +23,3 @@ void UIEffects::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(UIEffects) {
-  using UI::UIEffects;
-  ZibScript::TypeBuilder<UIEffects>("UI.UIEffects")
-      .Base<engine::Component>()
-      .Field("Root", &UIEffects::Root)
-      .Field("PopOutFX", &UIEffects::PopOutFX)
-      .Method("SpawnFX", &UIEffects::SpawnFX);
-}

@@ -142,18 +142,3 @@ void UIMarieLouise::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(UIMarieLouise) {
-  ZibScript::TypeBuilder<UI::UIMarieLouise>("UI.UIMarieLouise")
-      .Base<engine::Component>()
-      .Field("bgImage", &UI::UIMarieLouise::bgImage)
-      .Extension("Show", +[](UI::UIMarieLouise& overlay, UI::UITutoSetter* setter, std::string text, float delay,
-                             float fadeDuration, float bgAlpha, bool isClickable) {
-        overlay.Show(setter, text, delay, nullptr, fadeDuration, bgAlpha, isClickable);
-      })
-      .Method("OnClick", &UI::UIMarieLouise::OnClick)
-      .Method("Close", &UI::UIMarieLouise::Close)
-      .Property("IsClickable", &UI::UIMarieLouise::IsClickable);
-}

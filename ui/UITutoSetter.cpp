@@ -11,12 +11,3 @@ void UITutoSetter::RemapReferences(const engine::CloneMap& map) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(UITutoSetter) {
-  ZibScript::TypeBuilder<UI::UITutoSetter>("UI.UITutoSetter")
-      .Base<engine::Component>()
-      .Property("TextRT", &UI::UITutoSetter::TextRT)
-      .Property("FocusRT", &UI::UITutoSetter::FocusRT);
-}

@@ -42,17 +42,3 @@ void UnselectPanel::OnPointerDown(engine::PointerEventData& /*eventData*/) {
 void UnselectPanel::RemapReferences(const engine::CloneMap& map) { map.Remap(image); }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(UnselectPanel) {
-  using UI::UnselectPanel;
-  ZibScript::TypeBuilder<UnselectPanel>("UI.UnselectPanel")
-      .Base<engine::Component>()
-      .Field("image", &UnselectPanel::image)
-      .Field("OnUnselect", &UnselectPanel::OnUnselect)
-      .Property("IsActive", &UnselectPanel::IsActive)
-      .Method("Show", &UnselectPanel::Show)
-      .Method("Hide", &UnselectPanel::Hide)
-      .Method("OnPointerDown", &UnselectPanel::OnPointerDown);
-}

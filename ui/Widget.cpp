@@ -13,13 +13,3 @@ void Widget::Request(engine::RectTransform* rt) {
 }
 
 }  // namespace UI
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(UIWidget) {
-  ZibScript::TypeBuilder<UI::Widget>("UI.Widget")
-      .Base<engine::Component>()
-      .Property("rectTransform", &UI::Widget::rectTransform)
-      .Method("Request", &UI::Widget::Request)
-      .Method("Discard", &UI::Widget::Discard);
-}

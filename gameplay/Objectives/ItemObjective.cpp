@@ -1,7 +1,6 @@
 #include "gameplay/Objectives/ItemObjective.h"
 
 #include "engine/Format.h"
-#include "script/interpreter/TypeBuilder.h"
 
 namespace Objectives {
 
@@ -16,15 +15,3 @@ std::string ItemObjective::Name() const { return Grid::ToString(Item); }
 std::string ItemObjective::ToString() const { return engine::Format("{0} {1}", Name(), Target); }
 
 }  // namespace Objectives
-
-ZIBSCRIPT_REGISTER(ItemObjective) {
-  using Objectives::ItemObjective;
-  ZibScript::TypeBuilder<ItemObjective>("Objectives.ItemObjective")
-      .Base<Objectives::ObjectiveBase>()
-      .Field("Item", &ItemObjective::Item)
-      .Method("CheckReportValidity", &ItemObjective::CheckReportValidity)
-      .Constructor<>()
-      .Constructor<int, Grid::Level::Cell::TileItem>()
-      .Constructor<const ItemObjective&>()
-      .ToString(&ItemObjective::ToString);
-}

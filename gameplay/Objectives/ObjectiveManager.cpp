@@ -7,7 +7,6 @@
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveReport.h"
 #include "gameplay/Objectives/SurfaceObjective.h"
-#include "script/interpreter/TypeBuilder.h"
 
 namespace Objectives {
 
@@ -128,21 +127,3 @@ void ObjectiveManager::AddSurfaceObjective(Grid::Level::Cell::SurfaceGPE surface
 }
 
 }  // namespace Objectives
-
-ZIBSCRIPT_REGISTER(ObjectiveManager) {
-  using Objectives::ObjectiveManager;
-  ZibScript::TypeBuilder<ObjectiveManager>("Objectives.ObjectiveManager")
-      .Field("Objectives", &ObjectiveManager::Objectives)
-      .Field("AllObjectivesAreCompleted", &ObjectiveManager::AllObjectivesAreCompleted)
-      .Field("IsBonusLevel", &ObjectiveManager::IsBonusLevel)
-      .Method("Report", &ObjectiveManager::Report)
-      .Method("HasObjectiveForItem", &ObjectiveManager::HasObjectiveForItem)
-      .Method("HasObjectiveForItems", &ObjectiveManager::HasObjectiveForItems)
-      .Method("GetObjective", &ObjectiveManager::GetObjective)
-      .Method("RefreshCompletion", &ObjectiveManager::RefreshCompletion)
-      .Method("GetRandomPendingObjective", &ObjectiveManager::GetRandomPendingObjective)
-      .Method("GetCompletion", &ObjectiveManager::GetCompletion)
-      .Method("AddContext", &ObjectiveManager::AddContext)
-      .Method("AddSurfaceObjective", &ObjectiveManager::AddSurfaceObjective, ZibScript::Defaults(1))
-      .Constructor<std::vector<std::shared_ptr<Objectives::ObjectiveBase>>>();
-}

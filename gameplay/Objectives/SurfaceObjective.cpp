@@ -1,7 +1,6 @@
 #include "gameplay/Objectives/SurfaceObjective.h"
 
 #include "engine/Format.h"
-#include "script/interpreter/TypeBuilder.h"
 
 namespace Objectives {
 
@@ -18,15 +17,3 @@ std::string SurfaceObjective::Name() const { return Grid::ToString(Surface); }
 std::string SurfaceObjective::ToString() const { return engine::Format("{0} {1}", Name(), Target); }
 
 }  // namespace Objectives
-
-ZIBSCRIPT_REGISTER(SurfaceObjective) {
-  using Objectives::SurfaceObjective;
-  ZibScript::TypeBuilder<SurfaceObjective>("Objectives.SurfaceObjective")
-      .Base<Objectives::ObjectiveBase>()
-      .Field("Surface", &SurfaceObjective::Surface)
-      .Method("CheckReportValidity", &SurfaceObjective::CheckReportValidity)
-      .Constructor<>()
-      .Constructor<int, Grid::Level::Cell::SurfaceGPE>()
-      .Constructor<const SurfaceObjective&>()
-      .ToString(&SurfaceObjective::ToString);
-}

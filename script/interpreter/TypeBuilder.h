@@ -1,8 +1,9 @@
 #pragma once
 // Registering a game class with the script type registry.
 //
-// Each class has one short registration function beside it, run once through
-// ZIBSCRIPT_REGISTER in the class's own source:
+// Each class has one short registration function, run once through ZIBSCRIPT_REGISTER in a
+// source of its own beside the class (Foo.script.cpp next to Foo.cpp), so that a change of
+// behaviour does not recompile these templates:
 //
 //   ZIBSCRIPT_REGISTER(Foo) {
 //     ZibScript::TypeBuilder<Grid::Foo>("Grid.Foo")      // full name: namespace, point, class

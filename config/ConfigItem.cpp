@@ -1,9 +1,0 @@
-#include "config/ConfigItem.h"
-
-#include "script/interpreter/TypeBuilder.h"
-
-ZIBSCRIPT_REGISTER(ConfigItem) {
-  ZibScript::TypeBuilder<ConfigItem>("ConfigItem")
-      .Method("Apply", &ConfigItem::Apply)
-      .Method("Dump", &ConfigItem::Dump);
-}

@@ -1,0 +1,73 @@
+// ConfigManager as scripts see it.
+#include "config/ConfigManager.h"
+
+#include "config/ConfigParser.h"
+#include "engine/Log.h"
+#include "script/interpreter/ICallable.h"
+#include "script/interpreter/ScriptContext.h"
+#include "script/interpreter/ScriptError.h"
+#include "script/interpreter/TypeBuilder.h"
+
+namespace {
+
+// Scripts hand a script function as the completion; it is called in the global context.
+void ApplyExtraConfigFromScript(ConfigManager& manager, const std::string& address,
+                                std::shared_ptr<ZibScript::ICallable> completion, const std::string& panel) {
+  if (!completion) throw std::invalid_argument("ApplyExtraConfig needs a completion callback");
+  manager.ApplyExtraConfig(
+      address,
+      [completion](bool success) {
+        try {
+          completion->Call(ZibScript::ScriptContext::GlobalContext(), {ZibScript::Value::Boolean(success)});
+        } catch (const ZibScript::ScriptError& e) {
+          engine::Log::Error(e.FullMessage());
+        } catch (const std::exception& e) {
+          engine::Log::Error(e.what());
+        }
+      },
+      panel);
+}
+
+void ApplyMainPanel(ConfigManager& manager, const std::string& name) { manager.ApplyPanel(name); }
+void ApplyConfigPanel(ConfigManager&, const std::shared_ptr<ConfigData>& config, const std::string& name) {
+  if (!config) throw std::invalid_argument("ApplyPanel needs a configuration");
+  ConfigManager::ApplyPanel(*config, name);
+}
+bool LoadFromCache(const std::shared_ptr<ConfigData>& target, const std::string& cacheFile) {
+  if (!target) throw std::invalid_argument("TryLoadingFromCache needs a target configuration");
+  return ConfigManager::TryLoadingFromCache(*target, cacheFile);
+}
+void Parse(const std::string& text, const std::shared_ptr<ConfigData>& target) {
+  if (!target) throw std::invalid_argument("ParseConfig needs a target configuration");
+  ConfigManager::ParseConfig(text, *target);
+}
+std::vector<std::string> ExtraConfigs(const ConfigManager& manager) {
+  return {manager.extraConfigs.begin(), manager.extraConfigs.end()};
+}
+ConfigPanel* FindPanel(const std::shared_ptr<ConfigData>& config, const std::string& name) {
+  return config ? ConfigManager::GetPanel(*config, name) : nullptr;
+}
+
+}  // namespace
+
+ZIBSCRIPT_REGISTER(ConfigManager) {
+  ZibScript::TypeBuilder<ConfigManager>("ConfigManager")
+      .Base<engine::Component>()
+      .Property("Instance", &ConfigManager::Instance)
+      .Property("IsLoaded", &ConfigManager::IsLoaded)
+      .Property("MainCacheFile", &ConfigManager::MainCacheFile)
+      .Property("MainConfig", &ConfigManager::MainConfig)
+      .Property("extraConfigs", &ExtraConfigs)
+      .Method("CacheFile", &ConfigManager::CacheFile)
+      .Method("TryLoadingFromCache", &LoadFromCache)
+      .Method("SaveToCache", &ConfigManager::SaveToCache)
+      .Method("ParseConfig", &Parse)
+      .Method("GetPanel", &FindPanel)
+      .Method("DecidePanel", &ConfigManager::DecidePanel)
+      .Extension("ApplyPanel", &ApplyMainPanel)
+      .Extension("ApplyPanel", &ApplyConfigPanel)
+      .Extension("ApplyExtraConfig", &ApplyExtraConfigFromScript)
+      .Method("DumpConfig", &ConfigManager::DumpConfig)
+      .Method("RunScriptTests", &ConfigManager::RunScriptTests)
+      .Method("ScriptDemo", &ConfigManager::ScriptDemo);
+}

@@ -1,0 +1,10 @@
+// ScriptConsoleCommands as scripts see it.
+#include "config/ScriptConsoleCommands.h"
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(ScriptConsoleCommands) {
+  ZibScript::TypeBuilder<ScriptConsoleCommands>("ScriptConsoleCommands")
+      .Method("RunScriptTests", &ScriptConsoleCommands::RunScriptTests)
+      .Method("ScriptDemo", &ScriptConsoleCommands::ScriptDemo);
+}

@@ -1,0 +1,46 @@
+// Save as scripts see it.
+#include "frame/Save.h"
+
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(Save) {
+  ZibScript::TypeBuilder<Save>("Save")
+      .Field("FirstLaunch", &Save::FirstLaunch)
+      .Field("InstallTime", &Save::InstallTime)
+      .Field("LastSaveTime", &Save::LastSaveTime)
+      .Field("LastPushAskTime", &Save::LastPushAskTime)
+      .Field("LastReviewedVersion", &Save::LastReviewedVersion)
+      .Field("LastReviewTime", &Save::LastReviewTime)
+      .Field("TotalPlayTime", &Save::TotalPlayTime)
+      .Field("SessionPlayTime", &Save::SessionPlayTime)
+      .Field("SessionIndex", &Save::SessionIndex)
+      .Field("LocalInstallTime", &Save::LocalInstallTime)
+      .Field("LastSessionEvent", &Save::LastSessionEvent)
+      .Field("AttributionTimeEventOneSent", &Save::AttributionTimeEventOneSent)
+      .Field("ABTestPanel", &Save::ABTestPanel)
+      .Field("joinedABTestPanel", &Save::joinedABTestPanel)
+      .Field("LevelIndex", &Save::LevelIndex)
+      .Field("HapticsActive", &Save::HapticsActive)
+      .Field("HintsActive", &Save::HintsActive)
+      .Field("MagnetismActive", &Save::MagnetismActive)
+      .Field("CachedLevelZip", &Save::CachedLevelZip)
+      .Field("SFXActive", &Save::SFXActive)
+      .Field("MusicActive", &Save::MusicActive)
+      .Field("Attempts", &Save::Attempts)
+      .Field("Boosts", &Save::Boosts)
+      .Field("Coins", &Save::Coins)
+      .Field("PowerUpsInventory", &Save::PowerUpsInventory)
+      .Field("PowerUpsInventoryTime", &Save::PowerUpsInventoryTime)
+      .Field("CurrentQuestStartTime", &Save::CurrentQuestStartTime)
+      .Field("AdsUserID", &Save::AdsUserID)
+      .Field("ShowAds", &Save::ShowAds)
+      .Field("RewardedAdSeen", &Save::RewardedAdSeen)
+      .Field("CurrentQuestIndex", &Save::CurrentQuestIndex)
+      .Field("CurrentQuestObjectiveCount", &Save::CurrentQuestObjectiveCount)
+      .Method("AddPowerUp", static_cast<void (Save::*)(Save::TileItem, int)>(&Save::AddPowerUp))
+      .Method("AddPowerUp", static_cast<void (Save::*)(Save::TileItem, float)>(&Save::AddPowerUp))
+      .Method("RemovePowerUp", &Save::RemovePowerUp)
+      .Method("GetPowerSecondsInInventory", &Save::GetPowerSecondsInInventory)
+      .Method("GetPowerUpCountInInventory", &Save::GetPowerUpCountInInventory)
+      .Constructor<>();
+}

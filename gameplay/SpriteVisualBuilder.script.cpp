@@ -1,0 +1,12 @@
+// SpriteVisualBuilder as scripts see it.
+#include "gameplay/SpriteVisualBuilder.h"
+
+#include "gameplay/SpriteVisual.h"
+#include "script/interpreter/TypeBuilder.h"
+
+ZIBSCRIPT_REGISTER(SpriteVisualBuilder) {
+  ZibScript::TypeBuilder<SpriteVisualBuilder>("SpriteVisualBuilder")
+      .Method("Build", &SpriteVisualBuilder::Build, ZibScript::Defaults(-1))
+      .Method("BuildForItem", &SpriteVisualBuilder::BuildForItem)
+      .Method("BuildDefault", &SpriteVisualBuilder::BuildDefault);
+}
