@@ -8,6 +8,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "ui/TextFx_Warp.h"
 
 namespace UI {
 
@@ -19,7 +20,11 @@ constexpr const char* BLUR_SIZE = "_Size";
 
 // A copy is not initialised: its own close listener and canvas group come with its first show.
 Panel::Panel(const Panel& other)
-    : engine::Component(other), blurMaterial(other.blurMaterial), panel(other.panel), closeBackButton(other.closeBackButton) {}
+    : engine::Component(other),
+      blurMaterial(other.blurMaterial),
+      panel(other.panel),
+      closeBackButton(other.closeBackButton),
+      _titleWarp(other._titleWarp) {}
 
 void Panel::Awake() {
   if (!_isInit) gameObject()->SetActive(false);
@@ -54,6 +59,7 @@ void Panel::OnShow() {
     group->alpha = 0.f;
     engine::RenderTweens::Fade(group, 1.f, 0.3f);
   }
+  if (TextFx_Warp* warp = _titleWarp.Get()) warp->Active();
 }
 
 void Panel::OnShowAnimationFinished() {}
@@ -99,6 +105,7 @@ void Panel::Disable() { gameObject()->SetActive(false); }
 void Panel::RemapReferences(const engine::CloneMap& map) {
   map.Remap(panel);
   map.Remap(closeBackButton);
+  map.Remap(_titleWarp);
 }
 
 }  // namespace UI

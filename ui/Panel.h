@@ -16,6 +16,8 @@ class Material;
 
 namespace UI {
 
+class TextFx_Warp;
+
 class Panel : public engine::Component {
   ENGINE_COMPONENT(Panel)
 
@@ -29,6 +31,8 @@ class Panel : public engine::Component {
   // The visual body that is scaled.
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Button> closeBackButton;
+  // The title's bend, started at every show; optional.
+  engine::Ref<TextFx_Warp> _titleWarp;
 
   // onDisplayed runs when the blur has come in (never without a blur material).
   void Show(std::function<void()> onDisplayed = nullptr);

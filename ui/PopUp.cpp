@@ -7,6 +7,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "ui/TextFx_Warp.h"
 #include "ui/UIController.h"
 
 namespace UI {
@@ -14,6 +15,7 @@ namespace UI {
 void PopUp::OnEnable() {
   UIController::RegisterPopup(this);
   transform()->SetAsLastSibling();
+  if (TextFx_Warp* warp = _titleWarp.Get()) warp->Active();
   engine::GameObject* body = _panel.Get();
   if (!body) return;
   body->SetActive(false);
@@ -70,6 +72,7 @@ void PopUp::Close() {
 }
 
 void PopUp::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(_titleWarp);
   map.Remap(_panel);
   map.Remap(_canvasGroup);
 }

@@ -15,6 +15,8 @@ class GameObject;
 
 namespace UI {
 
+class TextFx_Warp;
+
 class PopUp : public engine::Component {
  public:
   // true when the user accepted; false when declined or closed with the back action.
@@ -39,6 +41,9 @@ class PopUp : public engine::Component {
 
  protected:
   friend class UITemplates;
+  friend class PopUpTemplates;
+  // The title's bend, started at every opening; optional.
+  engine::Ref<TextFx_Warp> _titleWarp;
   // The visual body that pops in and out; without one the popup opens and closes at once.
   engine::Ref<engine::GameObject> _panel;
   engine::Ref<engine::CanvasGroup> _canvasGroup;

@@ -45,6 +45,7 @@ class TextFx_Warp : public engine::Component {
 
  private:
   friend class UITemplates;
+  friend class TitleWarpTemplate;
   friend struct TextFxTestAccess;
 
   void Unsubscribe();

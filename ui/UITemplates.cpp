@@ -26,7 +26,11 @@
 #include "ui/PathPUBar.h"
 #include "ui/PetitTaquet.h"
 #include "ui/PopUpInfo.h"
+#include "ui/PopUpSettings.h"
+#include "ui/TextFx_Warp.h"
+#include "ui/SettingsTemplates.h"
 #include "ui/TemplateParts.h"
+#include "ui/TitleWarpTemplate.h"
 #include "ui/TutoOverlayTemplates.h"
 #include "ui/UIBlocker.h"
 #include "ui/UIController.h"
@@ -112,7 +116,7 @@ UIController* UITemplates::BuildUserInterface() {
 
   engine::GameObject* holder = engine::GameObject::Create("UITemplates");
   holder->SetActive(false);
-  ui->_popups = {BuildPopUpInfo(holder->transform())};
+  ui->_popups = {BuildPopUpInfo(holder->transform()), SettingsTemplates::BuildPopUpSettings(holder->transform())};
   ui->_objectiveDisplay = BuildObjectiveDisplay(holder->transform());
   ui->_objectiveBGLeft = BuildObjectiveEnd(holder->transform(), false);
   ui->_objectiveBGRight = BuildObjectiveEnd(holder->transform(), true);
@@ -264,6 +268,7 @@ PopUpInfo* UITemplates::BuildPopUpInfo(engine::Transform* holder) {
   AddImage(panel, "ui/Panel");
   popup->TitleText = AddLabel(Anchored("Title", panel, {0.f, 1.f}, {1.f, 1.f}, {40.f, -150.f}, {-40.f, -40.f}), "",
                               68.f, TEXT_DARK);
+  popup->_titleWarp = TitleWarpTemplate::AddTo(popup->TitleText.Get());
   popup->DescriptionText = AddLabel(Anchored("Description", panel, {0.f, 0.f}, {1.f, 1.f}, {60.f, 230.f}, {-60.f, -170.f}),
                                     "", 44.f, TEXT_DARK);
 

@@ -95,10 +95,10 @@ TEST_F(PopUpTest, CloseAllVisitsEveryPopupOnceAndLeavesThoseThatRefuse) {
 
 TEST_F(PopUpTest, AMissingTemplateIsADataError) {
   try {
-    ui->OpenSettings(true);
-    FAIL() << "no settings template exists";
+    ui->InstantiatePopUp<InstantPopUp>();
+    FAIL() << "no template of that type exists";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "There is no PopUp of type PopUpSettings in the PopUp list of UIController. Add it!");
+    EXPECT_STREQ(e.what(), "There is no PopUp of type InstantPopUp in the PopUp list of UIController. Add it!");
   }
   EXPECT_FALSE(UIController::IsPopupOpened());
   // The first template in list order that is of the type, derived types included.

@@ -20,6 +20,7 @@
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptError.h"
 #include "ui/PopUpInfo.h"
+#include "ui/PopUpSettings.h"
 #include "ui/UIBlocker.h"
 
 using namespace uitest;
@@ -317,8 +318,8 @@ TEST_F(UIGameSceneTest, ScriptsReachTheControllerAndItsMessagePopup) {
       "p.CloseWithResult(false);")
       .Run();
   EXPECT_EQ(game->FirstRetryPrice, 2);
-  EXPECT_THROW(ZibScript::Script("using UI.*; UIController.Instance.InstantiatePopUp<PopUpSettings>();").Run(),
-               std::exception);
+  ZibScript::Script("using UI.*; UIController.Instance.InstantiatePopUp<PopUpSettings>().Open(true);").Run();
+  EXPECT_NE(UI::PopUpSettings::Current(), nullptr);
 }
 
 }  // namespace
