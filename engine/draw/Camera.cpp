@@ -12,19 +12,12 @@ namespace engine {
 
 namespace {
 
-// Every camera in existence, so that a frame with one camera need not search the scenes for it.
-// Left to leak: cameras may outlive static destruction.
-std::vector<Camera*>& Cameras() {
-  static auto* cameras = new std::vector<Camera*>();
-  return *cameras;
-}
-
 // Enabled cameras on active objects of loaded scenes, in hierarchy order.
 std::vector<Camera*> EnabledCameras() {
   std::vector<Camera*> cameras;
   std::vector<Scene*> scenes;
   bool known = true;  // every candidate is in a loaded scene
-  for (Camera* c : Cameras()) {
+  for (Camera* c : Camera::instances()) {
     if (!c->isActiveAndEnabled() || c->gameObject()->IsDestroyed()) continue;
     if (scenes.empty()) scenes = SceneManager::LoadedScenes();
     Scene* scene = c->gameObject()->scene();
@@ -41,27 +34,6 @@ std::vector<Camera*> EnabledCameras() {
 }
 
 }  // namespace
-
-Camera::Camera() { Cameras().push_back(this); }
-
-Camera::Camera(const Camera& other)
-    : Component(other),
-      orthographicSize(other.orthographicSize),
-      nearClipPlane(other.nearClipPlane),
-      farClipPlane(other.farClipPlane),
-      depth(other.depth),
-      cullingMask(other.cullingMask),
-      backgroundColor(other.backgroundColor),
-      clearColor(other.clearColor),
-      targetTexture(other.targetTexture),
-      _aspect(other._aspect) {
-  Cameras().push_back(this);
-}
-
-Camera::~Camera() {
-  std::vector<Camera*>& cameras = Cameras();
-  cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
-}
 
 float Camera::aspect() const {
   if (_aspect > 0.f) return _aspect;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Instances.h"
 #include "engine/Math.h"
 #include "engine/draw/Geometry.h"
 
@@ -13,14 +14,11 @@ namespace engine {
 
 class RenderTexture;
 
-class Camera : public Component {
+// Every camera is listed, so that a frame with one camera need not search the scenes for it.
+class Camera : public Component, public InstanceList<Camera> {
   ENGINE_COMPONENT(Camera)
 
  public:
-  Camera();
-  Camera(const Camera& other);
-  ~Camera() override;
-
   float orthographicSize = 5.f;  // half the visible height, world units
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.f;

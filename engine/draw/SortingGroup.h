@@ -6,31 +6,17 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Instances.h"
 
 namespace engine {
 
-class SortingGroup : public Component {
+// count(): how many groups exist; with none, sorting need not look for them up every hierarchy.
+class SortingGroup : public Component, public InstanceCount<SortingGroup> {
   ENGINE_COMPONENT(SortingGroup)
 
  public:
-  SortingGroup() { ++Counter(); }
-  SortingGroup(const SortingGroup& other)
-      : Component(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {
-    ++Counter();
-  }
-  ~SortingGroup() override { --Counter(); }
-
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
-
-  // How many groups exist: with none, sorting need not look for them up every hierarchy.
-  static int count() { return Counter(); }
-
- private:
-  static int& Counter() {
-    static int live = 0;
-    return live;
-  }
 };
 
 }  // namespace engine
