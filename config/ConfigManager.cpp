@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "config/ConfigApplyPass.h"
 #include "config/ConfigData.h"
 #include "config/ConfigParser.h"
 #include "config/ConfigScript.h"
@@ -260,6 +261,9 @@ std::string ConfigManager::DecidePanel(const std::string& saved) {
 }
 
 void ConfigManager::ApplyPanel(ConfigData& config, const std::string& name) {
+  // The global set and the panel share one pass and its budget.
+  const ConfigApplyPass pass("configuration panel " + name, false);
+  if (!pass.Allowed()) return;
   // Held here: a script of the configuration may replace the data's members while they run.
   std::shared_ptr<ConfigSet> global = config.GlobalSet;
   if (global) global->Apply();

@@ -1,6 +1,8 @@
 // ConfigManager as scripts see it.
 #include "config/ConfigManager.h"
 
+#include <filesystem>
+
 #include "config/ConfigParser.h"
 #include "engine/Log.h"
 #include "script/interpreter/ICallable.h"
@@ -33,9 +35,28 @@ void ApplyConfigPanel(ConfigManager&, const std::shared_ptr<ConfigData>& config,
   if (!config) throw std::invalid_argument("ApplyPanel needs a configuration");
   ConfigManager::ApplyPanel(*config, name);
 }
+// Scripts come with downloaded configurations: a path of theirs could overwrite the save or
+// any other writable file. They name a cache file by its plain name, or by the path that
+// CacheFile gives for it.
+std::string ScriptCacheFile(const std::string& path) {
+  std::string inFolder = ConfigManager::CacheFile(path);
+  if (inFolder.empty()) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string expected = ConfigManager::CacheFile(name);
+    if (!expected.empty() &&
+        std::filesystem::path(path).lexically_normal() == std::filesystem::path(expected).lexically_normal())
+      inFolder = expected;
+  }
+  if (inFolder.empty())
+    throw std::invalid_argument("A script may name only a cache file of the configuration folder, not " + path);
+  return inFolder;
+}
 bool LoadFromCache(const std::shared_ptr<ConfigData>& target, const std::string& cacheFile) {
   if (!target) throw std::invalid_argument("TryLoadingFromCache needs a target configuration");
-  return ConfigManager::TryLoadingFromCache(*target, cacheFile);
+  return ConfigManager::TryLoadingFromCache(*target, ScriptCacheFile(cacheFile));
+}
+void SaveToCacheFromScript(const std::string& text, const std::string& cacheFile) {
+  ConfigManager::SaveToCache(text, ScriptCacheFile(cacheFile));
 }
 void Parse(const std::string& text, const std::shared_ptr<ConfigData>& target) {
   if (!target) throw std::invalid_argument("ParseConfig needs a target configuration");
@@ -60,7 +81,7 @@ ZIBSCRIPT_REGISTER(ConfigManager) {
       .Property("extraConfigs", &ExtraConfigs)
       .Method("CacheFile", &ConfigManager::CacheFile)
       .Method("TryLoadingFromCache", &LoadFromCache)
-      .Method("SaveToCache", &ConfigManager::SaveToCache)
+      .Method("SaveToCache", &SaveToCacheFromScript)
       .Method("ParseConfig", &Parse)
       .Method("GetPanel", &FindPanel)
       .Method("DecidePanel", &ConfigManager::DecidePanel)

@@ -1,6 +1,10 @@
 #include "config/ConfigPanel.h"
 
+#include "config/ConfigApplyPass.h"
+
 void ConfigPanel::Apply() {
+  const ConfigApplyPass level("panel " + Name);
+  if (!level.Allowed()) return;
   const std::vector<std::shared_ptr<ConfigItem>> entries = Patches;
   for (const auto& entry : entries)
     if (entry) entry->Apply();

@@ -13,7 +13,7 @@
 #include "config/ReflectionPatcher.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Regex.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -97,6 +97,120 @@ int ParseInt32(const std::string& piece) {
   if (negative) value = -value;
   if (value > INT_MAX || value < INT_MIN) throw std::out_of_range("Value was either too large or too small for an Int32.");
   return static_cast<int>(value);
+}
+
+// Comments out, strings and verbatim strings kept: the leftmost match of
+//   /\*(.*?)\*/ | //(.*?)\r?\n | "((\\[^\n]|[^"\n])*)" | @("[^"]*")+
+// in single-line mode, alternatives tried in that order, the scan going on after each
+// match. Written out by hand so that it runs in linear time whatever the text: a pattern
+// engine retries each failed alternative over the rest of the text (quadratic on a long
+// unclosed comment) and backtracks exponentially through a string of escapes.
+class CommentScanner {
+ public:
+  explicit CommentScanner(const std::string& text) : _text(text) {}
+
+  std::string Run() {
+    std::string out;
+    out.reserve(_text.size());
+    size_t copied = 0;
+    for (size_t p = 0; p < _text.size();) {
+      size_t end = std::string::npos;
+      bool drop = false;
+      bool newline = false;
+      const char c = _text[p];
+      if (c == '/' && p + 1 < _text.size() && _text[p + 1] == '*') {
+        end = Find(_closeComment, "*/", p + 2);
+        if (end != std::string::npos) end += 2;
+        drop = true;
+      } else if (c == '/' && p + 1 < _text.size() && _text[p + 1] == '/') {
+        end = Find(_lineEnd, "\n", p + 2);
+        if (end != std::string::npos) end += 1;
+        drop = newline = true;
+      } else if (c == '"') {
+        end = StringEnd(p + 1);
+      } else if (c == '@') {
+        end = VerbatimEnd(p + 1);
+      }
+      if (end == std::string::npos) {
+        ++p;
+        continue;
+      }
+      if (drop) {
+        out.append(_text, copied, p - copied);
+        if (newline) out += '\n';
+        copied = end;
+      }
+      p = end;
+    }
+    out.append(_text, copied, std::string::npos);
+    return out;
+  }
+
+ private:
+  // A search that failed once fails from every later position too: remembered, so that
+  // a marker repeated without its end costs one search in all.
+  struct Search {
+    size_t failedFrom = std::string::npos;
+  };
+
+  size_t Find(Search& search, const char* what, size_t from) const {
+    if (search.failedFrom != std::string::npos && from >= search.failedFrom) return std::string::npos;
+    const size_t found = _text.find(what, from);
+    if (found == std::string::npos) search.failedFrom = from;
+    return found;
+  }
+
+  // After the opening quote at b - 1: the end of the string the pattern's backtracking
+  // finds first. From each position it tries an escape, then one plain character, then
+  // the closing quote; the outcome from a position does not depend on how it was reached,
+  // so each is worked out once, from the end of the line backwards.
+  size_t StringEnd(size_t b) {
+    size_t lineEnd = _text.find('\n', b);
+    if (lineEnd == std::string::npos) lineEnd = _text.size();
+    if (b >= _closeFrom && b < _closeLineEnd) return Close(b);
+    _closeFrom = b;
+    _closeLineEnd = lineEnd;
+    _close.assign(lineEnd - b + 2, std::string::npos);
+    for (size_t i = lineEnd; i-- > b;) {
+      size_t result = std::string::npos;
+      const char c = _text[i];
+      if (c == '\\' && i + 1 < lineEnd) result = Close(i + 2);
+      if (result == std::string::npos && c != '"') result = Close(i + 1);
+      if (result == std::string::npos && c == '"') result = i + 1;
+      _close[i - b] = result;
+    }
+    return Close(b);
+  }
+
+  size_t Close(size_t i) const { return i < _closeLineEnd ? _close[i - _closeFrom] : std::string::npos; }
+
+  // After the "@" at b - 1: one or more quoted runs, each closing at the next quote.
+  size_t VerbatimEnd(size_t b) {
+    size_t end = std::string::npos;
+    while (b < _text.size() && _text[b] == '"') {
+      const size_t close = Find(_closeQuote, "\"", b + 1);
+      if (close == std::string::npos) break;
+      end = b = close + 1;
+    }
+    return end;
+  }
+
+  const std::string& _text;
+  Search _closeComment;
+  Search _lineEnd;
+  Search _closeQuote;
+  // Outcomes of the string scan over [_closeFrom, _closeLineEnd).
+  size_t _closeFrom = std::string::npos;
+  size_t _closeLineEnd = 0;
+  std::vector<size_t> _close;
+};
+
+// Text the scanner and the script reader can trust; one byte that is not UTF-8 would
+// otherwise change what counts as a comment.
+void CheckUtf8(const std::string& text) {
+  const size_t bad = engine::FindInvalidUtf8(text);
+  if (bad != std::string::npos)
+    throw std::invalid_argument("Configuration text is not valid UTF-8 (byte " + std::to_string(bad) + ")");
 }
 
 bool PlatformPasses(const std::string& word) { return Lower(word).find(ConfigParser::PLATFORM_NAME) != std::string::npos; }
@@ -227,13 +341,8 @@ void ConfigParser::ParseConfig(const std::string& text, ConfigData& target) {
 }
 
 std::string ConfigParser::RemoveComments(const std::string& text) {
-  static const engine::Regex pattern(R"re(/\*(.*?)\*/|//(.*?)\r?\n|"((\\[^\n]|[^"\n])*)"|@("[^"]*")+)re",
-                                     engine::Regex::Singleline);
-  return pattern.Replace(text, [](const engine::Regex::Match& match) -> std::string {
-    if (match.value.rfind("/*", 0) == 0) return "";
-    if (match.value.rfind("//", 0) == 0) return "\n";
-    return match.value;
-  });
+  CheckUtf8(text);
+  return CommentScanner(text).Run();
 }
 
 void ConfigParser::AddConfig(ConfigPanel* panel, ConfigSet* set, std::shared_ptr<ConfigItem> item, ConfigData& target) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "config/ConfigApplyPass.h"
 #include "engine/Log.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
@@ -27,6 +28,8 @@ std::string ConfigScript::Dump(int tabs) {
 }
 
 void ConfigScript::Run() {
+  const ConfigApplyPass level("script " + _scriptName.value_or(""));
+  if (!level.Allowed()) return;
   try {
     _script.Run(&ZibScript::ScriptContext::GlobalContext());
   } catch (const ZibScript::ScriptError& e) {

@@ -1,5 +1,6 @@
 #include "config/ConfigSet.h"
 
+#include "config/ConfigApplyPass.h"
 #include "engine/Log.h"
 
 void ConfigSet::Apply() {
@@ -7,6 +8,8 @@ void ConfigSet::Apply() {
     engine::Log::Error("CFG> Config set [" + Name + "] includes itself");
     return;
   }
+  const ConfigApplyPass level("set " + Name);
+  if (!level.Allowed()) return;
   _applying = true;
   // Entries applied here may change the list (scripts reach it); walk a snapshot.
   const std::vector<std::shared_ptr<ConfigItem>> entries = Patches;

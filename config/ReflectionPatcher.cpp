@@ -25,6 +25,10 @@ const engine::Regex& HugeNumbers() {
 
 constexpr int MAX_PASSES = 11;
 
+// An alias whose replacement holds it several times grows the text geometrically over the
+// passes (eight copies, eleven passes: 8^11). Real substitutions lengthen names a few times.
+size_t MaxExpandedSize(size_t original) { return 256 * 1024 + 4 * original; }
+
 // Alias texts match literally: an alias holding a "." or a bracket must not turn into a
 // pattern of its own, nor make the whole table fail to compile.
 std::string Quote(const std::string& text) {
@@ -96,17 +100,23 @@ std::string ReflectionPatcher::SubstitutesAliases(const std::string& text, bool 
   if (Table().empty()) return text;
   const engine::Regex& pattern = BuildAliasRegexp();
 
+  const size_t maxSize = MaxExpandedSize(text.size());
   std::string current = text;
   for (int pass = 0; pass < MAX_PASSES; ++pass) {
     const std::string input = std::move(current);
     bool substituted = false;
     size_t quotesBefore = 0;
     size_t counted = 0;
+    size_t size = input.size();
     current = pattern.Replace(input, [&](const engine::Regex::Match& match) -> std::string {
       for (; counted < match.index; ++counted)
         if (input[counted] == '"') ++quotesBefore;
       const std::string* replacement = Find(match.value);
       if (quotesBefore % 2 == 1 || !replacement) return match.value;  // inside a string literal
+      size = size - match.value.size() + replacement->size();
+      if (size > maxSize)
+        throw std::length_error("Alias substitution makes the text longer than " + std::to_string(maxSize) +
+                                " characters");
       substituted = true;
       return *replacement;
     });

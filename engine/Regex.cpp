@@ -55,21 +55,35 @@ const Regex::Group& Regex::Match::GroupNamed(std::string_view name) const {
   return kNone;
 }
 
-Regex::Match Regex::First(std::string_view input, size_t start) const {
-  Match match;
-  if (start > input.size()) return match;
-  std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
-      pcre2_match_data_create_from_pattern(_impl->code, nullptr), &pcre2_match_data_free);
-  int rc = pcre2_match(_impl->code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start, 0, data.get(), nullptr);
-  if (rc < 0) return match;
-  PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
-  uint32_t pairs = pcre2_get_ovector_count(data.get());
+namespace {
+
+using MatchData = std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)>;
+
+// A subject that is not UTF-8, or a pattern that runs past the engine's limits, is an
+// error: read as "no match" it would let text through that the pattern was meant to catch.
+[[noreturn]] void ThrowMatchError(int rc) {
+  PCRE2_UCHAR message[256];
+  pcre2_get_error_message(rc, message, sizeof message);
+  throw std::runtime_error(std::string("Regular expression failed: ") + reinterpret_cast<char*>(message));
+}
+
+// The subject's UTF-8 is checked by the engine on every call, over the whole text: once is
+// enough for a scan, or a long text with many matches takes quadratic time.
+Regex::Match MatchFrom(pcre2_code* code, const std::vector<std::string>& names, std::string_view input,
+                       size_t start, pcre2_match_data* data, bool checked) {
+  Regex::Match match;
+  const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start,
+                             checked ? PCRE2_NO_UTF_CHECK : 0, data, nullptr);
+  if (rc == PCRE2_ERROR_NOMATCH) return match;
+  if (rc < 0) ThrowMatchError(rc);
+  PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
+  uint32_t pairs = pcre2_get_ovector_count(data);
   match.success = true;
-  match.names = _impl->names;
-  match.groups.resize(_impl->names.size());
+  match.names = names;
+  match.groups.resize(names.size());
   for (uint32_t i = 0; i < pairs && i < match.groups.size(); ++i) {
     if (ovector[2 * i] == PCRE2_UNSET) continue;
-    Group& g = match.groups[i];
+    Regex::Group& g = match.groups[i];
     g.success = true;
     g.index = ovector[2 * i];
     g.length = ovector[2 * i + 1] - ovector[2 * i];
@@ -81,13 +95,24 @@ Regex::Match Regex::First(std::string_view input, size_t start) const {
   return match;
 }
 
+}  // namespace
+
+Regex::Match Regex::First(std::string_view input, size_t start) const {
+  if (start > input.size()) return Match();
+  MatchData data(pcre2_match_data_create_from_pattern(_impl->code, nullptr), &pcre2_match_data_free);
+  return MatchFrom(_impl->code, _impl->names, input, start, data.get(), false);
+}
+
 bool Regex::IsMatch(std::string_view input) const { return First(input).success; }
 
 std::vector<Regex::Match> Regex::Matches(std::string_view input) const {
   std::vector<Match> out;
+  MatchData data(pcre2_match_data_create_from_pattern(_impl->code, nullptr), &pcre2_match_data_free);
   size_t start = 0;
+  bool checked = false;
   while (start <= input.size()) {
-    Match m = First(input, start);
+    Match m = MatchFrom(_impl->code, _impl->names, input, start, data.get(), checked);
+    checked = true;
     if (!m.success) break;
     start = m.length == 0 ? m.index + 1 : m.index + m.length;
     // Never split a UTF-8 sequence after an empty match.

@@ -36,6 +36,8 @@ class Regex {
   Regex(Regex&&) noexcept;
   Regex& operator=(Regex&&) noexcept;
 
+  // Text that is not UTF-8, and a match that runs past the engine's limits, throw
+  // std::runtime_error: never read as "no match".
   bool IsMatch(std::string_view input) const;
   Match First(std::string_view input, size_t start = 0) const;
   std::vector<Match> Matches(std::string_view input) const;

@@ -2,6 +2,8 @@
 
 #include "script/grammar/PredictionSimulator.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -419,41 +421,7 @@ std::string TreeToString(antlr4::tree::ParseTree* tree, bool compact) {
 }
 
 size_t FindInvalidUtf8(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    char32_t min = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2, min = 0x80, value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, min = 0x800, value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, min = 0x10000, value = lead & 0x07;
-    } else {
-      return i;
-    }
-    if (i + length > text.size()) {
-      return i;
-    }
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        return i;
-      }
-      value = (value << 6) | (next & 0x3F);
-    }
-    // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not UTF-8.
-    if (value < min || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
-      return i;
-    }
-    i += length;
-  }
-  return std::string_view::npos;
+  return engine::FindInvalidUtf8(text);
 }
 
 }  // namespace ZibScript

@@ -28,6 +28,7 @@
 #include "scenes/Scenes.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
+#include "script/interpreter/ScriptError.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
@@ -171,6 +172,9 @@ TEST_F(ConfigManagerTest, FailedDownloadsFallBackToTheCache) {
        "Error loading config : "},
       {"parse throws", Ok("panel p minversion-1.x\n"), "/c.txt", "Failed parsing web config : "},
       {"does not decrypt", Ok("not a cipher text"), "/c.bin", "Failed parsing web config : "},
+      // One byte that is not UTF-8 once made the comment scanner see no comments at all.
+      {"invalid UTF-8", Ok("$live = 1\n// $live = 2 caf\xE9\n"), "/c.txt",
+       "Failed parsing web config : Configuration text is not valid UTF-8"},
   };
   for (const bool cached : {false, true}) {
     if (cached) ConfigManager::SaveToCache("panel fromCache\n", CachePath("main.cfg"));
@@ -221,6 +225,31 @@ TEST_F(ConfigManagerTest, CacheReadsThatFail) {
   // Cache names come from downloaded addresses: nothing may leave the folder.
   for (const char* name : {"", ".", "..", "a/b", "..\\x"}) EXPECT_EQ("", ConfigManager::CacheFile(name)) << name;
   EXPECT_EQ(CachePath("night.bin"), ConfigManager::CacheFile("night.bin"));
+}
+
+TEST_F(ConfigManagerTest, ScriptsNameOnlyCacheFilesOfTheConfigurationFolder) {
+  const std::string save = (_dir / "save.json").string();
+  ASSERT_TRUE(engine::Platform::WriteFileAtomic(save, "{}"));
+  for (const std::string& path : {save, std::string("../save.json"), CachePath("../save.json"), std::string("/tmp/x")}) {
+    SCOPED_TRACE(path);
+    for (const std::string& code : {"ConfigManager.SaveToCache(\"x = 1\", \"" + path + "\");",
+                                     "ConfigManager.TryLoadingFromCache(new ConfigData(), \"" + path + "\");"}) {
+      try {
+        RunScript(code);
+        ADD_FAILURE() << code;
+      } catch (const ZibScript::ScriptError& e) {
+        EXPECT_NE(e.FullMessage().find("A script may name only a cache file of the configuration folder"),
+                  std::string::npos) << e.FullMessage();
+      }
+    }
+  }
+  EXPECT_EQ(engine::Platform::ReadFile(save), std::optional<std::string>("{}"));
+
+  RunScript("ConfigManager.SaveToCache(\"panel a\", \"extra.cfg\");");
+  RunScript("ConfigManager.SaveToCache(\"panel b\", ConfigManager.CacheFile(\"other.cfg\"));");
+  RunScript("$loaded = ConfigManager.TryLoadingFromCache(new ConfigData(), \"extra.cfg\");");
+  EXPECT_EQ(ZibScript::ScriptContext::GlobalContext().GetVariable("$loaded").ToString(), "True");
+  EXPECT_EQ("panel b", ConfigManager::Decrypt(*engine::Platform::ReadFile(CachePath("other.cfg"))));
 }
 
 TEST_F(ConfigManagerTest, OfflineWithoutCacheLoadsAnEmptyConfiguration) {
