@@ -171,7 +171,7 @@ engine::Routine ConfigManager::FetchConfig(std::string address, std::shared_ptr<
                                            std::string cacheFile, std::function<void(bool)> completion) {
   const std::string request = address + (address.find('?') != std::string::npos ? "&" : "?") + "cb=" +
                               std::to_string(engine::Random::Range(0, 99999));
-  RequestRelease held{engine::Http::Get(request, FETCH_TIMEOUT)};
+  RequestRelease held{engine::Http::Get(request, FETCH_TIMEOUT, MAX_CONFIG_BYTES)};
   const double start = engine::Time::timeAsDouble();
   bool timedOut = false;
   while (!held.request->isDone()) {

@@ -86,6 +86,8 @@ class ConfigManager : public engine::Component {
   static void SetCypher(const std::string& key, const std::string& salt);
 
   static constexpr double FETCH_TIMEOUT = 8.0;
+  // Far above any real configuration: the text is parsed and applied at every start.
+  static constexpr size_t MAX_CONFIG_BYTES = 4u << 20;
 
  private:
   static engine::Ref<ConfigManager> _instance;

@@ -9,16 +9,29 @@ namespace engine {
 
 namespace {
 
+struct Body {
+  std::string& text;
+  size_t maxBytes;
+  bool tooLarge = false;
+};
+
+// Past the cap the transfer stops: a body of any size would otherwise fill the memory.
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* body = static_cast<Body*>(user);
+  const size_t bytes = size * count;
+  if (bytes > body->maxBytes - body->text.size()) {
+    body->tooLarge = true;
+    return 0;
+  }
+  body->text.append(data, bytes);
+  return bytes;
 }
 
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-void Perform(const std::shared_ptr<HttpRequest>& request, std::string url, double timeoutSeconds,
+void Perform(const std::shared_ptr<HttpRequest>& request, std::string url, double timeoutSeconds, size_t maxBytes,
              std::string& body, long& code, std::string& error, HttpRequest::Result& result,
              std::atomic<bool>& aborted) {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -44,8 +57,10 @@ void Perform(const std::shared_ptr<HttpRequest>& request, std::string url, doubl
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  Body collected{body, maxBytes};
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &collected);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &aborted);
@@ -53,7 +68,11 @@ void Perform(const std::shared_ptr<HttpRequest>& request, std::string url, doubl
   CURLcode rc = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
   curl_easy_cleanup(curl);
-  if (rc != CURLE_OK) {
+  if (collected.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+    result = HttpRequest::Result::ConnectionError;
+    error = "response larger than " + std::to_string(maxBytes) + " bytes";
+    body.clear();
+  } else if (rc != CURLE_OK) {
     result = HttpRequest::Result::ConnectionError;
     error = message[0] ? message : curl_easy_strerror(rc);
   } else if (code >= 400) {
@@ -86,13 +105,13 @@ std::string HttpRequest::error() const {
   return _error;
 }
 
-std::shared_ptr<HttpRequest> Http::Get(const std::string& url, double timeoutSeconds) {
+std::shared_ptr<HttpRequest> Http::Get(const std::string& url, double timeoutSeconds, size_t maxBytes) {
   auto request = std::make_shared<HttpRequest>();
-  std::thread([request, url, timeoutSeconds] {
+  std::thread([request, url, timeoutSeconds, maxBytes] {
     std::string body, error;
     long code = 0;
     HttpRequest::Result result = HttpRequest::Result::InProgress;
-    Perform(request, url, timeoutSeconds, body, code, error, result, request->_aborted);
+    Perform(request, url, timeoutSeconds, maxBytes, body, code, error, result, request->_aborted);
     {
       std::lock_guard lock(request->_mutex);
       request->_body = std::move(body);

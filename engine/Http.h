@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -38,8 +39,12 @@ class HttpRequest {
 
 class Http {
  public:
-  // Only http and https; TLS peers are verified. Errors end in the request, never throw.
-  static std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds);
+  // Only http and https; TLS peers are verified. Errors end in the request, never throw. A
+  // body longer than maxBytes ends the transfer as a connection error that says so.
+  static std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds,
+                                          size_t maxBytes = DEFAULT_MAX_BYTES);
+
+  static constexpr size_t DEFAULT_MAX_BYTES = 16u << 20;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double DOWNLOAD_TIMEOUT_SECONDS = 8;
+// A level archive holds a few hundred small JSON files; far more is not one.
+constexpr size_t MAX_DOWNLOAD_BYTES = 64u << 20;
 
 // The archive's name comes from a downloaded script and becomes both a file name and the last
 // part of an address: it must be one plain name.
@@ -91,7 +93,7 @@ void GameManager::DownloadLevelZip(const std::string& contentZip, std::function<
 }
 
 engine::Routine GameManager::DownloadFile(std::string url, std::string path, std::function<void(bool)> onCompleteAction) {
-  std::shared_ptr<engine::HttpRequest> request = engine::Http::Get(url, DOWNLOAD_TIMEOUT_SECONDS);
+  std::shared_ptr<engine::HttpRequest> request = engine::Http::Get(url, DOWNLOAD_TIMEOUT_SECONDS, MAX_DOWNLOAD_BYTES);
   // A plain loop: g++ 12 destroys a capturing awaitable temporary twice.
   while (!request->isDone()) co_await engine::NextFrame{};
   bool success = request->result() == engine::HttpRequest::Result::Success;

@@ -5,6 +5,7 @@
 
 #include "engine/Crypto.h"
 #include "engine/Platform.h"
+#include "engine/Log.h"
 #include "engine/Zip.h"
 
 #include "tests/support/TestZip.h"
@@ -56,7 +57,7 @@ TEST(Crypto, BadCipherTextGivesNone) {
   EXPECT_FALSE(Crypto::Base64Decode("abc").has_value());
 }
 
-TEST(Zip, ExtractsAndRefusesEscapes) {
+TEST(Zip, ExtractsSkipsEscapesAndChangesNothingWhenItFails) {
   fs::path dir = fs::temp_directory_path() / ("tollamer-zip-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -66,11 +67,33 @@ TEST(Zip, ExtractsAndRefusesEscapes) {
   EXPECT_EQ(2, ok.files);
   EXPECT_EQ("{\"a\":1}", engine::Platform::ReadFile(dir / "out" / "Levels" / "Level_1.json").value());
 
-  std::string evil = MakeZip(dir / "evil.zip", {{"../escaped.txt", "bad"}});
-  auto refused = engine::Zip::ExtractFile(dir / "evil.zip", dir / "out2");
-  EXPECT_FALSE(refused.ok);
-  EXPECT_NE(std::string::npos, refused.error.find("unsafe entry"));
+  // An entry that would leave the folder is skipped, and the rest still lands.
+  engine::LogCapture log;
+  MakeZip(dir / "evil.zip", {{"a.json", "1"}, {"../escaped.txt", "bad"}, {"/abs.txt", "bad"}, {"b.json", "2"}});
+  auto skipped = engine::Zip::ExtractFile(dir / "evil.zip", dir / "out2");
+  EXPECT_TRUE(skipped.ok) << skipped.error;
+  EXPECT_EQ(2, skipped.files);
+  EXPECT_EQ(log.Count("Skipped the archive entry"), 2);
   EXPECT_FALSE(fs::exists(dir / "escaped.txt"));
+  EXPECT_TRUE(fs::exists(dir / "out2" / "b.json"));
+
+  // Past a cap, or broken, the archive leaves the folder as it was.
+  ASSERT_TRUE(engine::Platform::WriteFileAtomic(dir / "out4" / "old.json", "old"));
+  MakeZip(dir / "big.zip", {{"first.json", std::string(600, 'a')}, {"second.json", std::string(600, 'b')}, {"old.json", "new"}});
+  struct Case {
+    engine::ZipLimits limits;
+    const char* error;
+  };
+  for (const Case& c : {Case{{10, 1000}, "more than 1000 bytes"}, Case{{2, 1u << 20}, "more than 2"}}) {
+    auto refused = engine::Zip::ExtractFile(dir / "big.zip", dir / "out4", c.limits);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(std::string::npos, refused.error.find(c.error)) << refused.error;
+    EXPECT_FALSE(fs::exists(dir / "out4" / "first.json"));
+    EXPECT_EQ("old", engine::Platform::ReadFile(dir / "out4" / "old.json").value());
+    EXPECT_FALSE(fs::exists(dir / "out4.partial"));
+  }
+  EXPECT_TRUE(engine::Zip::ExtractFile(dir / "big.zip", dir / "out4").ok);
+  EXPECT_EQ("new", engine::Platform::ReadFile(dir / "out4" / "old.json").value());
 
   auto broken = engine::Zip::ExtractBytes("not a zip", dir / "out3");
   EXPECT_FALSE(broken.ok);

@@ -41,3 +41,22 @@ TEST(Http, ErrorsEndTheRequest) {
   EXPECT_EQ(HttpRequest::Result::ConnectionError, scheme->result());
   EXPECT_TRUE(scheme->text().empty());
 }
+
+TEST(Http, BodiesPastTheCapFailAndSaySo) {
+  const std::string body(5000, 'x');
+  // With a declared length, and streamed without one.
+  for (const std::string& response :
+       {LoopbackServer::Response("200 OK", body), "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body}) {
+    LoopbackServer server(response);
+    auto capped = Http::Get(server.Url("/big"), 5, 4096);
+    WaitDone(capped);
+    EXPECT_EQ(HttpRequest::Result::ConnectionError, capped->result());
+    EXPECT_EQ("response larger than 4096 bytes", capped->error());
+    EXPECT_TRUE(capped->text().empty());
+  }
+  LoopbackServer server(LoopbackServer::Response("200 OK", body));
+  auto fits = Http::Get(server.Url("/big"), 5, 5000);
+  WaitDone(fits);
+  EXPECT_EQ(HttpRequest::Result::Success, fits->result());
+  EXPECT_EQ(body, fits->text());
+}

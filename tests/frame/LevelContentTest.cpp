@@ -31,6 +31,18 @@ class LevelContentTest : public LevelManagerTest {
   std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) {
     return MakeZip(Dir() / "made.zip", entries);
   }
+  // Entries stored uncompressed, so that a test can damage a known byte.
+  std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    const fs::path where = Dir() / "stored.zip";
+    int error = 0;
+    zip_t* z = zip_open(where.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, content] : entries) {
+      const zip_int64_t index = zip_file_add(z, name.c_str(), zip_source_buffer(z, content.data(), content.size(), 0), 0);
+      zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    zip_close(z);
+    return engine::Platform::ReadFile(where).value();
+  }
   // Frames on the fixed step until the load has ended; bounded so a broken transfer fails.
   void RunUntilLoaded() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
@@ -116,10 +128,12 @@ TEST_F(LevelContentTest, AFailedLoadKeepsTheListAndClearsTheArchiveName) {
     std::string body;
     const char* error;
   };
-  const std::string escaping = Archive({{"../../escaped.json", "{}"}});
+  // A first entry that reads and a second whose bytes were damaged: nothing may land.
+  std::string damaged = StoredZip({{"Dl_A.json", LevelText("Level_4")}, {"Dl_B.json", "DAMAGED-LEVEL-TEXT"}});
+  damaged[damaged.find("DAMAGED")] = 'X';
   for (const Case& c : {Case{"an error status", "404 Not Found", "", ""},
                         Case{"a body that is no archive", "200 OK", "not a zip", "Could not extract levels.zip"},
-                        Case{"an entry leading outside", "200 OK", escaping, "Could not extract levels.zip"}}) {
+                        Case{"an entry that cannot be read", "200 OK", damaged, "Could not extract levels.zip"}}) {
     SCOPED_TRACE(c.what);
     LoopbackServer server(LoopbackServer::Response(c.status, c.body));
     game->ConfigUrl = server.Url("/live/config.txt");
@@ -133,9 +147,23 @@ TEST_F(LevelContentTest, AFailedLoadKeepsTheListAndClearsTheArchiveName) {
     EXPECT_FALSE(JsonUtils::LoadJson<::Save>("save.json")->CachedLevelZip);
     EXPECT_FALSE(fs::exists(Temp()));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
-    EXPECT_FALSE(fs::exists(Dir() / "escaped.json"));
-    EXPECT_FALSE(fs::exists(Dir() / "DownloadedContent" / "escaped.json"));
+    EXPECT_FALSE(fs::exists(Out() / "Dl_A.json"));
   }
+}
+
+TEST_F(LevelContentTest, AnUnsafeEntryIsSkippedAndTheRestLoads) {
+  // Once the extraction stopped at it, leaving the entries before it to shadow built-in levels.
+  LoopbackServer server(LoopbackServer::Response(
+      "200 OK", Archive({{"../../escaped.json", "{}"}, {"Dl_A.json", LevelText("Level_4")}, {"/abs.json", "{}"}})));
+  game->ConfigUrl = server.Url("/live/config.txt");
+  engine::LogCapture log;
+  game->LoadLevelContent({LevelOccurence("Dl_A")}, "levels.zip");
+  RunUntilLoaded();
+  EXPECT_EQ(log.Count("Skipped the archive entry"), 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Dl_A"}));
+  EXPECT_EQ(game->Save()->CachedLevelZip, "levels.zip");
+  EXPECT_FALSE(fs::exists(Dir() / "escaped.json"));
+  EXPECT_FALSE(fs::exists(Dir() / "DownloadedContent" / "escaped.json"));
 }
 
 TEST_F(LevelContentTest, NoServerAtAllFailsTheSameWay) {
