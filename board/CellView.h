@@ -1,22 +1,195 @@
 #pragma once
-// One cell of the board as a scene component. For now it only knows the level cell it shows;
-// pieces, surfaces and pipes join it later.
+// One cell of the board: its ground, its under-surface and its pipe; the piece resting on it and
+// the piece moving into it; its flow index, its links to other cells, its locks, the scratch links
+// of the match-cluster pass, and the level-editing keys that paint it.
 
+#include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "board/Level.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Renderer;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace Grid {
 
+class Item;
+class LevelView;
+class PipeVisual;
+struct SurfaceTypeData;
+
 class CellView : public engine::Component {
   ENGINE_COMPONENT(CellView)
+  friend class LevelView;
 
  public:
+  using SurfaceGPE = Level::Cell::SurfaceGPE;
+  using PipeType = Level::Cell::PipeType;
+
+  // A piece leaving `From` moving `InDir` arrives in `To` moving `OutDir`.
+  struct CellConnector {
+    CellView* From = nullptr;
+    PipeType InDir = PipeType::None;
+    CellView* To = nullptr;
+    PipeType OutDir = PipeType::None;
+    bool IsPipe = false;
+
+    CellConnector() = default;
+    CellConnector(CellView* from, PipeType inDir, CellView* to, PipeType outDir, bool isPipe)
+        : From(from), InDir(inDir), To(to), OutDir(outDir), IsPipe(isPipe) {}
+  };
+
   // The level cell shown; shared with the level so that edits reach both.
   std::shared_ptr<Level::Cell> Cell;
+  Item* CurrentItem = nullptr;
+  Item* ReservedByItem = nullptr;
+  int FlowIndex = std::numeric_limits<int>::max();
+  bool GolfGoal = false;
+  bool GolfBallDependency = false;
+  // Never none on a cell: the record of the current surface, "None" included.
+  const SurfaceTypeData* CurrentSurface = nullptr;
+  bool FallingAbove = false;
 
-  void Init(std::shared_ptr<Level::Cell> cell) { Cell = std::move(cell); }
+  // ---- editor data ----
+  engine::Ref<engine::Renderer> BgRendrer;
+  engine::Ref<engine::SpriteRenderer> SurfaceRenderer;
+  engine::Ref<engine::SpriteRenderer> SurfaceFrontRenderer;
+  engine::Ref<engine::SpriteRenderer> SurfaceBackRenderer;
+  engine::Ref<engine::SpriteRenderer> InArrow;
+  engine::Ref<engine::SpriteRenderer> OutArrow;
+  engine::Ref<engine::SpriteRenderer> StartItemPreview;
+  engine::Ref<engine::SpriteRenderer> StartSurfacePreview;
+  engine::Ref<::Grid::PipeVisual> PipeVisual;
+  engine::Ref<engine::SpriteRenderer> OnpathGlow;
+
+  std::vector<CellConnector> InBoundConnectors;
+  std::vector<CellConnector> OutBoundConnectors;
+  bool InvalidExit = false;
+  bool InvalidReentry = false;
+
+  CellView* NextInCluster = nullptr;
+  CellView* FirstInCluster = nullptr;
+  bool Visited = false;
+
+  CellView();
+  CellView(const CellView& other);
+
+  void Awake() override;
+  void LateUpdate() override;
+  void Update() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+  void OnDestroy() override;
+
+  void Init(std::shared_ptr<Level::Cell> cell);
+
+  // ---- occupancy ----
+  void ReserveCell(Item* item);
+  void SetItem(Item* item, bool instantScale);
+  void ReleaseCell(Item* item);
+  void ClearItem();
+
+  // ---- tests ----
+  bool HasAboveSurface() const;
+  bool IsItemUnCollapsable() const;
+  bool IsItemNotInteractable() const;
+  bool IsItemPassThrough() const;
+  bool HasInBoundConnectors() const { return !InBoundConnectors.empty(); }
+  bool IsInside() const { return Cell && Cell->Type == Level::Cell::CellType::Inside; }
+
+  // ---- locks ----
+  bool AreaLocked() const { return _areaLocked; }
+  void SetAreaLocked(bool value);
+  bool OnPathLocked() const { return _onPathLocked; }
+  void SetOnPathLocked(bool value);
+
+  // ---- match clusters ----
+  int ClusterSize() const { return _clusterSize; }
+  int MatchSize() const { return FirstInCluster ? FirstInCluster->_clusterSize : 0; }
+  void ForEachClusterCell(const std::function<void(CellView*)>& action);
+  void ResetCluster(bool recursive);
+  bool IsClusterLocked();
+  void InsertInCluster(CellView* cell);
+
+  // ---- connectors ----
+  static bool FindActivableConnector(const std::vector<CellConnector>& connectors, CellConnector& connector);
+  bool HasInboundItem(CellConnector& connector) const { return FindActivableConnector(InBoundConnectors, connector); }
+  bool HasOutboundItem(CellConnector& connector) const {
+    return FindActivableConnector(OutBoundConnectors, connector);
+  }
+  void DropReEntrance(const CellConnector& fromConnector);
+
+  // ---- alternance ----
+  bool DropAlternance() const { return true; }
+  bool LookAlternanceState() const { return _dropAlternance; }
+  bool SetAlternanceState(bool state) { return _dropAlternance = state; }
+
+  // ---- surfaces ----
+  SurfaceGPE GetSurfaceGPE() const { return _surfaceGPE; }
+  void SetSurfaceGPE(SurfaceGPE value);
+  void InitSurface();
+  void ProtectSurface(float duration);
+  void PrepareForSurface(engine::Vector3 fromPos);
+  void ApplySurfaceMatchEffect(int matchId, int powerUpId);
+  void ClearAboveSurface();
+  void ClearSurfaceGPE();
+  void ApplySideMatchEffect(int matchId, int powerUpId, std::optional<Level::Cell::TileColor> color);
+
+  // ---- display ----
+  void UpdateCellTypeDisplay(std::optional<SurfaceGPE> oldValue, bool instant);
+  void CleanupSurfaceOverride();
+  void CleanupSurfaceFrontOverride();
+  void SurfaceFX(std::optional<SurfaceGPE> oldValue);
+  void UpdateBackSurface();
+  // 1 below a, falling to 0 at b, 0 until c, rising to 1 at d.
+  static float pyramidRatio(float a, float b, float c, float d, float v);
+
+  // ---- editing keys ----
+  void OnPointerEnter();
+  void OnPointerExit();
+  void OnPointerUp();
+  // The pipe a stroke draws through the cell, from where it entered and how it moved.
+  static PipeType PipeFromStroke(engine::Vector2 entryOffset, engine::Vector2 movement);
+
+  // For tests and tools.
+  float surfaceProtectedUntil() const { return _surfaceProtectedUntil; }
+  engine::GameObject* surfaceOverride() const { return _surfaceOverride.Get(); }
+
+ private:
+  // After a change made with the editing keys.
+  void AfterEdit();
+  void ReadEditingKeys();
+  void ReactToNearbyPieces();
+  engine::Vector3 MouseToWorld() const;
+  const SurfaceTypeData* SurfaceDataOf(SurfaceGPE surface) const;
+  // The board that built this cell, else the game's.
+  LevelView* Board() const;
+
+  engine::Ref<LevelView> _board;
+
+  float _surfaceProtectedUntil = std::numeric_limits<float>::lowest();
+  SurfaceGPE _surfaceGPE = SurfaceGPE::None;
+  engine::Vector3 _grassInitialScale{1.f, 1.f, 1.f};
+  engine::Vector3 _grassInitialPosition{0.f, 0.f, 0.f};
+  float _aboveGrassY = 1.f;
+  engine::Ref<engine::GameObject> _surfaceOverrideTemplate;
+  engine::Ref<engine::GameObject> _surfaceOverride;
+  engine::Ref<engine::Renderer> _rendererOverride;
+  engine::Ref<engine::GameObject> _surfaceFrontOverrideTemplate;
+  engine::Ref<engine::GameObject> _surfaceFrontOverride;
+  engine::Ref<engine::Renderer> _rendererFrontOverride;
+  bool _onPathLocked = false;
+  bool _areaLocked = false;
+  int _clusterSize = 0;
+  std::optional<engine::Vector3> _enterPos;
+  bool _dropAlternance = false;
 };
 
 }  // namespace Grid

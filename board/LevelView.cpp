@@ -5,15 +5,18 @@
 
 #include "board/CameraRig.h"
 #include "board/CellView.h"
+#include "board/Item.h"
 #include "engine/Console.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Geometry.h"
+#include "engine/draw/MeshFilter.h"
 #include "engine/tween/TweenManager.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "gameplay/TiledSurface.h"
 #include "gameplay/TutoStep.h"
 
 namespace Grid {
@@ -25,7 +28,7 @@ LevelView::~LevelView() = default;
 void LevelView::Awake() {
   RegisterCommands();
   EnsureParents();
-  _cellLayer = 1 << engine::LayerMask::NameToLayer("Cell");
+  _path._cellLayer = 1 << engine::LayerMask::NameToLayer("Cell");
 }
 
 void LevelView::OnDestroy() { engine::Console::UnregisterOwner(this); }
@@ -35,13 +38,13 @@ void LevelView::EnsureParents() {
     if (parent) return;
     parent = engine::GameObject::Create(name, transform())->transform();
   };
-  make(_cellParent, "Cells");
-  make(_itemParent, "Items");
-  make(_itemInactivePool, "ItemPool");
-  make(_itemVisualInactivePool, "ItemVisualPool");
+  make(_scene._cellParent, "Cells");
+  make(_scene._itemParent, "Items");
+  make(_scene._itemInactivePool, "ItemPool");
+  make(_scene._itemVisualInactivePool, "ItemVisualPool");
   // Parked pieces and visuals must neither draw nor update.
-  _itemInactivePool->gameObject()->SetActive(false);
-  _itemVisualInactivePool->gameObject()->SetActive(false);
+  _scene._itemInactivePool->gameObject()->SetActive(false);
+  _scene._itemVisualInactivePool->gameObject()->SetActive(false);
 }
 
 void LevelView::RegisterCommands() {
@@ -77,7 +80,7 @@ void LevelView::RegisterCommands() {
   Console::Register("GetPreciseObjectives", this, [this]() { GetPreciseObjectives(); });
 }
 
-int LevelView::MovesLeft() const { return _level ? _level->NbMoves - _movesMade : 0; }
+int LevelView::MovesLeft() const { return _load._level ? _load._level->NbMoves - _load._movesMade : 0; }
 
 engine::Tween LevelView::DelayedCall(float delay, std::function<void()> callback, engine::GameObject* linked) {
   if (InstantPlay) {
@@ -90,8 +93,9 @@ engine::Tween LevelView::DelayedCall(float delay, std::function<void()> callback
 }
 
 CellView* LevelView::GetCellView(int x, int y) const {
-  if (!_cells || x < 0 || y < 0 || x >= _cells->width || y >= _cells->height) return nullptr;
-  return _cells->cells[static_cast<size_t>(x) * static_cast<size_t>(_cells->height) + static_cast<size_t>(y)].Get();
+  const auto& grid = _scene._cells;
+  if (!grid || x < 0 || y < 0 || x >= grid->width || y >= grid->height) return nullptr;
+  return grid->cells[static_cast<size_t>(x) * static_cast<size_t>(grid->height) + static_cast<size_t>(y)].Get();
 }
 
 CellView* LevelView::GetCellAtPosition(engine::Vector3 position) const {
@@ -122,10 +126,14 @@ bool LevelView::AreaIsEmpty(int x, int y, int width, int height) const {
 }
 
 void LevelView::LateUpdate() {
-  if (!_level) return;
-  // The above surfaces are redrawn here once they exist; the pre-level power-ups left over
-  // wait for the board to settle, which needs pieces.
-  if (_surfaceIsDirty) _surfaceIsDirty = false;
+  if (!_load._level) return;
+  // Surface changes of a whole frame are drawn once.
+  if (_load._surfaceIsDirty) {
+    _load._surfaceIsDirty = false;
+    if (::TiledSurface* s = AboveSurface.Get()) s->Refresh();
+    if (::TiledSurface* s = AbovePUSurface.Get()) s->Refresh();
+  }
+  // The leftover pre-level power-ups wait for a settled board, which needs the gravity pass.
 }
 
 }  // namespace Grid

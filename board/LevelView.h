@@ -3,9 +3,14 @@
 // views, the player's path, the objectives and the board's events. Reached through
 // GameManager::LevelView; it has no static instance.
 //
-// Defined by topic: LevelView.cpp (creation, events, lookups, delayed calls),
-// LevelViewLoad.cpp (load, replay, exit), LevelViewEnd.cpp (win, loss, extra moves, progress),
-// LevelViewTuto.cpp (tutorial masks and steps), LevelViewPath.cpp (path, hints, stabilising).
+// Defined by topic: LevelView.cpp (creation, events, lookups, delayed calls, the late step),
+// LevelViewLoad.cpp (load, fill, replay, exit), LevelViewWiring.cpp (entrances, exits, pipes),
+// LevelViewCamera.cpp (camera fit, border mesh), LevelViewGravity.cpp (stability, colour rolls,
+// flow index), LevelViewClusters.cpp (match clusters), LevelViewHints.cpp (hints, shuffles),
+// LevelViewPath.cpp (the player's path), LevelViewEnd.cpp (win, loss, extra moves, progress),
+// LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator).
+// The private state is grouped the same way, each group named after the file that owns it;
+// rules that only read kinds are plain functions in BoardRules.h.
 
 #include <functional>
 #include <memory>
@@ -15,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/BoardRules.h"
 #include "board/DeterministicRandom.h"
 #include "board/Level.h"
 #include "engine/Component.h"
@@ -38,6 +44,8 @@ class ObjectiveBase;
 class ObjectiveManager;
 }  // namespace Objectives
 
+class TiledSurface;
+
 namespace SnapshotSystem {
 class PimboLevelMemento;
 template <class Originator, class Memento>
@@ -54,11 +62,12 @@ class DiscoTrail;
 class GarageDoorBlocker;
 class Hint;
 class Item;
-class TiledSurface;
 
 class LevelView : public engine::Component {
   ENGINE_COMPONENT(LevelView)
   friend struct LevelViewTestAccess;
+  // The scene sets the templates and parents, as an editor would.
+  friend struct BoardSceneSetup;
 
  public:
   using LevelViewEvent = engine::Event<>;
@@ -88,12 +97,12 @@ class LevelView : public engine::Component {
   engine::Ref<engine::MeshFilter> BGMeshFilter;
   engine::Ref<engine::MeshFilter> BorderMeshFilter;
   engine::Ref<BlobGrid> AboveBlobGrid;
-  engine::Ref<TiledSurface> AboveSurface;
-  engine::Ref<TiledSurface> AbovePUSurface;
+  engine::Ref<::TiledSurface> AboveSurface;
+  engine::Ref<::TiledSurface> AbovePUSurface;
   float PathMinDelayToDestroy = 0.05f;
-  engine::Ref<TiledSurface> PathHighlight;
-  engine::Ref<TiledSurface> BGSurface;
-  engine::Ref<TiledSurface> TutoMask;
+  engine::Ref<::TiledSurface> PathHighlight;
+  engine::Ref<::TiledSurface> BGSurface;
+  engine::Ref<::TiledSurface> TutoMask;
   engine::Ref<engine::SortingGroup> TutoMaskSortingGroup;
   engine::Material* TutoMaskMaterial = nullptr;
   engine::Ref<engine::Transform> BGQuad;
@@ -122,28 +131,28 @@ class LevelView : public engine::Component {
   void OnDestroy() override;
 
   // ---- properties ----
-  int Seed() const { return _Seed; }
-  const std::shared_ptr<Grid::Level>& Level() const { return _level; }
+  int Seed() const { return _load._Seed; }
+  const std::shared_ptr<Grid::Level>& Level() const { return _load._level; }
   // The level's moves minus the moves made, unclamped; 0 without a level.
   int MovesLeft() const;
-  int MovesMade() const { return _movesMade; }
-  engine::Transform* ItemInactivePool() const { return _itemInactivePool.Get(); }
-  engine::Transform* ItemVisualInactivePool() const { return _itemVisualInactivePool.Get(); }
-  bool IsPlaying() const { return _levelPlaying; }
+  int MovesMade() const { return _load._movesMade; }
+  engine::Transform* ItemInactivePool() const { return _scene._itemInactivePool.Get(); }
+  engine::Transform* ItemVisualInactivePool() const { return _scene._itemVisualInactivePool.Get(); }
+  bool IsPlaying() const { return _end._levelPlaying; }
   // Percent of the precise objective units cleared since the fill; 100 when there were none.
   int PreciseProgress() const;
-  int MoveIndex() const { return _moveIndex; }
+  int MoveIndex() const { return _gravity._moveIndex; }
   bool IsCurrentLevelWithoutTuto();
   bool IsInTuto() const;
   // The level has an item objective for a power-up kind, done or not; cached until the next load.
   bool HasPUObjective();
   // More than 5 consecutive stable gravity passes.
-  bool IsBoardStable() const { return _stableFrames > 5; }
-  bool IsLevelWin() const { return _levelWin; }
-  bool IsLastMoves() const { return _isLastMoves; }
+  bool IsBoardStable() const { return _gravity._stableFrames > 5; }
+  bool IsLevelWin() const { return _end._levelWin; }
+  bool IsLastMoves() const { return _end._isLastMoves; }
   // The next match or hit identifier: 1 first in the process, never reset.
   static int NextMatchId() { return _matchId++; }
-  bool HasHint() const { return _bestHint != nullptr; }
+  bool HasHint() const { return _hints._bestHint != nullptr; }
 
   // ---- shared operations ----
   // Calls back after `delay` seconds of game time as a tween with the id "Gameplay", linked to
@@ -172,7 +181,44 @@ class LevelView : public engine::Component {
   void SyncLDParamsToLevel();
   void InitEntrancesAndObjectives();
   void OnLevelViewLoaded();
-  void SetSurfaceDirty() { _surfaceIsDirty = true; }
+  void CleanupCurrentLevel();
+  void InitLevelBlockers();
+  void InitLevelItems();
+  void ClearItems(bool clearPools = true);
+  void ClearPools();
+  // A piece from the pool under the item parent, stamped with the move index.
+  Item* CreateItem();
+  Item* CreateItem(TileItem item);
+  void AssignItemToCell(Item* item, CellView* cell);
+  void SetSurfaceDirty() { _load._surfaceIsDirty = true; }
+  // Presence tests of the tiled surfaces (the last two arguments are not used).
+  bool IsTilePresent(int x, int y, int fromX, int fromY) const;
+  bool IsAboveSurfacePresent(int x, int y, int fromX, int fromY) const;
+  bool IsAbovePUSurfacePresent(int x, int y, int fromX, int fromY) const;
+  bool IsGoalSurfacePresent(int x, int y, int fromX, int fromY) const;
+
+  // ---- entrances, exits and pipes ----
+  void WireEntriesAndExits();
+  void UpdatePipeCaps(CellView* cellView, int x, int y);
+  void ConnectPipe(CellView* cellView, Grid::Level::Cell::PipeType direction);
+  // Follows a pipe away from its opening `dir` to the first cell without a pipe; none when the
+  // pipe leads off the grid or loops.
+  CellView* FindPipeExit(CellView* cellView, Grid::Level::Cell::PipeType dir, Grid::Level::Cell::PipeType& outDir) const;
+  // The entrance cells in board order: row by row from the top, left to right.
+  std::vector<CellView*> Entrances() const;
+
+  // ---- camera ----
+  void UpdateCamera();
+  void UpdateCameraScreenshot();
+  void UpdateBorderMesh();
+
+  // ---- gravity, colour rolls, flow ----
+  TileItem NextRandomColor(DeterministicRandom& rng);
+  void ComputeFlow();
+  void MarkFlow(CellView* cell, int flowIndex);
+
+  // ---- match clusters ----
+  void UpdateMatchingClusters(bool throughLockedAreas);
 
   // ---- end of level ----
   void LevelCompleted();
@@ -180,22 +226,24 @@ class LevelView : public engine::Component {
   void CompleteLastMoves();
   void LastMovesAfterLevelComplete(engine::Vector3 movesPosition, engine::TextLabel* moveText);
   void AddMove(int moves);
-  void ContinueLevel() { _levelPlaying = true; }
+  void ContinueLevel() { _end._levelPlaying = true; }
   int PreciseObjectiveCount(int& extraObjectives) const;
   void GetPreciseObjectives() const;
 
-  // ---- path, hints, stabilising ----
+  // ---- path ----
   void AddToCurrentItemPath(CellView* cell, Item* item);
   void RemoveLastFromCurrentItemPath();
   void ClearPath();
-  int CurrentPathCount() const { return static_cast<int>(_currentItemsPath.size()); }
+  int CurrentPathCount() const { return static_cast<int>(_path._currentItemsPath.size()); }
+
+  // ---- stabilising, hints, shuffles ----
   bool Stabilize(int maxIterations);
+  void FindBestHint(bool superHint);
   void ResetHint();
   void UpdateHint();
   void ShuffleBoard();
   void ListAllMoves() const;
   bool LevelHasColorItem() const;
-  void UpdateCamera();
 
   // ---- tutorials ----
   void SetItemsAbove(TileItem item, bool above);
@@ -224,67 +272,112 @@ class LevelView : public engine::Component {
   void RegisterCommands();
   // Parents made on the board's own object when the scene did not set them.
   void EnsureParents();
-  void ClearItems(bool clearPools = true);
-  void ClearPools();
+  void BindSurfaces();
+  // What the cluster and hint rules read of the cells, taken now.
+  const Rules::KindGrid& SnapshotKinds();
+  // A gate over an area; the gate object comes with the gameplay elements.
+  void CreateGate(const Grid::Level::Cell::GateBlocker& blocker, CellView* anchor);
 
   static inline int _matchId = 1;
   static inline std::vector<TileItem> _lastHurraPowerUps{TileItem::BombPU, TileItem::BombPU, TileItem::FireworkHPU,
                                                          TileItem::FireworkVPU};
 
-  std::shared_ptr<Grid::Level> _level;
-  int _Seed = 1;
-  int _favoredColor = -1;
-  int _favoredColorPercent = -1;
-  int _movesMade = 0;
-  bool _isLastMoves = false;
-  std::optional<CellViewGrid> _cells;
-  engine::Ref<engine::Transform> _cellParent;
-  engine::Ref<CellView> _cellTemplate;
-  engine::Ref<engine::Transform> _itemParent;
-  engine::Ref<engine::Transform> _itemInactivePool;
-  engine::Ref<engine::Transform> _itemVisualInactivePool;
-  engine::Ref<Item> _itemTemplate;
-  engine::Ref<DiscoTrail> _discoPUFX;
-  engine::Ref<engine::GameObject> _discoPUSelectionFX;
-  std::vector<engine::Ref<CellView>> _entrances;
-  engine::Material* _pathHighlightMaterial = nullptr;
-  bool _levelPlaying = false;
-  bool _allowSkip = false;
-  bool _lastMovesCompleted = false;
-  int _moveIndex = 0;
-  std::vector<std::vector<std::pair<TileItem, int>>> _itemsToSpawn;
-  std::vector<std::vector<std::pair<TileItem, int>>> _itemsProbability;
-  int _initialPreciseObjectivesCount = 0;
-  std::vector<DeterministicRandom> _entranceGenerators;
-  engine::Ref<engine::LineRenderer> _lineRenderer;
-  engine::Tween _tutoMaskTween;
-  std::vector<engine::Ref<GarageDoorBlocker>> _garageDoorBlockers;
-  engine::Ref<GarageDoorBlocker> _garageDoorBlockerTemplate;
-  bool _surfaceIsDirty = false;
-  bool _mouseDown = false;
-  engine::Ref<CellView> _clickedCell;
-  bool _isStable = false;
-  int _stableFrames = 0;
-  std::shared_ptr<SnapshotSystem::PimboLevelMemento> _holdMemento;
-  TileItem _currentItem = TileItem::RandomColor;
-  std::vector<std::pair<engine::Ref<CellView>, Item*>> _currentItemsPath;
-  int _cellLayer = 0;
-  bool _mouseDragged = false;
-  std::unordered_set<CellView*> _cellViewsVisited;
-  std::vector<engine::Ref<CellView>> _passThroughCells;
-  std::vector<engine::Ref<CellView>> _golfClusters;
-  bool _levelWin = false;
-  engine::Vector2 _mouseDownPosition{0.f, 0.f};
-  engine::Tween _refreshHintTween;
-  std::shared_ptr<Hint> _bestHint;
-  bool _hintsComputed = false;
-  float _lastHintResetTime = 0.f;
-  bool _shuffling = false;
-  engine::Tween _hintRevealTween;
-  int _golfBallDependencyFrame = 0;
-  std::optional<bool> _hasPUObjectiveCache;
-  std::shared_ptr<SnapshotSystem::Caretaker<LevelView, SnapshotSystem::PimboLevelMemento>> _caretaker;
-  bool _runningSimulation = false;
+  // LevelView.cpp: the scene objects and templates the board builds with.
+  struct SceneState {
+    std::optional<CellViewGrid> _cells;
+    engine::Ref<engine::Transform> _cellParent;
+    engine::Ref<CellView> _cellTemplate;
+    engine::Ref<engine::Transform> _itemParent;
+    engine::Ref<engine::Transform> _itemInactivePool;
+    engine::Ref<engine::Transform> _itemVisualInactivePool;
+    engine::Ref<Item> _itemTemplate;
+    engine::Ref<DiscoTrail> _discoPUFX;
+    engine::Ref<engine::GameObject> _discoPUSelectionFX;
+    engine::Ref<GarageDoorBlocker> _garageDoorBlockerTemplate;
+  } _scene;
+
+  // LevelViewLoad.cpp: the loaded level, its attempt and its spawn rules.
+  struct LoadState {
+    std::shared_ptr<Grid::Level> _level;
+    int _Seed = 1;
+    int _favoredColor = -1;
+    int _favoredColorPercent = -1;
+    int _movesMade = 0;
+    std::vector<std::vector<std::pair<TileItem, int>>> _itemsToSpawn;
+    std::vector<std::vector<std::pair<TileItem, int>>> _itemsProbability;
+    std::vector<DeterministicRandom> _entranceGenerators;
+    std::vector<engine::Ref<GarageDoorBlocker>> _garageDoorBlockers;
+    bool _surfaceIsDirty = false;
+  } _load;
+
+  // LevelViewWiring.cpp: how pieces enter the board.
+  struct WiringState {
+    std::vector<engine::Ref<CellView>> _entrances;
+  } _wiring;
+
+  // LevelViewGravity.cpp: stability and the scratch of the flow searches.
+  struct GravityState {
+    bool _isStable = false;
+    int _stableFrames = 0;
+    int _moveIndex = 0;
+    std::unordered_set<CellView*> _cellViewsVisited;
+    std::vector<engine::Ref<CellView>> _passThroughCells;
+    std::vector<engine::Ref<CellView>> _golfClusters;
+    int _golfBallDependencyFrame = 0;
+  } _gravity;
+
+  // LevelViewClusters.cpp: the snapshot the kind rules read and their last answer.
+  struct ClusterState {
+    Rules::KindGrid kinds;
+    Rules::Clusters clusters;
+  } _clusters;
+
+  // LevelViewPath.cpp: the press and the player's path.
+  struct PathState {
+    bool _mouseDown = false;
+    engine::Ref<CellView> _clickedCell;
+    TileItem _currentItem = TileItem::RandomColor;
+    std::vector<std::pair<engine::Ref<CellView>, Item*>> _currentItemsPath;
+    int _cellLayer = 0;
+    bool _mouseDragged = false;
+    engine::Vector2 _mouseDownPosition{0.f, 0.f};
+    engine::Ref<engine::LineRenderer> _lineRenderer;
+    engine::Material* _pathHighlightMaterial = nullptr;
+  } _path;
+
+  // LevelViewHints.cpp: the hint shown and the shuffles.
+  struct HintState {
+    engine::Tween _refreshHintTween;
+    // Released, not deleted: hints live on their own free list.
+    Hint* _bestHint = nullptr;
+    bool _hintsComputed = false;
+    float _lastHintResetTime = 0.f;
+    bool _shuffling = false;
+    engine::Tween _hintRevealTween;
+  } _hints;
+
+  // LevelViewEnd.cpp: the end of the attempt.
+  struct EndState {
+    bool _levelPlaying = false;
+    bool _levelWin = false;
+    bool _isLastMoves = false;
+    bool _allowSkip = false;
+    bool _lastMovesCompleted = false;
+    int _initialPreciseObjectivesCount = 0;
+  } _end;
+
+  // LevelViewTuto.cpp: the tutorial mask and the tutorial tests.
+  struct TutoState {
+    engine::Tween _tutoMaskTween;
+    std::optional<bool> _hasPUObjectiveCache;
+  } _tuto;
+
+  // LevelViewSimulator.cpp: the simulator and the snapshots it keeps.
+  struct SimulatorState {
+    bool _runningSimulation = false;
+    std::shared_ptr<SnapshotSystem::PimboLevelMemento> _holdMemento;
+    std::shared_ptr<SnapshotSystem::Caretaker<LevelView, SnapshotSystem::PimboLevelMemento>> _caretaker;
+  } _simulator;
 };
 
 }  // namespace Grid

@@ -2,13 +2,17 @@
 #include "board/LevelView.h"
 
 #include "board/CellView.h"
+#include "board/Item.h"
+#include "engine/draw/MeshFilter.h"
+#include "gameplay/TiledSurface.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "gameplay/TutoStep.h"
 #include "script/interpreter/TypeBuilder.h"
 
-// The events and DelayedCall are not reachable: scripts have no form for C++ callbacks or tweens. Members whose types do not exist
-// yet (tiled surfaces, jelly driver, mesh filters, sorting group, materials) wait for them.
+// The events and DelayedCall are not reachable: scripts have no form for C++ callbacks or tweens;
+// nor is FindPipeExit, whose second answer is an out parameter. Members whose types do not exist
+// yet (jelly driver, sorting group, materials) wait for them.
 ZIBSCRIPT_REGISTER(LevelView) {
   using Grid::LevelView;
   ZibScript::TypeBuilder<LevelView>("Grid.LevelView")
@@ -93,5 +97,35 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("ResetTutoHand", &LevelView::ResetTutoHand)
       .Method("SimulateLevel", &LevelView::SimulateLevel)
       .Method("SimulateBatch", &LevelView::SimulateBatch)
-      .Method("SetInstantPlay", &LevelView::SetInstantPlay);
+      .Method("SetInstantPlay", &LevelView::SetInstantPlay)
+      .Field("AboveSurface", &LevelView::AboveSurface)
+      .Field("AbovePUSurface", &LevelView::AbovePUSurface)
+      .Field("PathHighlight", &LevelView::PathHighlight)
+      .Field("BGSurface", &LevelView::BGSurface)
+      .Field("TutoMask", &LevelView::TutoMask)
+      .Field("BGMeshFilter", &LevelView::BGMeshFilter)
+      .Field("BorderMeshFilter", &LevelView::BorderMeshFilter)
+      .Method("CleanupCurrentLevel", &LevelView::CleanupCurrentLevel)
+      .Method("InitLevelBlockers", &LevelView::InitLevelBlockers)
+      .Method("InitLevelItems", &LevelView::InitLevelItems)
+      .Method("ClearItems", &LevelView::ClearItems, ZibScript::Defaults(true))
+      .Method("ClearPools", &LevelView::ClearPools)
+      .Method("CreateItem", static_cast<Grid::Item* (LevelView::*)()>(&LevelView::CreateItem))
+      .Method("CreateItem", static_cast<Grid::Item* (LevelView::*)(Grid::Level::Cell::TileItem)>(&LevelView::CreateItem))
+      .Method("AssignItemToCell", &LevelView::AssignItemToCell)
+      .Method("IsTilePresent", &LevelView::IsTilePresent)
+      .Method("IsAboveSurfacePresent", &LevelView::IsAboveSurfacePresent)
+      .Method("IsAbovePUSurfacePresent", &LevelView::IsAbovePUSurfacePresent)
+      .Method("IsGoalSurfacePresent", &LevelView::IsGoalSurfacePresent)
+      .Method("WireEntriesAndExits", &LevelView::WireEntriesAndExits)
+      .Method("UpdatePipeCaps", &LevelView::UpdatePipeCaps)
+      .Method("ConnectPipe", &LevelView::ConnectPipe)
+      .Property("Entrances", &LevelView::Entrances)
+      .Method("UpdateCameraScreenshot", &LevelView::UpdateCameraScreenshot)
+      .Method("UpdateBorderMesh", &LevelView::UpdateBorderMesh)
+      .Method("NextRandomColor", &LevelView::NextRandomColor)
+      .Method("ComputeFlow", &LevelView::ComputeFlow)
+      .Method("MarkFlow", &LevelView::MarkFlow)
+      .Method("UpdateMatchingClusters", &LevelView::UpdateMatchingClusters)
+      .Method("FindBestHint", &LevelView::FindBestHint);
 }

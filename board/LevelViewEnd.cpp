@@ -34,14 +34,14 @@ int ComputeLifePoints(const GameManager& game, Level::Cell::TileItem kind) {
 }  // namespace
 
 void LevelView::LevelCompleted() {
-  _levelPlaying = false;
-  _levelWin = true;
+  _end._levelPlaying = false;
+  _end._levelWin = true;
   engine::TweenManager::KillById("Shuffle");
   OnLevelCompleted.Invoke();
 }
 
 void LevelView::LevelFailed() {
-  _levelPlaying = false;
+  _end._levelPlaying = false;
   IsLevelFailed = true;
   FailCount += 1;
   engine::TweenManager::KillById("Shuffle");
@@ -49,22 +49,22 @@ void LevelView::LevelFailed() {
 }
 
 void LevelView::CompleteLastMoves() {
-  if (_lastMovesCompleted) return;
-  _allowSkip = false;
-  _lastMovesCompleted = true;
+  if (_end._lastMovesCompleted) return;
+  _end._allowSkip = false;
+  _end._lastMovesCompleted = true;
   OnLastMovesCompleted.Invoke();
 }
 
 void LevelView::LastMovesAfterLevelComplete(engine::Vector3 /*movesPosition*/, engine::TextLabel* moveText) {
   // With no colour piece to turn into a bonus power-up, the bonus only counts the moves down.
-  _isLastMoves = true;
+  _end._isLastMoves = true;
   if (moveText) moveText->text = std::to_string(0);
-  DelayedCall(0.5f, [this] { _allowSkip = true; }, gameObject());
+  DelayedCall(0.5f, [this] { _end._allowSkip = true; }, gameObject());
   DelayedCall(2.3f, [this] { CompleteLastMoves(); }, gameObject());
 }
 
 void LevelView::AddMove(int moves) {
-  _movesMade -= moves;
+  _load._movesMade -= moves;
   if (UIController* ui = UIController::Instance()) ui->Refresh(false);
 }
 
@@ -80,7 +80,7 @@ int LevelView::PreciseObjectiveCount(int& extraObjectives) const {
   }
   const GameManager* game = GameManager::Instance();
   if (game) {
-    for (const auto& queue : _itemsToSpawn)
+    for (const auto& queue : _load._itemsToSpawn)
       for (const auto& entry : queue)
         if (entry.first == TileItem::Coin) count += ComputeLifePoints(*game, TileItem::Coin);
   }
@@ -88,10 +88,10 @@ int LevelView::PreciseObjectiveCount(int& extraObjectives) const {
 }
 
 int LevelView::PreciseProgress() const {
-  if (_initialPreciseObjectivesCount == 0) return 100;
+  if (_end._initialPreciseObjectivesCount == 0) return 100;
   int extra = 0;
-  const double done = static_cast<double>(_initialPreciseObjectivesCount - PreciseObjectiveCount(extra)) /
-                      static_cast<double>(_initialPreciseObjectivesCount);
+  const double done = static_cast<double>(_end._initialPreciseObjectivesCount - PreciseObjectiveCount(extra)) /
+                      static_cast<double>(_end._initialPreciseObjectivesCount);
   return static_cast<int>(std::nearbyint(std::clamp(done, 0.0, 1.0) * 100.0));
 }
 

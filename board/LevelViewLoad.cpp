@@ -1,22 +1,35 @@
-// Building the board from a level, replaying it and leaving it.
+// Building the board from a level, filling it, replaying it and leaving it.
 #include <algorithm>
 #include <stdexcept>
 
 #include "board/CellView.h"
+#include "board/Hint.h"
+#include "board/Item.h"
 #include "board/LevelView.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
+#include "frame/ItemTypeData.h"
 #include "gameplay/ItemVisual.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "gameplay/TiledSurface.h"
+#include "ui/IngameScreen.h"
+#include "ui/LevelTopPanel.h"
 #include "ui/UIController.h"
 
 namespace Grid {
 
 namespace {
+
+using CellType = Level::Cell::CellType;
+using CellAccess = Level::Cell::CellAccess;
+using PipeType = Level::Cell::PipeType;
+
+constexpr int MAX_FILLS = 16;
 
 void DestroyChildren(engine::Transform* parent) {
   if (!parent) return;
@@ -31,57 +44,286 @@ std::vector<std::shared_ptr<Objectives::ItemObjective>> CopyObjectives(
   return copies;
 }
 
+void ShowCoinsOrGoals(bool coins) {
+  UIController* ui = UIController::Instance();
+  UI::IngameScreen* screen = ui ? ui->InGameScreen() : nullptr;
+  if (UI::LevelTopPanel* top = screen ? screen->levelTopPanel.Get() : nullptr) top->ShowCoins(coins);
+}
+
 }  // namespace
 
 void LevelView::Load(std::shared_ptr<Grid::Level> level, int nbMoves, int seed, LevelDifficulty difficulty) {
   if (!level) throw std::invalid_argument("No level to load");
   ResetHint();
-  if (_level) UnloadLevel();
+  if (_load._level) UnloadLevel();
   ClearPools();
-  _level = std::move(level);
+  _load._level = std::move(level);
+  Grid::Level& lvl = *_load._level;
 
   if (seed <= 0) seed = engine::Random::Range(1, 30);
-  _Seed = seed;
+  _load._Seed = seed;
 
   GameManager* game = GameManager::Instance();
   const int attempts = game && game->Save() ? game->Save()->Attempts : 1;
   const std::vector<int> noTable;
   const std::vector<int>& table = game ? game->FavoredColorAddedPercent : noTable;
   const int p = table.empty() ? 0 : table[static_cast<size_t>(std::clamp(attempts - 1, 0, static_cast<int>(table.size()) - 1))];
-  _favoredColorPercent = p;
+  _load._favoredColorPercent = p;
   // A level without colours has nothing to favour.
-  if (p < 1 || _level->AvailableColors.empty()) {
-    _favoredColor = -1;
+  if (p < 1 || lvl.AvailableColors.empty()) {
+    _load._favoredColor = -1;
   } else {
-    _favoredColor = _Seed % static_cast<int>(_level->AvailableColors.size());
+    _load._favoredColor = _load._Seed % static_cast<int>(lvl.AvailableColors.size());
     engine::Log::Info(engine::Format("Attempt {0} - Favored color: {1} +{2}%", attempts,
-                                     ToString(_level->AvailableColors[static_cast<size_t>(_favoredColor)]), p));
+                                     ToString(lvl.AvailableColors[static_cast<size_t>(_load._favoredColor)]), p));
   }
 
-  if (nbMoves > 0) _level->NbMoves = nbMoves;
-  _level->Difficulty = difficulty;
-  _movesMade = 0;
+  if (nbMoves > 0) lvl.NbMoves = nbMoves;
+  lvl.Difficulty = difficulty;
+  _load._movesMade = 0;
 
   EnsureParents();
-  const int width = _level->Width(), height = _level->Height();
-  _cells = CellViewGrid{width, height, std::vector<engine::Ref<CellView>>(static_cast<size_t>(width) * height)};
+  const int width = lvl.Width(), height = lvl.Height();
+  _scene._cells = CellViewGrid{width, height, std::vector<engine::Ref<CellView>>(static_cast<size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      CellView* cell = _cellTemplate ? engine::Instantiate(_cellTemplate.Get(), _cellParent.Get())
-                                     : engine::GameObject::Create("", _cellParent.Get())->AddComponent<CellView>();
-      _cells->cells[static_cast<size_t>(x) * height + y] = cell;
+      CellView* cell = _scene._cellTemplate
+                           ? engine::Instantiate(_scene._cellTemplate.Get(), _scene._cellParent.Get())
+                           : engine::GameObject::Create("", _scene._cellParent.Get())->AddComponent<CellView>();
+      cell->gameObject()->SetActive(true);
+      cell->_board = this;
+      _scene._cells->cells[static_cast<size_t>(x) * height + y] = cell;
       cell->transform()->SetPosition(engine::Vector3(static_cast<float>(x), static_cast<float>(-y), 0.f));
-      cell->Init(_level->Cells.Get(x, y));
+      cell->Init(lvl.Cells.Get(x, y));
       cell->gameObject()->name = engine::Format("{0}_{1}", x, y);
     }
   }
 
+  // The previous level's entrances are gone with its cells.
+  _wiring._entrances.clear();
+  InitLevelBlockers();
+  BindSurfaces();
+  CleanupCurrentLevel();
+  WireEntriesAndExits();
   LoadLDParamsToView();
   InitEntrancesAndObjectives();
   OnLevelViewLoaded();
   UpdateCamera();
-  _lastMovesCompleted = false;
-  _isLastMoves = false;
+  _end._lastMovesCompleted = false;
+  _end._isLastMoves = false;
+}
+
+void LevelView::BindSurfaces() {
+  const int width = _load._level->Width(), height = _load._level->Height();
+  if (::TiledSurface* s = AboveSurface.Get())
+    s->SetGrid(width, height, [this](int x, int y, int fx, int fy) { return IsAboveSurfacePresent(x, y, fx, fy); });
+  if (::TiledSurface* s = AbovePUSurface.Get())
+    s->SetGrid(width, height, [this](int x, int y, int fx, int fy) { return IsAbovePUSurfacePresent(x, y, fx, fy); });
+  if (::TiledSurface* s = BGSurface.Get())
+    s->SetGrid(width, height, [this](int x, int y, int fx, int fy) { return IsTilePresent(x, y, fx, fy); });
+}
+
+bool LevelView::IsTilePresent(int x, int y, int, int) const {
+  const CellView* cell = GetCellView(x, y);
+  return cell && cell->IsInside() && !cell->AreaLocked();
+}
+
+bool LevelView::IsAboveSurfacePresent(int x, int y, int, int) const {
+  const CellView* cell = GetCellView(x, y);
+  return cell && !cell->AreaLocked() && cell->GetSurfaceGPE() == SurfaceGPE::Above;
+}
+
+bool LevelView::IsAbovePUSurfacePresent(int x, int y, int, int) const {
+  const CellView* cell = GetCellView(x, y);
+  return cell && !cell->AreaLocked() && cell->GetSurfaceGPE() == SurfaceGPE::AboveIce;
+}
+
+bool LevelView::IsGoalSurfacePresent(int x, int y, int, int) const {
+  const CellView* cell = GetCellView(x, y);
+  return cell && cell->GolfGoal;
+}
+
+void LevelView::CleanupCurrentLevel() {
+  if (!_load._level) return;
+  const Grid::Level& lvl = *_load._level;
+  for (int x = 0; x < lvl.Width(); ++x) {
+    for (int y = 0; y < lvl.Height(); ++y) {
+      Level::Cell& cell = lvl.Cells(x, y);
+      CellView* view = GetCellView(x, y);
+      if (cell.Pipe != PipeType::None) cell.Type = CellType::Outside;
+      if (cell.Type == CellType::Outside) {
+        cell.Access = CellAccess::None;
+        cell.StartItem = TileItem::RandomColor;
+        cell.StartSurface = SurfaceGPE::None;
+        if (view) view->ClearSurfaceGPE();
+      } else {
+        const bool boardAbove = lvl.Cells.Contains(x, y - 1) && lvl.Cells(x, y - 1).Type != CellType::Outside;
+        if (boardAbove && (HasFlag(cell.Access, CellAccess::Entrance) || HasFlag(cell.Access, CellAccess::ReEntrance))) {
+          cell.SetAccessFlag(CellAccess::Entrance, false);
+          cell.SetAccessFlag(CellAccess::ReEntrance, false);
+        }
+        const bool boardBelow = lvl.Cells.Contains(x, y + 1) && lvl.Cells(x, y + 1).Type != CellType::Outside;
+        if (boardBelow && HasFlag(cell.Access, CellAccess::Exit)) cell.SetAccessFlag(CellAccess::Exit, false);
+      }
+      if (view) view->UpdateCellTypeDisplay(std::nullopt, true);
+    }
+  }
+}
+
+void LevelView::InitLevelBlockers() {
+  // Gate objects join this list once gates are built; until then it stays empty.
+  _load._garageDoorBlockers.clear();
+  if (!_load._level) return;
+  const Grid::Level& lvl = *_load._level;
+  for (int x = 0; x < lvl.Width(); ++x)
+    for (int y = 0; y < lvl.Height(); ++y)
+      if (CellView* cell = GetCellView(x, y)) cell->SetAreaLocked(false);
+  for (int y = 0; y < lvl.Height(); ++y) {
+    for (int x = 0; x < lvl.Width(); ++x) {
+      const auto& blocker = lvl.Cells(x, y).Blocker;
+      if (!blocker || blocker->width * blocker->height <= 0) continue;
+      CreateGate(*blocker, GetCellView(x, y));
+      // A gate reaching past the grid locks only the cells that exist.
+      for (int gx = x; gx < x + blocker->width; ++gx)
+        for (int gy = y; gy < y + blocker->height; ++gy)
+          if (CellView* cell = GetCellView(gx, gy)) cell->SetAreaLocked(true);
+    }
+  }
+  ComputeFlow();
+}
+
+void LevelView::CreateGate(const Grid::Level::Cell::GateBlocker& blocker, CellView* anchor) {
+  engine::Log::Info(engine::Format("Gates are not built yet: the {0}x{1} gate at {2} only locks its cells",
+                                   blocker.width, blocker.height, anchor ? anchor->gameObject()->name : std::string("?")));
+}
+
+void LevelView::LoadLDParamsToView() {
+  Grid::Level& lvl = *_load._level;
+  NBMoves = lvl.NbMoves;
+  TutoHand = lvl.TutoHand;
+  SuperHints = lvl.SuperHints;
+  LevelCreationAvailableItems = lvl.AvailableColors;
+  LevelCreationItemObjectives = CopyObjectives(lvl.SerializedItemObjectives);
+  LevelCreationEntrySetups = lvl.SerializedEntrySetups;
+}
+
+void LevelView::SyncLDParamsToLevel() {
+  Grid::Level& lvl = *_load._level;
+  lvl.NbMoves = NBMoves;
+  lvl.TutoHand = TutoHand;
+  lvl.SuperHints = SuperHints;
+  lvl.AvailableColors = LevelCreationAvailableItems;
+  lvl.SerializedItemObjectives = CopyObjectives(LevelCreationItemObjectives);
+  lvl.SerializedEntrySetups = LevelCreationEntrySetups;
+}
+
+void LevelView::InitEntrancesAndObjectives() {
+  const Grid::Level& lvl = *_load._level;
+  _load._itemsToSpawn.clear();
+  _load._itemsProbability.clear();
+  _load._entranceGenerators.clear();
+  for (size_t i = 0; i < _wiring._entrances.size(); ++i) {
+    std::vector<std::pair<TileItem, int>> first, probability;
+    if (i < lvl.SerializedEntrySetups.size()) {
+      for (const Grid::Level::EntryItems& rule : lvl.SerializedEntrySetups[i].Items) {
+        (rule.Policy == Grid::Level::EntryItemsPolicy::FirstItemsAmount ? first : probability)
+            .emplace_back(rule.Item, rule.Amount);
+      }
+    }
+    _load._itemsToSpawn.push_back(std::move(first));
+    _load._itemsProbability.push_back(std::move(probability));
+    _load._entranceGenerators.emplace_back(static_cast<int64_t>(_load._Seed) + 452 * static_cast<int64_t>(i + 1));
+  }
+  ObjectiveManager = std::make_shared<Objectives::ObjectiveManager>(std::vector<std::shared_ptr<Objectives::ObjectiveBase>>());
+  ObjectiveManager->IsBonusLevel = _load._level->IsBonusLevel();
+  for (auto& objective : _load._level->ComputeObjectives(false)) ObjectiveManager->Objectives.push_back(std::move(objective));
+  ShowCoinsOrGoals(ObjectiveManager->Objectives.empty() || ObjectiveManager->IsBonusLevel);
+  if (UIController* ui = UIController::Instance()) ui->RefreshObjectives();
+}
+
+void LevelView::OnLevelViewLoaded() {
+  OnLevelLoaded.Invoke();
+  InitLevelItems();
+  _simulator._caretaker.reset();  // snapshots come with the simulator
+  _end._levelWin = false;
+  FailCount = 0;
+  _end._levelPlaying = true;
+  _tuto._hasPUObjectiveCache.reset();
+}
+
+Item* LevelView::CreateItem() {
+  Item* item = Item::New(_scene._itemTemplate.Get(), _scene._itemParent.Get());
+  item->_board = this;
+  item->MoveIndex = _gravity._moveIndex;
+  return item;
+}
+
+Item* LevelView::CreateItem(TileItem item) {
+  Item* piece = CreateItem();
+  piece->SetItem(item);
+  return piece;
+}
+
+void LevelView::AssignItemToCell(Item* item, CellView* cell) {
+  const ItemTypeData* data = item->Data();
+  if (!data || (data->Width == 1 && data->Height == 1)) {
+    cell->SetItem(item, true);
+  } else {
+    item->TopMostCell = cell;
+    const engine::Vector2Int c = cell->Cell->Position;
+    for (int x = c.x; x < c.x + data->Width; ++x)
+      for (int y = c.y; y < c.y + data->Height; ++y)
+        if (CellView* covered = GetCellView(x, y)) covered->SetItem(item, true);
+  }
+  item->transform()->SetPosition(cell->transform()->position());
+  item->Init(*cell->Cell);
+}
+
+void LevelView::InitLevelItems() {
+  const Grid::Level& lvl = *_load._level;
+  std::vector<ItemHandle> randomPieces;
+  for (int x = 0; x < lvl.Width(); ++x) {
+    for (int y = 0; y < lvl.Height(); ++y) {
+      const Level::Cell& cell = lvl.Cells(x, y);
+      if (cell.Type != CellType::Inside) continue;
+      CellView* view = GetCellView(x, y);
+      if (!view) continue;
+      if (cell.StartItem != TileItem::Empty && !view->CurrentItem) {
+        Item* piece = CreateItem();
+        if (cell.StartItem == TileItem::RandomColor)
+          randomPieces.emplace_back(piece);
+        else
+          piece->SetItem(cell.StartItem);
+        AssignItemToCell(piece, view);
+      }
+      view->InitSurface();
+    }
+  }
+
+  DeterministicRandom rng(_load._Seed);
+  bool found = false;
+  for (int fill = 0; fill < MAX_FILLS && !found; ++fill) {
+    for (const ItemHandle& handle : randomPieces)
+      if (Item* piece = handle.Get()) piece->SetItem(NextRandomColor(rng));
+    FindBestHint(false);
+    if (_hints._bestHint) {
+      ResetHint();
+      found = true;
+    }
+  }
+  if (!found) {
+    ResetHint();
+    engine::Log::Warning("Failed to init level items");
+  }
+
+  for (int x = 0; x < lvl.Width(); ++x)
+    for (int y = 0; y < lvl.Height(); ++y)
+      if (CellView* view = GetCellView(x, y); view && view->CurrentItem) view->CurrentItem->SetStable(true);
+  if (::TiledSurface* s = AboveSurface.Get()) s->Refresh();
+  if (::TiledSurface* s = AbovePUSurface.Get()) s->Refresh();
+  ComputeFlow();
+  int extra = 0;
+  _end._initialPreciseObjectivesCount = PreciseObjectiveCount(extra);
 }
 
 void LevelView::CreateEmpty(int width, int height) {
@@ -89,26 +331,33 @@ void LevelView::CreateEmpty(int width, int height) {
 }
 
 void LevelView::Resize(int newW, int newH) {
-  if (!_level || (newW == _level->Width() && newH == _level->Height())) return;
-  std::shared_ptr<Grid::Level> level = _level;
+  if (!_load._level || (newW == _load._level->Width() && newH == _load._level->Height())) return;
+  std::shared_ptr<Grid::Level> level = _load._level;
   level->Resize(newW, newH);
   Load(level, 0, -1, LevelDifficulty::Easy);
 }
 
 void LevelView::ResetCurrentLevel(int seed) {
-  if (!_level) return;
-  if (seed != -1) _Seed = seed;
+  if (!_load._level) return;
+  if (seed != -1) _load._Seed = seed;
   SyncLDParamsToLevel();
   ClearItems(true);
+  InitLevelItems();
+  InitLevelBlockers();
+  CleanupCurrentLevel();
+  WireEntriesAndExits();
   InitEntrancesAndObjectives();
   // Taken from the fresh objectives: the previous attempt's progress must not count.
   int extra = 0;
-  _initialPreciseObjectivesCount = PreciseObjectiveCount(extra);
-  _movesMade = 0;
-  _levelPlaying = true;
-  _levelWin = false;
-  _lastMovesCompleted = false;
-  _isLastMoves = false;
+  _end._initialPreciseObjectivesCount = PreciseObjectiveCount(extra);
+  _load._movesMade = 0;
+  _end._levelPlaying = true;
+  _end._levelWin = false;
+  _end._lastMovesCompleted = false;
+  _end._isLastMoves = false;
+  ShowCoinsOrGoals(ObjectiveManager->IsBonusLevel);
+  // The in-level screen shows its top and bottom bars again here once it has them.
+  if (UIController* ui = UIController::Instance()) ui->RefreshObjectives();
   if (GameManager* game = GameManager::Instance()) game->HideBlur();
 }
 
@@ -119,73 +368,33 @@ void LevelView::ExitLevel() {
 }
 
 void LevelView::UnloadLevel() {
-  DestroyChildren(_cellParent.Get());
+  // Board delays still pending would reach cells and pieces that are about to go.
+  engine::TweenManager::KillById("Gameplay");
+  DestroyChildren(_scene._cellParent.Get());
   ClearItems(true);
-  _level.reset();
-  _cells.reset();
+  _wiring._entrances.clear();
+  _load._garageDoorBlockers.clear();
+  _gravity._passThroughCells.clear();
+  _gravity._golfClusters.clear();
+  _gravity._cellViewsVisited.clear();
+  _load._level.reset();
+  _scene._cells.reset();
 }
 
 void LevelView::ClearItems(bool clearPools) {
-  DestroyChildren(_itemParent.Get());
-  _currentItemsPath.clear();
+  if (_scene._cells)
+    for (auto& cell : _scene._cells->cells)
+      if (CellView* c = cell.Get()) c->ClearItem();
+  DestroyChildren(_scene._itemParent.Get());
+  _path._currentItemsPath.clear();
   if (clearPools) ClearPools();
 }
 
 void LevelView::ClearPools() {
-  DestroyChildren(_itemInactivePool.Get());
-  DestroyChildren(_itemVisualInactivePool.Get());
+  DestroyChildren(_scene._itemInactivePool.Get());
+  DestroyChildren(_scene._itemVisualInactivePool.Get());
+  Item::ClearPool();
   ItemVisual::ClearPools();
-}
-
-void LevelView::LoadLDParamsToView() {
-  NBMoves = _level->NbMoves;
-  TutoHand = _level->TutoHand;
-  SuperHints = _level->SuperHints;
-  LevelCreationAvailableItems = _level->AvailableColors;
-  LevelCreationItemObjectives = CopyObjectives(_level->SerializedItemObjectives);
-  LevelCreationEntrySetups = _level->SerializedEntrySetups;
-}
-
-void LevelView::SyncLDParamsToLevel() {
-  _level->NbMoves = NBMoves;
-  _level->TutoHand = TutoHand;
-  _level->SuperHints = SuperHints;
-  _level->AvailableColors = LevelCreationAvailableItems;
-  _level->SerializedItemObjectives = CopyObjectives(LevelCreationItemObjectives);
-  _level->SerializedEntrySetups = LevelCreationEntrySetups;
-}
-
-void LevelView::InitEntrancesAndObjectives() {
-  _itemsToSpawn.clear();
-  _itemsProbability.clear();
-  _entranceGenerators.clear();
-  for (size_t i = 0; i < _entrances.size(); ++i) {
-    std::vector<std::pair<TileItem, int>> first, probability;
-    if (i < _level->SerializedEntrySetups.size()) {
-      for (const Grid::Level::EntryItems& rule : _level->SerializedEntrySetups[i].Items) {
-        (rule.Policy == Grid::Level::EntryItemsPolicy::FirstItemsAmount ? first : probability)
-            .emplace_back(rule.Item, rule.Amount);
-      }
-    }
-    _itemsToSpawn.push_back(std::move(first));
-    _itemsProbability.push_back(std::move(probability));
-    _entranceGenerators.emplace_back(static_cast<int64_t>(_Seed) + 452 * static_cast<int64_t>(i + 1));
-  }
-  ObjectiveManager = std::make_shared<Objectives::ObjectiveManager>(std::vector<std::shared_ptr<Objectives::ObjectiveBase>>());
-  ObjectiveManager->IsBonusLevel = _level->IsBonusLevel();
-  for (auto& objective : _level->ComputeObjectives(false)) ObjectiveManager->Objectives.push_back(std::move(objective));
-  if (UIController* ui = UIController::Instance()) ui->RefreshObjectives();
-}
-
-void LevelView::OnLevelViewLoaded() {
-  OnLevelLoaded.Invoke();
-  // The fill's last step; the pieces themselves come with the fill.
-  int extra = 0;
-  _initialPreciseObjectivesCount = PreciseObjectiveCount(extra);
-  _levelWin = false;
-  FailCount = 0;
-  _levelPlaying = true;
-  _hasPUObjectiveCache.reset();
 }
 
 }  // namespace Grid

@@ -1,4 +1,6 @@
 // The board's side of the tutorials: the mask, raised pieces, tutorial steps and tests.
+#include "board/CellView.h"
+#include "board/Item.h"
 #include "board/LevelView.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "gameplay/TutoStep.h"
@@ -6,12 +8,12 @@
 namespace Grid {
 
 bool LevelView::HasPUObjective() {
-  if (!_hasPUObjectiveCache) {
-    _hasPUObjectiveCache = ObjectiveManager && ObjectiveManager->HasObjectiveForItems(
+  if (!_tuto._hasPUObjectiveCache) {
+    _tuto._hasPUObjectiveCache = ObjectiveManager && ObjectiveManager->HasObjectiveForItems(
                                                    {TileItem::BombPU, TileItem::AutoGuidedPU, TileItem::FireworkHPU,
                                                     TileItem::FireworkVPU, TileItem::DiscoBallPU});
   }
-  return *_hasPUObjectiveCache;
+  return *_tuto._hasPUObjectiveCache;
 }
 
 bool LevelView::IsCurrentLevelWithoutTuto() { return !HasPUObjective() && !TutoHand; }
@@ -19,17 +21,27 @@ bool LevelView::IsCurrentLevelWithoutTuto() { return !HasPUObjective() && !TutoH
 // Neither the focus overlay nor the levels' gameplay tutorials reach the board yet.
 bool LevelView::IsInTuto() const { return false; }
 
-void LevelView::SetItemsAbove(TileItem /*item*/, bool /*above*/) {}
-
-void LevelView::ShowSurfaceTutoMask(SurfaceGPE /*surface*/) { _tutoMaskTween.Kill(); }
-
-void LevelView::ShowItemTutoMask(TileItem /*item*/) { _tutoMaskTween.Kill(); }
-
-void LevelView::ShowCellsByCoords(const std::vector<engine::Vector2Int>& /*coords*/, TileItem /*highlitedItem*/) {
-  _tutoMaskTween.Kill();
+void LevelView::SetItemsAbove(TileItem item, bool above) {
+  if (!_scene._cells) return;
+  for (const auto& cell : _scene._cells->cells) {
+    CellView* c = cell.Get();
+    if (!c) continue;
+    if (c->CurrentItem && c->CurrentItem->GetTileItem() == item)
+      c->CurrentItem->SetOrder(above);
+    else if (c->ReservedByItem && c->ReservedByItem->GetTileItem() == item)
+      c->ReservedByItem->SetOrder(above);
+  }
 }
 
-void LevelView::HideGPETutoMask(bool /*instant*/) { _tutoMaskTween.Kill(); }
+void LevelView::ShowSurfaceTutoMask(SurfaceGPE /*surface*/) { _tuto._tutoMaskTween.Kill(); }
+
+void LevelView::ShowItemTutoMask(TileItem /*item*/) { _tuto._tutoMaskTween.Kill(); }
+
+void LevelView::ShowCellsByCoords(const std::vector<engine::Vector2Int>& /*coords*/, TileItem /*highlitedItem*/) {
+  _tuto._tutoMaskTween.Kill();
+}
+
+void LevelView::HideGPETutoMask(bool /*instant*/) { _tuto._tutoMaskTween.Kill(); }
 
 void LevelView::SetUpTutoStep(const TutoStep& step) {
   ShowCellsByCoords(step.ConcernedCellsPositions, step.FocusItem);
@@ -38,7 +50,7 @@ void LevelView::SetUpTutoStep(const TutoStep& step) {
 }
 
 void LevelView::ResetTutoHand() {
-  if (_level) TutoHand = _level->TutoHand;
+  if (_load._level) TutoHand = _load._level->TutoHand;
 }
 
 }  // namespace Grid

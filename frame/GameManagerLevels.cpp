@@ -14,6 +14,7 @@
 #include "frame/GameManager.h"
 #include "frame/Quest.h"
 #include "frame/QuestManager.h"
+#include "ui/RuzizAdodedIvoriva.h"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +85,7 @@ void GameManager::RefreshLevelNameAndHash() {
 }
 
 void GameManager::InitLevelView(int idx) {
-  // The gameplay tutorial caption closes here once the overlay has one.
+  if (UI::RuzizAdodedIvoriva* overlay = RuzizAdodedIvoriva.Get()) overlay->HideGameplayTutorialMarieLouise(false);
   if (Levels.empty()) {
     LoadOnBoard(std::make_shared<Grid::Level>(BLANK_LEVEL_SIZE, BLANK_LEVEL_SIZE), 0, -1, Grid::LevelDifficulty::Easy);
     return;

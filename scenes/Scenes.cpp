@@ -19,6 +19,7 @@
 #include "frame/QuestManager.h"
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
+#include "scenes/BoardTemplates.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameSounds.h"
 #include "scenes/GameTables.h"
@@ -96,6 +97,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   // keeps the last good configuration under the data folder's "config" folder.
   game->ConfigCacheFile = "main.cfg";
   LoadGameTables(*game);
+  BuildBoard(*board, *game);
   LoadLevelList(*game);
   managerObject->SetActive(true);
 }

@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include <limits>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -100,6 +102,11 @@ void UIController::RegisterCommands() {
                               });
                             }));
   engine::Console::Register("EnableLevelInfo", this, &UIController::EnableLevelInfo);
+  // The menu's play button, for runs without a pointer; a typed command is no double click.
+  engine::Console::Register("PlayLevel", this, [this]() {
+    _lastTimePlayLevelClicked = std::numeric_limits<float>::lowest();
+    PlayLevel();
+  });
 }
 
 // ---- screens ----

@@ -9,11 +9,12 @@ namespace engine {
 
 namespace {
 
-// The board draws its pieces at rest on "Default"; the tutorial mask and opened gates sit on
+// The board's ground and under-surfaces lie on "Board", below its pieces at rest on "Default"; the
+// tutorial mask and opened gates sit on
 // "Pipes", the dimmed board group on "UnderFrontItems", raised and moving pieces on "FrontItems",
 // flying power-ups on "FrontFlying" and effects above everything on "FrontFXs".
 std::vector<std::string>& Layers() {
-  static std::vector<std::string> layers = {"Default", "Pipes", "UnderFrontItems",
+  static std::vector<std::string> layers = {"Board", "Default", "Pipes", "UnderFrontItems",
                                             "FrontItems", "FrontFlying", "FrontFXs"};
   return layers;
 }

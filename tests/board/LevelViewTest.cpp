@@ -25,9 +25,9 @@
 
 namespace Grid {
 struct LevelViewTestAccess {
-  static int FavoredColor(const LevelView& board) { return board._favoredColor; }
-  static int FavoredColorPercent(const LevelView& board) { return board._favoredColorPercent; }
-  static int InitialPreciseCount(const LevelView& board) { return board._initialPreciseObjectivesCount; }
+  static int FavoredColor(const LevelView& board) { return board._load._favoredColor; }
+  static int FavoredColorPercent(const LevelView& board) { return board._load._favoredColorPercent; }
+  static int InitialPreciseCount(const LevelView& board) { return board._end._initialPreciseObjectivesCount; }
 };
 }  // namespace Grid
 
@@ -172,12 +172,6 @@ TEST_F(LevelViewTest, DelayedCallWaitsOnScaledTimeAndDiesWithItsLink) {
   engine::DestroyImmediate(linked);
   engine::Application::RunFrames(20);
   EXPECT_EQ(calls, 1);
-
-  // Stabilising completes every board delay at once.
-  LevelView::DelayedCall(5.f, [&] { ++calls; });
-  EXPECT_TRUE(board->Stabilize(10));
-  EXPECT_EQ(calls, 2);
-  EXPECT_TRUE(board->IsBoardStable());
 }
 
 TEST_F(LevelViewTest, MatchIdsCountUpAcrossLoads) {

@@ -111,7 +111,8 @@ TEST_F(BoardWiringTest, ScriptsReachTheBoardAndTheRig) {
   EXPECT_EQ(board->Level()->Width(), 4);
   EXPECT_EQ(globals.GetVariable("$moves").ToString(), "50");
   EXPECT_FALSE(board->HintEnabled);
-  EXPECT_EQ(globals.GetVariable("$size").ToString(), "5");
+  // The 4 x 5 board is framed 8 units wide on the 540 x 960 screen: 8 / 2 x 960 / 540.
+  EXPECT_EQ(globals.GetVariable("$size").ToString(), "7.111111");
   EXPECT_EQ(CameraRig::Instance()->Camera->transform()->localPosition(), engine::Vector3(0.f, 0.f, -12.f));
   engine::Application::RunFrames(40);
   EXPECT_NEAR(CameraRig::Instance()->YRotation->localPosition().y, 2.5f, 1e-4f);

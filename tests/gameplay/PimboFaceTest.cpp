@@ -14,7 +14,7 @@
 
 namespace Grid {
 struct LevelViewTestAccess {
-  static void SetWon(LevelView& board) { board._levelWin = true; }
+  static void SetWon(LevelView& board) { board._end._levelWin = true; }
 };
 }  // namespace Grid
 

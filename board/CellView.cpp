@@ -1,0 +1,717 @@
+#include "board/CellView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/CameraRig.h"
+#include "board/GridUtility.h"
+#include "board/Item.h"
+#include "board/LevelView.h"
+#include "board/PipeVisual.h"
+#include "engine/CloneMap.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Geometry.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/GameManager.h"
+#include "frame/ItemTypeData.h"
+#include "frame/SoundManager.h"
+#include "frame/SurfaceTypeData.h"
+#include "gameplay/Objectives/ObjectiveManager.h"
+#include "gameplay/Objectives/SurfaceObjectiveReport.h"
+
+namespace Grid {
+
+namespace {
+
+using CellType = Level::Cell::CellType;
+using CellAccess = Level::Cell::CellAccess;
+using TileItem = Level::Cell::TileItem;
+
+// A cell without a table still needs a record: every flag set, as a cell without surface has.
+const SurfaceTypeData& NoSurfaceRecord() {
+  static const SurfaceTypeData record;
+  return record;
+}
+
+bool IsUnderSurface(Level::Cell::SurfaceGPE s) {
+  using S = Level::Cell::SurfaceGPE;
+  return s == S::Under1 || s == S::Under2 || s == S::Under_Grow;
+}
+
+void SetShown(engine::Renderer* renderer, bool shown) {
+  if (renderer) renderer->SetEnabled(shown);
+}
+
+bool Shown(const engine::Renderer* renderer) { return renderer && renderer->enabled(); }
+
+// Effects of hits on pieces and of surface bursts come with the destruction rules.
+void NotBuiltYet(const char* what) {
+  engine::Log::Info(std::string(what) + " is not built yet");
+}
+
+}  // namespace
+
+CellView::CellView() : CurrentSurface(&NoSurfaceRecord()) {}
+
+LevelView* CellView::Board() const {
+  if (LevelView* board = _board.Get()) return board;
+  GameManager* game = GameManager::Instance();
+  return game ? game->LevelView.Get() : nullptr;
+}
+
+CellView::CellView(const CellView& other)
+    : engine::Component(other),
+      CurrentSurface(&NoSurfaceRecord()),
+      BgRendrer(other.BgRendrer),
+      SurfaceRenderer(other.SurfaceRenderer),
+      SurfaceFrontRenderer(other.SurfaceFrontRenderer),
+      SurfaceBackRenderer(other.SurfaceBackRenderer),
+      InArrow(other.InArrow),
+      OutArrow(other.OutArrow),
+      StartItemPreview(other.StartItemPreview),
+      StartSurfacePreview(other.StartSurfacePreview),
+      PipeVisual(other.PipeVisual),
+      OnpathGlow(other.OnpathGlow) {}
+
+void CellView::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(BgRendrer);
+  map.Remap(SurfaceRenderer);
+  map.Remap(SurfaceFrontRenderer);
+  map.Remap(SurfaceBackRenderer);
+  map.Remap(InArrow);
+  map.Remap(OutArrow);
+  map.Remap(StartItemPreview);
+  map.Remap(StartSurfacePreview);
+  map.Remap(PipeVisual);
+  map.Remap(OnpathGlow);
+}
+
+void CellView::Awake() {
+  SetShown(OnpathGlow.Get(), false);
+  for (engine::SpriteRenderer* preview : {InArrow.Get(), OutArrow.Get(), StartItemPreview.Get(), StartSurfacePreview.Get()})
+    if (preview) preview->sortingOrder = -100001;
+  if (engine::SpriteRenderer* front = SurfaceFrontRenderer.Get()) {
+    _grassInitialScale = front->transform()->localScale();
+    _grassInitialPosition = front->transform()->localPosition();
+  }
+  if (engine::SpriteRenderer* body = SurfaceRenderer.Get()) body->sortingOrder = -1000000;
+}
+
+void CellView::OnDestroy() {
+  // Pieces may outlive their cell by a frame: they must not point at it.
+  for (Item* item : {CurrentItem, ReservedByItem})
+    if (item && item->CurrentCellView == this) item->CurrentCellView = nullptr;
+  CurrentItem = nullptr;
+  ReservedByItem = nullptr;
+}
+
+void CellView::Init(std::shared_ptr<Level::Cell> cell) {
+  Cell = std::move(cell);
+  UpdateCellTypeDisplay(std::nullopt, true);
+  _dropAlternance = Cell && (Cell->Position.x + Cell->Position.y) % 2 == 0;
+}
+
+const SurfaceTypeData* CellView::SurfaceDataOf(SurfaceGPE surface) const {
+  GameManager* game = GameManager::Instance();
+  const int index = static_cast<int>(surface);
+  if (!game || index < 0 || index >= static_cast<int>(game->Surfaces.size())) return &NoSurfaceRecord();
+  return &game->GetSurfaceData(surface);
+}
+
+// ---- occupancy ----
+
+void CellView::ReserveCell(Item* item) {
+  Item* other = ReservedByItem ? ReservedByItem : CurrentItem;
+  if (other && other != item) {
+    if (other->ScheduledForDestruction())
+      engine::Log::Info("ReleaseCell: Item was not on cell anymore : ignored");
+    else
+      engine::Log::Error("Trying to release a cell that is not reserved by the item");
+  }
+  CurrentItem = nullptr;
+  ReservedByItem = item;
+  if (item) item->CurrentCellView = this;
+}
+
+void CellView::SetItem(Item* item, bool instantScale) {
+  if (item && (item == CurrentItem || item->ScheduledForDestruction())) return;
+  ReservedByItem = nullptr;
+  CurrentItem = item;
+  if (!item) return;
+  item->CurrentCellView = this;
+  item->SetIsUnderAboveSurface(HasAboveSurface(), instantScale, false);
+}
+
+void CellView::ReleaseCell(Item* item) {
+  if (item && (item == ReservedByItem || item == CurrentItem)) {
+    ReservedByItem = nullptr;
+    CurrentItem = nullptr;
+  }
+  if (item) item->CurrentCellView = nullptr;
+}
+
+void CellView::ClearItem() {
+  Item* current = CurrentItem;
+  Item* reserved = ReservedByItem;
+  CurrentItem = nullptr;
+  ReservedByItem = nullptr;
+  if (current) current->Release();
+  if (reserved && reserved != current) reserved->Release();
+}
+
+// ---- tests ----
+
+bool CellView::HasAboveSurface() const {
+  return _surfaceGPE == SurfaceGPE::Above || _surfaceGPE == SurfaceGPE::AboveIce;
+}
+
+bool CellView::IsItemUnCollapsable() const {
+  if (CurrentItem && CurrentItem->Data() && !CurrentItem->Data()->Movable) return true;
+  return CurrentSurface && !CurrentSurface->CollapseOn;
+}
+
+bool CellView::IsItemNotInteractable() const {
+  if (CurrentItem && CurrentItem->Data() && !CurrentItem->Data()->Movable) return true;
+  return CurrentSurface && !CurrentSurface->SlideableOn;
+}
+
+bool CellView::IsItemPassThrough() const { return CurrentItem && CurrentItem->Data() && CurrentItem->Data()->PassThrough; }
+
+// ---- locks ----
+
+void CellView::SetAreaLocked(bool value) {
+  if (_areaLocked == value) return;
+  _areaLocked = value;
+  UpdateCellTypeDisplay(std::nullopt, true);
+}
+
+void CellView::SetOnPathLocked(bool value) {
+  if (_onPathLocked == value) return;
+  _onPathLocked = value;
+  if (!value) return;
+  Item* item = ReservedByItem ? ReservedByItem : CurrentItem;
+  if (item && item->Dropping()) item->CompleteDrop();
+}
+
+// ---- match clusters ----
+
+void CellView::ForEachClusterCell(const std::function<void(CellView*)>& action) {
+  for (CellView* c = FirstInCluster; c; c = c->NextInCluster) action(c);
+}
+
+void CellView::ResetCluster(bool recursive) {
+  if (recursive) {
+    CellView* next = NextInCluster;
+    while (next) {
+      CellView* after = next->NextInCluster;
+      next->NextInCluster = nullptr;
+      next->FirstInCluster = nullptr;
+      next->_clusterSize = 0;
+      next = after;
+    }
+  }
+  NextInCluster = nullptr;
+  FirstInCluster = nullptr;
+  _clusterSize = 0;
+}
+
+bool CellView::IsClusterLocked() {
+  for (CellView* c = FirstInCluster; c; c = c->NextInCluster)
+    if (c->_onPathLocked || c->_areaLocked) return true;
+  return false;
+}
+
+void CellView::InsertInCluster(CellView* cell) {
+  _clusterSize += 1;
+  if (cell != this) {
+    cell->NextInCluster = NextInCluster;
+    NextInCluster = cell;
+  }
+  cell->FirstInCluster = this;
+}
+
+// ---- connectors ----
+
+bool CellView::FindActivableConnector(const std::vector<CellConnector>& connectors, CellConnector& connector) {
+  for (const CellConnector& link : connectors) {
+    CellView* from = link.From;
+    CellView* to = link.To;
+    if (!from || !to) continue;
+    if (from->_onPathLocked || from->_areaLocked || to->_onPathLocked || to->_areaLocked) continue;
+    if (to->CurrentItem || to->ReservedByItem) continue;
+    Item* piece = from->CurrentItem;
+    if (!piece || piece->ScheduledForDestruction()) continue;
+    if (from->IsItemUnCollapsable()) continue;
+    if (link.InDir != PipeType::Down && !piece->Stable()) continue;
+    connector = link;
+    return true;
+  }
+  connector = CellConnector();
+  return false;
+}
+
+void CellView::DropReEntrance(const CellConnector& fromConnector) {
+  CellView* from = fromConnector.From;
+  Item* piece = from ? from->CurrentItem : nullptr;
+  if (!piece) return;
+  LevelView* board = Board();
+  from->ReleaseCell(piece);
+  piece->MoveIndex = board ? board->MoveIndex() : 0;
+  if (LevelView::InstantPlay) {
+    piece->transform()->SetPosition(transform()->position());
+    SetItem(piece, false);
+    return;
+  }
+  piece->OnMove();
+  const bool straightAbove = from->Cell && Cell && from->Cell->Position.x == Cell->Position.x &&
+                             from->Cell->Position.y < Cell->Position.y && !fromConnector.IsPipe;
+  if (straightAbove) {
+    piece->SetMaskable(false);
+    piece->SetOrder(true);
+    ReserveCell(piece);
+    ItemHandle held = piece->Handle();
+    piece->DropGravity(this, [held, this] {
+      if (Item* p = held.Get()) {
+        p->OnMove();
+        p->SetMaskable(true);
+        SetItem(p, false);
+        p->SetOrder(false);
+      }
+    });
+    return;
+  }
+  piece->SetMaskable(true);
+  const float s = piece->SpeedScale();
+  piece->ProtectForDestruction();
+  const engine::Vector3 v = GridUtility::ToVector3(fromConnector.InDir);
+  piece->SetClipPlane(from->transform()->position() + v * 0.5f, v * -1.f);
+  engine::GameObject* leaving = piece->gameObject();
+  engine::TransformTweens::LocalMove(piece->transform(), from->transform()->localPosition() + v, Item::DROP_TIME / s)
+      .SetEase(engine::Ease::InQuad)
+      .SetLink(leaving)
+      .OnComplete([leaving] { engine::Destroy(leaving); });
+  if (!board) return;
+  Item* copy = board->CreateItem(piece->GetTileItem());
+  copy->TransferSpeedFrom(*piece);
+  copy->DropFromDirection(this, fromConnector.OutDir);
+}
+
+// ---- surfaces ----
+
+void CellView::SetSurfaceGPE(SurfaceGPE value) {
+  if (value == _surfaceGPE) return;
+  LevelView* board = Board();
+  if (board) board->SetSurfaceDirty();
+  const SurfaceGPE old = _surfaceGPE;
+  if (board && board->ObjectiveManager) board->ObjectiveManager->Report(Objectives::SurfaceObjectiveReport(1, old));
+  _surfaceGPE = value;
+  CurrentSurface = SurfaceDataOf(value);
+  UpdateCellTypeDisplay(old, false);
+}
+
+void CellView::InitSurface() {
+  if (Cell) SetSurfaceGPE(Cell->StartSurface);
+  UpdateCellTypeDisplay(std::nullopt, true);
+  if (CurrentItem && HasAboveSurface()) CurrentItem->SetIsUnderAboveSurface(true, true, false);
+}
+
+void CellView::ProtectSurface(float duration) {
+  if (LevelView::InstantPlay) return;
+  _surfaceProtectedUntil = engine::Time::time() + duration;
+}
+
+void CellView::PrepareForSurface(engine::Vector3 fromPos) {
+  engine::SpriteRenderer* body = SurfaceRenderer.Get();
+  if (!body) return;
+  engine::TweenManager::KillByTarget(body->transform());
+  body->transform()->SetPosition(fromPos);
+}
+
+void CellView::ApplySurfaceMatchEffect(int matchId, int powerUpId) {
+  if (_surfaceGPE == SurfaceGPE::None || !CurrentSurface) return;
+  if (engine::Time::time() <= _surfaceProtectedUntil) return;
+  if (!CurrentSurface->DestroyableBy(matchId, powerUpId)) return;
+  if (HasAboveSurface()) {
+    ClearAboveSurface();
+    return;
+  }
+  if (SoundManager* sound = SoundManager::Instance()) {
+    if (_surfaceGPE == SurfaceGPE::Under_Grow)
+      sound->PlayOnce("BubbleExplosion", true, 1.f, engine::Random::Range(0.7f, 1.3f), 0.1f);
+    else
+      sound->PlayOnce("Grass", false, 0.65f, engine::Random::Range(0.75f, 0.85f), 0.1f);
+  }
+  SetSurfaceGPE(CurrentSurface->DestroyInto);
+}
+
+void CellView::ClearAboveSurface() {
+  if (CurrentItem) CurrentItem->SetIsUnderAboveSurface(false, false, false);
+  if (!LevelView::InstantPlay) {
+    const bool jelly = _surfaceGPE == SurfaceGPE::Above;
+    if (SoundManager* sound = SoundManager::Instance())
+      sound->PlayOnce(jelly ? "Slime" : "IceHit", false, jelly ? 0.5f : 0.6f, 0.8f, 0.1f);
+    NotBuiltYet("The burst of a cleared covering surface");
+  }
+  SetSurfaceGPE(CurrentSurface ? CurrentSurface->DestroyInto : SurfaceGPE::None);
+  if (LevelView* board = Board()) board->ComputeFlow();
+}
+
+void CellView::ClearSurfaceGPE() {
+  SetSurfaceGPE(SurfaceGPE::None);
+  CleanupSurfaceOverride();
+  CleanupSurfaceFrontOverride();
+  if (engine::SpriteRenderer* body = SurfaceRenderer.Get())
+    body->transform()->SetLocalPosition(engine::Vector3(0.f, 0.f, 0.f));
+}
+
+void CellView::ApplySideMatchEffect(int matchId, int powerUpId, std::optional<Level::Cell::TileColor> /*color*/) {
+  if (_areaLocked) return;
+  if (HasAboveSurface()) {
+    if (CurrentSurface && CurrentSurface->DestroyableBy(matchId, powerUpId)) ClearAboveSurface();
+    return;
+  }
+  if (CurrentItem && !CurrentItem->IsColor() && !CurrentItem->IsPowerUp()) NotBuiltYet("Hitting a blocker");
+}
+
+// ---- display ----
+
+void CellView::UpdateCellTypeDisplay(std::optional<SurfaceGPE> oldValue, bool instant) {
+  SetShown(BgRendrer.Get(), false);
+  engine::SpriteRenderer* body = SurfaceRenderer.Get();
+  engine::SpriteRenderer* front = SurfaceFrontRenderer.Get();
+  engine::SpriteRenderer* back = SurfaceBackRenderer.Get();
+  if (IsUnderSurface(_surfaceGPE)) {
+    if (!instant) SurfaceFX(oldValue);
+    SetShown(body, !_areaLocked);
+    SetShown(front, !_areaLocked);
+    SetShown(back, false);
+    UpdateBackSurface();
+    const SurfaceTypeData* record = SurfaceDataOf(_surfaceGPE);
+    if (engine::GameObject* override = record->SurfaceOverride.Get()) {
+      if (override != _surfaceOverrideTemplate.Get() && body) {
+        CleanupSurfaceOverride();
+        _surfaceOverrideTemplate = override;
+        engine::GameObject* copy = engine::Instantiate(override, body->transform());
+        copy->transform()->SetLocalPosition(engine::Vector3(0.f, 0.f, 0.f));
+        copy->transform()->SetLocalRotation(engine::Quaternion::identity);
+        for (engine::Renderer* r : copy->GetComponentsInChildren<engine::Renderer>()) {
+          r->sortingLayerName = body->sortingLayerName;
+          r->sortingOrder = body->sortingOrder;
+        }
+        _surfaceOverride = copy;
+        _rendererOverride = body;
+        body->SetEnabled(false);
+      }
+    } else {
+      if (body) {
+        body->transform()->SetLocalPosition(engine::Vector3(0.f, 0.f, 0.f));
+        body->sprite = record->Image;
+      }
+      CleanupSurfaceOverride();
+    }
+    if (engine::GameObject* frontOverride = record->SurfaceFrontOverride.Get()) {
+      if (frontOverride != _surfaceFrontOverrideTemplate.Get() && front) {
+        CleanupSurfaceFrontOverride();
+        _surfaceFrontOverrideTemplate = frontOverride;
+        engine::GameObject* copy = engine::Instantiate(frontOverride, front->transform());
+        copy->transform()->SetLocalPosition(engine::Vector3(0.f, 0.f, 0.f));
+        copy->transform()->SetLocalRotation(engine::Quaternion::identity);
+        copy->transform()->SetLocalScale(engine::Vector3(1.f, 1.f, 1.f));
+        for (engine::Renderer* r : copy->GetComponentsInChildren<engine::Renderer>())
+          r->sortingLayerName = front->sortingLayerName;
+        _surfaceFrontOverride = copy;
+        _rendererFrontOverride = front;
+        front->SetEnabled(false);
+        SetShown(back, false);
+      }
+    } else {
+      if (front) front->sprite = record->Front;
+      if (back) back->sprite = record->Front;
+    }
+  } else {
+    if (engine::GameObject* o = _surfaceOverride.Get()) engine::Destroy(o);
+    if (engine::GameObject* o = _surfaceFrontOverride.Get()) engine::Destroy(o);
+    if (!instant) SurfaceFX(oldValue);
+    SetShown(body, false);
+    SetShown(front, false);
+    SetShown(back, false);
+    CleanupSurfaceOverride();
+    CleanupSurfaceFrontOverride();
+    SetShown(body, false);
+    SetShown(front, false);
+  }
+  for (engine::SpriteRenderer* preview : {InArrow.Get(), OutArrow.Get(), StartItemPreview.Get(), StartSurfacePreview.Get()})
+    SetShown(preview, false);
+  if (CurrentItem && CurrentItem->GetItemVisual())
+    CurrentItem->GetItemVisual()->gameObject()->SetActive(!_areaLocked);
+  if (class PipeVisual* pipe = PipeVisual.Get()) pipe->SetPipe(Cell ? Cell->Pipe : PipeType::None);
+}
+
+void CellView::CleanupSurfaceOverride() {
+  if (engine::Renderer* r = _rendererOverride.Get()) r->SetEnabled(true);
+  _surfaceOverrideTemplate.Reset();
+  if (engine::GameObject* o = _surfaceOverride.Get()) engine::Destroy(o);
+  _surfaceOverride.Reset();
+  _rendererOverride.Reset();
+}
+
+void CellView::CleanupSurfaceFrontOverride() {
+  if (engine::Renderer* r = _rendererFrontOverride.Get()) r->SetEnabled(true);
+  _surfaceFrontOverrideTemplate.Reset();
+  if (engine::GameObject* o = _surfaceFrontOverride.Get()) engine::Destroy(o);
+  _surfaceFrontOverride.Reset();
+  _rendererFrontOverride.Reset();
+}
+
+void CellView::SurfaceFX(std::optional<SurfaceGPE> oldValue) {
+  if (LevelView::InstantPlay || !oldValue || !Shown(SurfaceRenderer.Get())) return;
+  engine::GameObject* fx = SurfaceDataOf(*oldValue)->FXOnDestroy.Get();
+  if (!fx) return;
+  engine::GameObject* copy = engine::Instantiate(fx, static_cast<engine::Transform*>(nullptr));
+  copy->transform()->SetPosition(transform()->position());
+  copy->transform()->SetRotation(fx->transform()->rotation());
+  copy->SetActive(true);
+  engine::Destroy(copy, 3.f);
+}
+
+void CellView::UpdateBackSurface() {
+  engine::SpriteRenderer* back = SurfaceBackRenderer.Get();
+  if (!back) return;
+  bool show = !_areaLocked && Shown(SurfaceFrontRenderer.Get()) &&
+              (_surfaceGPE == SurfaceGPE::Under1 || _surfaceGPE == SurfaceGPE::Under2);
+  if (show) {
+    LevelView* board = Board();
+    CellView* above = board && Cell ? board->GetCellView(Cell->Position.x, Cell->Position.y - 1) : nullptr;
+    show = above && above->_surfaceGPE != _surfaceGPE;
+  }
+  back->SetEnabled(show);
+}
+
+float CellView::pyramidRatio(float a, float b, float c, float d, float v) {
+  if (v < a) return 1.f;
+  if (v < b) return 1.f - (v - a) / (b - a);
+  if (v < c) return 0.f;
+  if (v < d) return (v - c) / (d - c);
+  return 1.f;
+}
+
+void CellView::LateUpdate() {
+  if (IsUnderSurface(_surfaceGPE)) ReactToNearbyPieces();
+}
+
+void CellView::ReactToNearbyPieces() {
+  LevelView* board = Board();
+  if (!board || !Cell) return;
+  float fade = 1.f, scale = 1.f, backFade = 1.f, backScale = 1.f;
+  const engine::Vector3 t = transform()->position();
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      CellView* near = board->GetCellView(Cell->Position.x + dx, Cell->Position.y + dy);
+      if (!near) continue;
+      for (Item* piece : {near->CurrentItem, near->ReservedByItem}) {
+        if (!piece) continue;
+        const engine::Vector3 p = piece->transform()->position();
+        if (std::fabs(p.x - t.x) > 0.25f) continue;
+        const float a = p.y - (t.y + 0.5f);
+        fade = std::min(fade, pyramidRatio(-0.5f, -0.1f, 0.1f, 0.5f, a + 1.f));
+        scale = std::min(scale, pyramidRatio(-0.1f, -0.05f, 0.1f, 0.5f, a + 1.f));
+        backFade = std::min(backFade, pyramidRatio(-0.5f, -0.1f, 0.1f, 0.5f, a));
+        backScale = std::min(backScale, pyramidRatio(-0.1f, -0.05f, 0.1f, 0.5f, a));
+      }
+    }
+  }
+  UpdateBackSurface();
+  // A wide piece hides the edges inside its own rectangle.
+  if (Item* piece = CurrentItem; piece && piece->TopMostCell && piece->Data() &&
+                                 (piece->Data()->Width > 1 || piece->Data()->Height > 1)) {
+    const engine::Vector2Int anchor = piece->TopMostCell->Cell->Position;
+    if (Cell->Position.y != anchor.y + piece->Data()->Height - 1) fade = 0.f;
+    if (Cell->Position.y != anchor.y) backFade = 0.f;
+  }
+  const int d = static_cast<int>(std::floor(t.x + (t.y - 0.6f) * -100.f));
+  if (engine::SpriteRenderer* back = SurfaceBackRenderer.Get(); back && back->enabled()) {
+    back->color = engine::Color(1.f, 1.f, 1.f, backFade);
+    engine::Vector3 s = back->transform()->localScale();
+    back->transform()->SetLocalScale(engine::Vector3(s.x, _grassInitialScale.y * backScale, s.z));
+    back->sortingOrder = d - 100;
+  }
+  if (engine::SpriteRenderer* front = SurfaceFrontRenderer.Get()) {
+    front->color = engine::Color(1.f, 1.f, 1.f, fade);
+    front->transform()->SetLocalScale(engine::Vector3(_grassInitialScale.x, _grassInitialScale.y * scale, _grassInitialScale.z));
+    front->transform()->SetLocalPosition(
+        engine::Vector3(0.f, _grassInitialPosition.y + (1.f - scale) * -0.25f, 0.f));
+    front->sortingOrder = d;
+  }
+  if (engine::GameObject* o = _surfaceFrontOverride.Get()) {
+    for (engine::Renderer* r : o->GetComponentsInChildren<engine::Renderer>()) {
+      if (engine::Material* m = r->sharedMaterial()) m->SetColor(engine::Color(1.f, 1.f, 1.f, fade));
+      r->sortingOrder = d;
+    }
+  }
+  if (engine::SpriteRenderer* body = SurfaceRenderer.Get())
+    body->sortingOrder = _surfaceGPE == SurfaceGPE::Under2 ? d + 5 : d;
+}
+
+// ---- editing keys ----
+
+engine::Vector3 CellView::MouseToWorld() const {
+  CameraRig* rig = CameraRig::Instance();
+  engine::Camera* camera = rig ? rig->Camera.Get() : nullptr;
+  if (!camera) return engine::Vector3(0.f, 0.f, 0.f);
+  const engine::Vector3 mouse = engine::Input::mousePosition();
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(mouse.x, mouse.y, 0.f));
+  const engine::Plane plane(engine::Vector3(0.f, 0.f, -1.f), engine::Vector3(0.f, 0.f, 0.f));
+  float enter = 0.f;
+  if (!plane.Raycast(ray, enter)) return engine::Vector3(0.f, 0.f, 0.f);
+  return ray.GetPoint(enter);
+}
+
+CellView::PipeType CellView::PipeFromStroke(engine::Vector2 e, engine::Vector2 m) {
+  if (std::fabs(m.x) > 0.8f) return PipeType::Left | PipeType::Right;
+  if (std::fabs(m.x) < 0.2f) return PipeType::Up | PipeType::Down;
+  const bool throughTopOrBottom = std::fabs(e.y) >= 0.7f;
+  PipeType vertical, horizontal;
+  if (throughTopOrBottom) {
+    vertical = m.y > 0.f ? PipeType::Down : PipeType::Up;
+    horizontal = m.x > 0.f ? PipeType::Right : PipeType::Left;
+  } else {
+    vertical = m.y > 0.f ? PipeType::Up : PipeType::Down;
+    horizontal = m.x > 0.f ? PipeType::Left : PipeType::Right;
+  }
+  return vertical | horizontal;
+}
+
+void CellView::OnPointerEnter() {
+  if (!engine::Input::GetKey(engine::KeyCode::P) || !Cell) return;
+  _enterPos = MouseToWorld();
+  Cell->Type = CellType::Inside;
+}
+
+void CellView::OnPointerExit() {
+  if (engine::Input::GetKey(engine::KeyCode::P) && _enterPos && Cell) {
+    const engine::Vector3 exit = MouseToWorld();
+    engine::Vector3 m3 = exit - *_enterPos;
+    engine::Vector3 e3 = *_enterPos - transform()->position();
+    engine::Vector2 m(m3.x, m3.y), e(e3.x, e3.y);
+    if (m.magnitude() > 0.f) m = m * (1.f / m.magnitude());
+    if (e.magnitude() > 0.f) e = e * (1.f / e.magnitude());
+    Cell->Pipe = PipeFromStroke(e, m);
+    Cell->Type = CellType::Outside;
+    ClearItem();
+    AfterEdit();
+  }
+  _enterPos.reset();
+}
+
+void CellView::OnPointerUp() {
+  if (!engine::Input::GetKey(engine::KeyCode::P) || !Cell) return;
+  Cell->Pipe = PipeType::None;
+  Cell->Type = CellType::Inside;
+  _enterPos.reset();
+  AfterEdit();
+}
+
+void CellView::AfterEdit() {
+  UpdateCellTypeDisplay(std::nullopt, true);
+  if (LevelView* board = Board()) {
+    board->CleanupCurrentLevel();
+    board->WireEntriesAndExits();
+    board->ComputeFlow();
+  }
+}
+
+void CellView::Update() {
+  LevelView* board = Board();
+  if (!board || !Cell) return;
+  // One pointer test per frame for the whole board, shared by every cell.
+  static int frame = -1;
+  static CellView* hovered = nullptr;
+  static CellView* lastHovered = nullptr;
+  if (frame != engine::Time::frameCount()) {
+    frame = engine::Time::frameCount();
+    lastHovered = hovered;
+    hovered = board->GetCellAtPosition(MouseToWorld());
+    if (!CameraRig::Instance()) hovered = nullptr;
+  }
+  if (lastHovered == this && hovered != this) OnPointerExit();
+  if (hovered != this) return;
+  if (lastHovered != this) OnPointerEnter();
+  if (engine::Input::GetMouseButtonUp(0)) OnPointerUp();
+  ReadEditingKeys();
+}
+
+void CellView::ReadEditingKeys() {
+  using engine::Input;
+  using engine::KeyCode;
+  bool changed = false;
+  if (Input::GetKey(KeyCode::I)) {
+    Cell->Type = CellType::Inside;
+    changed = true;
+  }
+  if (Input::GetKey(KeyCode::O)) {
+    Cell->Type = CellType::Outside;
+    Cell->StartItem = TileItem::RandomColor;
+    ClearItem();
+    changed = true;
+  }
+  // Space paints the palette's tile once the editor palette exists.
+  const bool right = Input::GetMouseButton(1);
+  if (Input::GetKey(KeyCode::S)) {
+    if (right) {
+      Cell->SetAccessFlag(CellAccess::Entrance, false);
+    } else {
+      Cell->SetAccessFlag(CellAccess::Entrance, true);
+      Cell->SetAccessFlag(CellAccess::ReEntrance, false);
+    }
+    changed = true;
+  } else if (Input::GetKey(KeyCode::E)) {
+    Cell->SetAccessFlag(CellAccess::Exit, !right);
+    changed = true;
+  } else if (Input::GetKey(KeyCode::R)) {
+    if (!right) Cell->SetAccessFlag(CellAccess::Entrance, false);
+    Cell->SetAccessFlag(CellAccess::ReEntrance, true);
+    changed = true;
+  } else if (Input::GetKey(KeyCode::C)) {
+    Cell->Access = CellAccess::None;
+    changed = true;
+  } else if (Input::GetKey(KeyCode::KeypadMinus)) {
+    Cell->StartItem = TileItem::Empty;
+    changed = true;
+  }
+  int digit = -1;
+  for (int d = 9; d >= 0 && digit < 0; --d)
+    if (Input::GetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + d))) digit = d;
+  if (digit < 0) {
+    static const KeyCode KEYS[] = {KeyCode::Insert,    KeyCode::End,          KeyCode::DownArrow, KeyCode::PageDown,
+                                   KeyCode::LeftArrow, KeyCode::KeypadDivide, KeyCode::RightArrow, KeyCode::Home,
+                                   KeyCode::UpArrow,   KeyCode::PageUp};
+    for (int d = 9; d >= 0 && digit < 0; --d)
+      if (Input::GetKey(KEYS[d])) digit = d;
+  }
+  if (digit >= 0) {
+    const int kinds = Level::Cell::TILE_ITEM_MAX + 1;
+    const int shifted = digit + 7 + (Input::GetKey(KeyCode::RightControl) ? 10 : 0);
+    if (Input::GetKey(KeyCode::RightShift) && shifted < kinds) {
+      Cell->StartItem = static_cast<TileItem>(shifted);
+      changed = true;
+    } else if (Input::GetKey(KeyCode::KeypadEnter) && digit <= 3) {
+      Cell->StartSurface = static_cast<SurfaceGPE>(digit);
+      changed = true;
+    } else if (digit <= 6) {
+      Cell->StartItem = static_cast<TileItem>(digit);
+      changed = true;
+    }
+  }
+  if (changed) AfterEdit();
+}
+
+}  // namespace Grid

@@ -1,0 +1,224 @@
+#pragma once
+// One piece on the board: its kind and the kind's data, one pooled visual, life points, the hit
+// ids that already struck it, its protection, and every motion it makes (falls, slides, entries,
+// the landing bounce, flights to the interface). It never chooses where it goes: the board does.
+//
+// Pieces are recycled through one free list shared by every piece. Code that holds a piece across
+// frames (tweens, delayed calls) holds an ItemHandle, which answers none once the piece went back
+// to the pool, even after the pool handed the same object out again.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "board/Level.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/tween/Curve.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/ItemVisual.h"
+
+namespace engine {
+class RectTransform;
+class TextMesh;
+class Transform;
+}  // namespace engine
+
+namespace Grid {
+
+class CellView;
+class Item;
+class LevelView;
+struct ItemTypeData;
+
+// A piece as it was when the handle was taken: none once that piece was released.
+class ItemHandle {
+ public:
+  ItemHandle() = default;
+  explicit ItemHandle(Item* item);
+  Item* Get() const;
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  engine::Ref<Item> _item;
+  uint32_t _generation = 0;
+};
+
+class Item : public engine::Component {
+  ENGINE_COMPONENT(Item)
+  friend class ItemHandle;
+  friend class LevelView;
+
+ public:
+  using TileItem = Level::Cell::TileItem;
+  using TileColor = Level::Cell::TileColor;
+  using PipeType = Level::Cell::PipeType;
+
+  enum class ProtectionMode : int { NotProtected = 0, ProtectedTemporarily = 1, ProtectedBeforeDestruction = 2 };
+
+  static constexpr float DROP_TIME = 0.12f;
+
+  // ---- editor data ----
+  engine::Ref<engine::GameObject> _visualRoot;
+  engine::Ref<engine::Transform> _lifepointsCounterRoot;
+  engine::Ref<engine::TextMesh> _lifepointsCounter;
+
+  static inline Item* FirstInPool = nullptr;
+
+  int MoveIndex = 0;
+  // A sideways slide within one row is running; the landing test skips the bounce once.
+  bool Sliding = false;
+  CellView* CurrentCellView = nullptr;
+  // Anchor of a piece wider or taller than one cell; none for one-cell pieces.
+  CellView* TopMostCell = nullptr;
+
+  Item();
+  // Runtime state (pool links, tweens, routines, the visual) is not copied from a template.
+  Item(const Item& other);
+  ~Item() override;
+
+  void RemapReferences(const engine::CloneMap& map) override;
+  void OnDestroy() override;
+
+  // ---- pool and kind ----
+  static Item* New(Item* itemTemplate, engine::Transform* parent);
+  void Release();
+  void Reset();
+  void SetItem(TileItem kind);
+  void OverrideItem(TileItem kind) { _item = kind; }
+  void Init(const Level::Cell& cell);
+  void SetVisualTemplate(ItemVisual* visualTemplate);
+  void RemoveVisualTemplate();
+  void RemoveItemVisual(float delay);
+  std::optional<ItemVisual::DestructionPattern> GetDestructionPattern(CellView* startCell);
+  ItemHandle Handle() { return ItemHandle(this); }
+
+  // ---- life points and hits ----
+  virtual void TakeAHit(std::optional<TileColor> color);
+  void SetLifePoints(int n);
+  void Terminates() { _lifePoints = 0; }
+  void Refresh() { RefreshLifePointsCounter(); }
+  void RefreshLifePointsCounter();
+  bool CanBeHitBy(int hitId, std::optional<TileColor> color, bool lookOnly);
+  bool DestroyableBy(int matchId, int powerUpId, std::optional<TileColor> color);
+  bool DestroyableBy(std::optional<TileColor> matchColor);
+
+  // ---- protection ----
+  void ProtectTemporarily() { _protectionMode = ProtectionMode::ProtectedTemporarily; }
+  void ProtectForDestruction() { _protectionMode = ProtectionMode::ProtectedBeforeDestruction; }
+  void ResetProtection() { _protectionMode = ProtectionMode::NotProtected; }
+
+  // ---- looks ----
+  bool Maskable() const { return _maskable; }
+  void SetMaskable(bool value);
+  void SetOrder(bool above);
+  bool MatchHighLighted() const { return _matchHighlighted; }
+  void SetMatchHighLighted(bool value);
+  engine::Color HighlightColor() const { return _highlightColor; }
+  void SetHighlightColor(engine::Color value);
+  bool HintHighLighted() const { return _hintHighlighted; }
+  void SetHintHighLighted(bool value);
+  void UpdateHighLightColor();
+  bool IsDisco() const { return _isDisco; }
+  void SetIsDisco(bool value);
+  void SetIsUnderAboveSurface(bool value, bool instant, bool smooth = false);
+  float MatchDisappear();
+  void PowerUpAppear(float duration);
+  void SetBright(float duration, float min, float max);
+  void SetFront();
+  void OnTransition();
+  void OnLevelEnter();
+  void SetClipPlane(engine::Vector3 point, engine::Vector3 normal);
+  void ResetClipPlane();
+  void ShakePassThrough();
+  void OnClickWiggle();
+
+  // ---- motion ----
+  void OnMove();
+  float SpeedScale() const;
+  void TransferSpeedFrom(const Item& other);
+  void CancelMomentum();
+  void DropGravity(CellView* cell, std::function<void()> onComplete);
+  void CompleteDrop();
+  void KillDrop();
+  void DropTo(CellView* toCell);
+  void DropFromDirection(CellView* cell, PipeType direction);
+  void Bounce();
+
+  // ---- flights ----
+  void FlyToUI(engine::RectTransform* target, std::function<void()> onComplete, bool path, bool curve,
+               bool disableItem, const engine::Curve* animCurve);
+  void FlyToObjective(std::function<void()> onComplete, bool path);
+  void FlyToObjective(const engine::Curve& curve, std::function<void()> onComplete);
+  void FlyToWorldPos(engine::Vector3 point, std::function<void()> onComplete);
+
+  // ---- properties ----
+  bool Protected() const { return _protectionMode != ProtectionMode::NotProtected; }
+  bool ScheduledForDestruction() const { return _protectionMode == ProtectionMode::ProtectedBeforeDestruction; }
+  bool WillDisapearEventually() const;
+  bool Stable() const { return _stable && !Protected(); }
+  void SetStable(bool value) { _stable = value; }
+  bool IsColor() const;
+  bool IsPowerUp() const;
+  bool IsBreakableGPE() const { return static_cast<int>(_item) > 11; }
+  bool Dropping() const;
+  const ItemTypeData* Data() const { return _itemData; }
+  TileItem GetTileItem() const { return _item; }
+  ItemVisual* GetItemVisual() const { return _itemVisual.Get(); }
+  std::vector<ItemReport> ItemReports() const;
+  engine::GameObject* FlyVisualTemplate() const;
+  bool IsInPool() const { return _nextInPool != nullptr || FirstInPool == this; }
+  int Lifepoints() const { return _lifePoints; }
+  float DisapearTiming() const;
+  ProtectionMode GetProtectionMode() const { return _protectionMode; }
+  bool IsUnderAboveSurface() const { return _isUnderAboveSurface; }
+  float Gravity() const { return _gravity; }
+
+  // Forgets the free list without touching its pieces (their objects are being destroyed).
+  static void ClearPool() { FirstInPool = nullptr; }
+
+ private:
+  engine::Routine AsyncDropGravity(CellView* cell);
+  void StopDropRoutine();
+  // The board that made this piece, else the game's.
+  LevelView* Board() const;
+
+  engine::Ref<LevelView> _board;
+
+  engine::Ref<ItemVisual> _itemVisual;
+  std::unordered_set<int> _matches;
+  Item* _nextInPool = nullptr;
+  ProtectionMode _protectionMode = ProtectionMode::NotProtected;
+  bool _maskable = true;
+  bool _matchHighlighted = false;
+  engine::Tween _matchTween;
+  bool _hintHighlighted = false;
+  engine::TweenBase _hintTween;
+  engine::Tween _discoTween;
+  bool _isDisco = false;
+  engine::Color _hintHighlightColor{0.f, 0.f, 0.f, 0.f};
+  engine::Color _matchHighlightColor{0.f, 0.f, 0.f, 0.f};
+  engine::Color _highlightColor{0.f, 0.f, 0.f, 0.f};
+  const ItemTypeData* _itemData = nullptr;
+  TileItem _item = TileItem::RandomColor;
+  bool _stable = false;
+  engine::Tween _bounceTween;
+  bool _isUnderAboveSurface = false;
+  engine::Tween _underSurfaceTween;
+  float _gravity = 2.f;
+  float _lastMove;
+  float _moveStart;
+  engine::RoutineHandle _dropRoutine;
+  engine::TweenBase _dropTween;
+  std::function<void()> _dropOnComplete;
+  bool _above = false;
+  int _lifePoints = 0;
+  // Moves on at every release, so handles taken before it answer none.
+  uint32_t _generation = 1;
+};
+
+}  // namespace Grid

@@ -1,0 +1,181 @@
+#include "gameplay/TiledSurface.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/CloneMap.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/MeshFilter.h"
+#include "engine/draw/MeshRenderer.h"
+
+using engine::Vector2;
+using engine::Vector2Int;
+using engine::Vector3;
+
+TiledSurface::TiledSurface(const TiledSurface& other)
+    : engine::Component(other),
+      OutsidePattern(other.OutsidePattern),
+      FillInside(other.FillInside),
+      FillOutside(other.FillOutside),
+      SortingOrder(other.SortingOrder),
+      MarginX(other.MarginX),
+      MarginY(other.MarginY),
+      Tesselation(other.Tesselation) {}
+
+void TiledSurface::RemapReferences(const engine::CloneMap& map) { map.Remap(_meshFilter); }
+
+void TiledSurface::Awake() {
+  _meshFilter = GetComponent<engine::MeshFilter>();
+  if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->sortingOrder = SortingOrder;
+}
+
+void TiledSurface::SetGrid(int width, int height, PresenceDelegate isPresent) {
+  _width = width;
+  _height = height;
+  _isPresent = isPresent ? std::move(isPresent) : PresenceDelegate(&TiledSurface::DefaultEmpty);
+  Refresh();
+}
+
+bool TiledSurface::DefaultEmpty(int, int, int, int) { return false; }
+
+Vector2 TiledSurface::TileToUv(Vector2Int tile) { return Vector2(0.2f * tile.x, 1.f - 0.2f * tile.y); }
+
+Vector2 TiledSurface::TileToUvInside(Vector2Int tile) {
+  return Vector2(static_cast<float>(tile.x) / 6.f, 1.f - static_cast<float>(tile.y) / 6.f);
+}
+
+void TiledSurface::Refresh() {
+  _vertices.clear();
+  _uvs.clear();
+  _triangles.clear();
+  for (int x = -MarginX; x < _width + MarginX; ++x) {
+    for (int y = -MarginY; y < _height + MarginY; ++y) {
+      if (OutsidePattern)
+        AddTileOutside(x, y);
+      else
+        AddTileInside(x, y);
+    }
+  }
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->vertices = std::move(_vertices);
+  mesh->uv = std::move(_uvs);
+  mesh->triangles = std::move(_triangles);
+  _vertices.clear();
+  _uvs.clear();
+  _triangles.clear();
+  if (!_meshFilter) _meshFilter = GetComponent<engine::MeshFilter>();
+  if (engine::MeshFilter* filter = _meshFilter.Get()) filter->sharedMesh = std::move(mesh);
+}
+
+TiledSurface::Neighbourhood TiledSurface::Ask(int x, int y) const {
+  Neighbourhood h{};
+  h.c = _isPresent(x, y, x, y);
+  h.n = _isPresent(x, y - 1, x, y);
+  h.s = _isPresent(x, y + 1, x, y);
+  h.w = _isPresent(x - 1, y, x, y);
+  h.e = _isPresent(x + 1, y, x, y);
+  h.ne = _isPresent(x + 1, y - 1, x, y);
+  h.se = _isPresent(x + 1, y + 1, x, y);
+  h.nw = _isPresent(x - 1, y - 1, x, y);
+  h.sw = _isPresent(x - 1, y + 1, x, y);
+  return h;
+}
+
+void TiledSurface::AddOutsideQuad(float x0, float y0, Vector2Int tile) {
+  const int first = static_cast<int>(_vertices.size());
+  _vertices.emplace_back(x0, -y0, 0.f);
+  _vertices.emplace_back(x0 + 0.5f, -y0, 0.f);
+  _vertices.emplace_back(x0 + 0.5f, -(y0 + 0.5f), 0.f);
+  _vertices.emplace_back(x0, -(y0 + 0.5f), 0.f);
+  const float u0 = 0.2f * tile.x, u1 = 0.2f * (tile.x + 1);
+  const float v0 = 1.f - 0.2f * tile.y, v1 = 1.f - 0.2f * (tile.y + 1);
+  _uvs.emplace_back(u0, v0);
+  _uvs.emplace_back(u1, v0);
+  _uvs.emplace_back(u1, v1);
+  _uvs.emplace_back(u0, v1);
+  for (int i : {0, 1, 3, 1, 2, 3}) _triangles.push_back(first + i);
+}
+
+void TiledSurface::AddTileOutside(int x, int y) {
+  const Neighbourhood h = Ask(x, y);
+  struct Quarter {
+    int qx, qy;
+    bool vertical, horizontal, diagonal;
+    Vector2Int both, horizontalOnly, verticalOnly, diagonalOnly;
+  };
+  const Quarter quarters[4] = {
+      {0, 0, h.n, h.w, h.nw, {3, 3}, {3, 1}, {1, 3}, {3, 4}},
+      {0, 1, h.s, h.w, h.sw, {3, 2}, {3, 1}, {1, 2}, {3, 0}},
+      {1, 0, h.n, h.e, h.ne, {2, 3}, {2, 1}, {1, 3}, {0, 3}},
+      {1, 1, h.s, h.e, h.se, {2, 2}, {2, 1}, {1, 2}, {2, 0}},
+  };
+  for (const Quarter& q : quarters) {
+    const float x0 = x - 0.5f + 0.5f * q.qx, y0 = y - 0.5f + 0.5f * q.qy;
+    if (h.c) {
+      if (FillInside) AddOutsideQuad(x0, y0, {10, 10});
+      continue;
+    }
+    if (q.vertical && q.horizontal)
+      AddOutsideQuad(x0, y0, q.both);
+    else if (q.horizontal)
+      AddOutsideQuad(x0, y0, q.horizontalOnly);
+    else if (q.vertical)
+      AddOutsideQuad(x0, y0, q.verticalOnly);
+    else if (q.diagonal)
+      AddOutsideQuad(x0, y0, q.diagonalOnly);
+    else if (FillOutside)
+      AddOutsideQuad(x0, y0, {0, 0});
+  }
+}
+
+void TiledSurface::AddTileInside(int x, int y) {
+  const Neighbourhood h = Ask(x, y);
+  if (!(h.c || h.n || h.s || h.w || h.e || h.ne || h.se || h.nw || h.sw)) return;
+  struct Quarter {
+    int qx, qy;
+    bool vertical, horizontal, diagonal;
+    Vector2Int neither, verticalD, vertical0, horizontalD, horizontal0, both0, outside;
+  };
+  const Quarter quarters[4] = {
+      {0, 0, h.n, h.w, h.nw, {0, 0}, {4, 2}, {0, 2}, {2, 4}, {2, 0}, {4, 4}, {2, 2}},
+      {0, 1, h.s, h.w, h.sw, {0, 5}, {4, 3}, {0, 3}, {2, 1}, {2, 5}, {4, 1}, {2, 3}},
+      {1, 0, h.n, h.e, h.ne, {5, 0}, {1, 2}, {5, 2}, {3, 4}, {3, 0}, {1, 4}, {3, 2}},
+      {1, 1, h.s, h.e, h.se, {5, 5}, {1, 3}, {5, 3}, {3, 1}, {3, 5}, {1, 1}, {3, 3}},
+  };
+  for (const Quarter& q : quarters) {
+    const float x0 = x - 0.5f + 0.5f * q.qx, y0 = y - 0.5f + 0.5f * q.qy;
+    if (!h.c) {
+      if (q.vertical && q.horizontal && q.diagonal) AddQuad(x0, y0, q.outside, 1.f);
+      continue;
+    }
+    if (!q.vertical && !q.horizontal)
+      AddQuad(x0, y0, q.neither, 1.f);
+    else if (q.vertical && !q.horizontal)
+      AddQuad(x0, y0, q.diagonal ? q.verticalD : q.vertical0, 1.f);
+    else if (!q.vertical && q.horizontal)
+      AddQuad(x0, y0, q.diagonal ? q.horizontalD : q.horizontal0, 1.f);
+    else if (q.diagonal)
+      AddQuad(x0, y0, {1, 1}, 0.f);
+    else
+      AddQuad(x0, y0, q.both0, 1.f);
+  }
+}
+
+void TiledSurface::AddQuad(float x0, float y0, Vector2Int tile, float size) {
+  // A tesselation of 0 would divide by zero and give a vertex at no position.
+  const int a = std::max(1, Tesselation);
+  const int first = static_cast<int>(_vertices.size());
+  for (int i = 0; i <= a; ++i) {
+    for (int j = 0; j <= a; ++j) {
+      const float fi = static_cast<float>(i) / a, fj = static_cast<float>(j) / a;
+      _vertices.emplace_back(x0 + 0.5f * fi, -(y0 + 0.5f * fj), 0.f);
+      _uvs.emplace_back((tile.x + size * fi) / 6.f, 1.f - (tile.y + size * fj) / 6.f);
+    }
+  }
+  for (int r = 0; r < a; ++r) {
+    for (int c = 0; c < a; ++c) {
+      const int k = first + c * (a + 1) + r;
+      for (int v : {k, k + a + 1, k + 1, k + 1, k + a + 1, k + a + 2}) _triangles.push_back(v);
+    }
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A region of the board drawn as one mesh whose edges and corners are picked from a texture
+// atlas by looking at each position's eight neighbours. The region is not stored: the owner
+// hands over a presence test that every refresh asks about each position.
+//
+// Two patterns: the outside one frames the region (5 x 5 atlas), the inside one fills it with
+// rounded edges and corners (6 x 6 atlas).
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Mesh;
+class MeshFilter;
+}  // namespace engine
+
+class TiledSurface : public engine::Component {
+  ENGINE_COMPONENT(TiledSurface)
+
+ public:
+  // Is the region present at (x, y), asked while tiling (fromX, fromY)? False off the board.
+  using PresenceDelegate = std::function<bool(int x, int y, int fromX, int fromY)>;
+
+  bool OutsidePattern = false;
+  bool FillInside = false;
+  bool FillOutside = false;
+  int SortingOrder = 0;
+  int MarginX = 1;
+  int MarginY = 1;
+  // Inside pattern: each quarter quad split into Tesselation x Tesselation squares.
+  int Tesselation = 1;
+
+  TiledSurface() = default;
+  TiledSurface(const TiledSurface& other);
+
+  void Awake() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  void SetGrid(int width, int height, PresenceDelegate isPresent);
+  void Refresh();
+  static bool DefaultEmpty(int x, int y, int fromX, int fromY);
+  static engine::Vector2 TileToUv(engine::Vector2Int tile);
+  static engine::Vector2 TileToUvInside(engine::Vector2Int tile);
+
+  // The per-position steps of Refresh, appending to the lists being built.
+  void AddTileOutside(int x, int y);
+  void AddTileInside(int x, int y);
+  void AddQuad(float x0, float y0, engine::Vector2Int tile, float size);
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  engine::MeshFilter* meshFilter() const { return _meshFilter.Get(); }
+
+ private:
+  // The nine answers about a position, in the order they are asked.
+  struct Neighbourhood {
+    bool c, n, s, w, e, ne, se, nw, sw;
+  };
+  Neighbourhood Ask(int x, int y) const;
+  void AddOutsideQuad(float x0, float y0, engine::Vector2Int tile);
+
+  int _width = 0;
+  int _height = 0;
+  PresenceDelegate _isPresent = &TiledSurface::DefaultEmpty;
+  engine::Ref<engine::MeshFilter> _meshFilter;
+  std::vector<engine::Vector3> _vertices;
+  std::vector<engine::Vector2> _uvs;
+  std::vector<int> _triangles;
+};
