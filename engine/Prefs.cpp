@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -25,7 +26,9 @@ Store& Get() {
     store.values = nlohmann::json::object();
     if (auto text = Platform::ReadFile(std::filesystem::path(folder) / "prefs.json")) {
       auto parsed = nlohmann::json::parse(*text, nullptr, false);
-      if (parsed.is_object()) {
+      if (parsed.is_object() && NestedDeeperThan(parsed, MAX_JSON_DEPTH)) {
+        Log::Warning("Preferences file is nested too deeply; starting with empty preferences");
+      } else if (parsed.is_object()) {
         store.values = std::move(parsed);
       } else {
         Log::Warning("Preferences file is unreadable; starting with empty preferences");
@@ -37,7 +40,9 @@ Store& Get() {
 
 void Write() {
   Store& store = Get();
-  Platform::WriteFileAtomic(std::filesystem::path(store.folder) / "prefs.json", store.values.dump());
+  // Texts that are not UTF-8 are written with replacement characters, never refused.
+  Platform::WriteFileAtomic(std::filesystem::path(store.folder) / "prefs.json",
+                            store.values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frame/GameManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "board/LevelView.h"
@@ -25,6 +26,8 @@
 #include "frame/WaitForServices.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UIController.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -195,7 +198,8 @@ void GameManager::RefreshSessionStart(bool pauseStatus) {
   DateTime last = _save->LastSessionEvent;
   if (last.Kind() == DateTimeKind::Utc) last = last.ToLocalTime();
   if (!pauseStatus && last < now.AddMinutes(-NEW_SESSION_MINUTES)) {
-    _save->SessionIndex += 1;
+    // A save or a script can hold the largest int; the count stops there.
+    if (_save->SessionIndex < INT_MAX) _save->SessionIndex += 1;
     _save->SessionPlayTime = 0;
   }
   _save->LastSessionEvent = now;
@@ -206,6 +210,17 @@ void GameManager::RefreshSessionStart(bool pauseStatus) {
 
 void GameManager::LoadSave() {
   std::optional<::Save> loaded = JsonUtils::LoadJson<::Save>(SaveFile);
+  // A save that exists but cannot be read is replaced by a new one at the next write: the
+  // player's progress is kept beside it first, the last rejected file only.
+  if (!loaded && JsonUtils::DataFileExists(SaveFile)) {
+    std::error_code ec;
+    const fs::path rejected = JsonUtils::DataPath(SaveFile + ".bad");
+    fs::copy_file(JsonUtils::DataPath(SaveFile), rejected, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+      engine::Log::Error("The save could not be read, nor kept as " + rejected.string() + ": " + ec.message());
+    else
+      engine::Log::Warning("The save could not be read; it is kept as " + rejected.string());
+  }
   _save = loaded ? std::make_shared<::Save>(std::move(*loaded)) : std::make_shared<::Save>();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Format.h"
+#include "engine/Utf8.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 
@@ -14,7 +15,10 @@ std::string JsonWriter::Escape(std::string_view value) {
   std::string out;
   out.reserve(value.size() + 2);
   out += '"';
-  for (char c : value) {
+  // Every file the game writes is UTF-8: a name with one stray byte would make the whole
+  // file unreadable on the next start.
+  const std::string valid = engine::ToValidUtf8(value);
+  for (char c : valid) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -166,9 +170,10 @@ int64_t AsInt(const Json& value, std::string_view path, int64_t min, int64_t max
     result = value.get<int64_t>();
     ok = true;
   } else if (value.is_number_float()) {
+    // Converted only once it is known to fit: out of range, the conversion is undefined.
     double d = value.get<double>();
-    ok = std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18;
-    result = static_cast<int64_t>(d);
+    ok = std::isfinite(d) && d == std::trunc(d) && d >= -9.2e18 && d <= 9.2e18;
+    if (ok) result = static_cast<int64_t>(d);
   } else if (value.is_string()) {
     const auto& s = value.get_ref<const std::string&>();
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), result);

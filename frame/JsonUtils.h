@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "frame/DateTime.h"
 
@@ -205,6 +206,8 @@ std::optional<T> JsonUtils::FromJson(const std::optional<std::string>& json) {
   try {
     if (!json) throw JsonError("Value cannot be null. (Parameter 'value')");
     auto parsed = nlohmann::ordered_json::parse(*json);
+    if (engine::NestedDeeperThan(parsed, engine::MAX_JSON_DEPTH))
+      throw JsonError("JSON nested more than " + std::to_string(engine::MAX_JSON_DEPTH) + " deep.");
     if (parsed.is_null()) return std::nullopt;
     if (!parsed.is_object()) throw JsonError("Expected a JSON object, got " + std::string(parsed.type_name()) + ".");
     T value{};

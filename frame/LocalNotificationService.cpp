@@ -1,5 +1,7 @@
 #include "frame/LocalNotificationService.h"
 
+#include "engine/JsonDepth.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -123,6 +125,7 @@ void LocalNotificationService::Load() {
   if (!text) return;
   try {
     json root = json::parse(*text);
+    if (engine::NestedDeeperThan(root, engine::MAX_JSON_DEPTH)) throw std::runtime_error("nested too deeply");
     _planned = ListFrom(root, "planned");
     _displayed = ListFrom(root, "displayed");
   } catch (const std::exception& e) {
@@ -139,5 +142,6 @@ void LocalNotificationService::Store() {
   root["displayed"] = json::array();
   for (const auto& n : _planned) root["planned"].push_back(ToJson(n));
   for (const auto& n : _displayed) root["displayed"].push_back(ToJson(n));
-  engine::Platform::WriteFileAtomic(JsonUtils::DataPath(_fileName), root.dump());
+  engine::Platform::WriteFileAtomic(JsonUtils::DataPath(_fileName),
+                                    root.dump(-1, ' ', false, json::error_handler_t::replace));
 }

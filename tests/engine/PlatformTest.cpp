@@ -44,6 +44,17 @@ TEST_F(TempFolder, AtomicWriteFailureKeepsOldFile) {
   EXPECT_EQ("old", Platform::ReadFile(file).value());
 }
 
+TEST_F(TempFolder, OverDeepOrNonUtf8PrefsNeverBreakAStart) {
+  // Written back at every start, a file nested this deep overflowed the stack each time.
+  ASSERT_TRUE(Platform::WriteFileAtomic(dir / "prefs.json",
+                                        "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}"));
+  engine::Prefs::Reload();
+  EXPECT_FALSE(engine::Prefs::HasKey("a"));
+  engine::Prefs::SetString("uid", "caf\xE9");
+  engine::Prefs::Reload();
+  EXPECT_EQ("caf\xEF\xBF\xBD", engine::Prefs::GetString("uid"));
+}
+
 TEST_F(TempFolder, PrefsPersistAcrossReloads) {
   engine::Prefs::Reload();
   EXPECT_FALSE(engine::Prefs::HasKey("GDPR"));

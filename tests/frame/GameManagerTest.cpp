@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
 #include <fstream>
 
 #include "GameSceneFixture.h"
@@ -12,6 +14,7 @@
 #include "frame/VarnixEvents.h"
 #include "ui/UIController.h"
 
+namespace fs = std::filesystem;
 using frametest::GameSceneTest;
 using TileItem = Grid::Level::Cell::TileItem;
 
@@ -252,15 +255,45 @@ TEST_F(GameSceneTest, DebugCommandsComeAndGoWithTheManager) {
   for (const char* name : COMMANDS) EXPECT_FALSE(engine::Console::Has(name)) << name;
 }
 
-TEST_F(GameSceneTest, AnUnreadableSaveStartsOverWithANewOne) {
-  std::ofstream(Dir() / "save.json") << R"({"FirstLaunch":true,"Coins":99,"LevelIn)";
-  engine::LogCapture log;
+TEST_F(GameSceneTest, AnUnreadableSaveStartsOverWithANewOneAndIsKeptBesideIt) {
+  // Cut short, one wrong-typed field, a byte that is not UTF-8, nested past any real save.
+  const std::string rejected[] = {
+      R"({"FirstLaunch":true,"Coins":99,"LevelIn)",
+      R"({"Coins":99,"LevelIndex":"twelve"})",
+      "{\"Coins\":99,\"ABTestPanel\":\"Caf\xE9\"}",
+      R"({"Coins":99,"Boosts":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+  };
+  for (const std::string& text : rejected) {
+    SCOPED_TRACE(text.substr(0, 40));
+    Restart();
+    std::ofstream(Dir() / "save.json", std::ios::binary | std::ios::trunc) << text;
+    engine::LogCapture log;
+    GameManager* game = LoadGame();
+    engine::Application::RunFrames(5);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Failed parsing json : "));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "The save could not be read; it is kept as " + (Dir() / "save.json.bad").string()));
+    EXPECT_EQ(game->Save()->Coins, 200);
+    EXPECT_EQ(game->Save()->LocalInstallTime, DateTime::Now());
+    EXPECT_EQ(JsonUtils::LoadJson<::Save>("save.json")->Coins, 200);
+    EXPECT_EQ(engine::Platform::ReadFile(Dir() / "save.json.bad"), std::optional<std::string>(text));
+  }
+}
+
+TEST_F(GameSceneTest, WhatTheSaveHoldsIsWrittenAsUtf8AndCountsStopAtTheLargestInt) {
   GameManager* game = LoadGame();
   engine::Application::RunFrames(5);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Failed parsing json : "));
-  EXPECT_EQ(game->Save()->Coins, 200);
-  EXPECT_EQ(game->Save()->LocalInstallTime, DateTime::Now());
-  EXPECT_EQ(JsonUtils::LoadJson<::Save>("save.json")->Coins, 200);
+  // A panel name from a configuration with one Latin-1 byte once made save.json unreadable.
+  game->Save()->ABTestPanel = "Caf\xE9";
+  game->Save()->SessionIndex = INT_MAX;
+  game->SaveImmediate();
+  Restart();
+  AdvanceMinutes(10);
+  game = LoadGame();
+  engine::Application::RunFrames(5);
+  EXPECT_EQ(game->Save()->ABTestPanel, "Caf\xEF\xBF\xBD");
+  EXPECT_EQ(game->Save()->SessionIndex, INT_MAX);
+  EXPECT_FALSE(fs::exists(Dir() / "save.json.bad"));
 }
 
 TEST_F(GameSceneTest, HapticsFollowTheSettingAndTheCooldown) {

@@ -49,6 +49,19 @@ TEST(JsonUtilsTest, TextsAreEscaped) {
   EXPECT_EQ(*back->note, "a\"b\\c\n\x01");
 }
 
+TEST(JsonUtilsTest, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
+  EXPECT_EQ(JsonWriter::Escape("Caf\xE9 \xC3\xA9"), "\"Caf\xEF\xBF\xBD \xC3\xA9\"");
+  EXPECT_TRUE(nlohmann::json::accept(JsonWriter::Escape("\xFF\xFE\xC3")));
+}
+
+TEST(JsonUtilsTest, IntegersOutOfRangeFailWithoutConverting) {
+  // A double past the 64-bit range was converted before its check: undefined behaviour.
+  for (const char* text : {"1e19", "-1e19", "1e300", "9.3e18"}) {
+    EXPECT_THROW(JsonRead::AsInt(nlohmann::ordered_json::parse(text), "x", INT64_MIN, INT64_MAX), JsonError) << text;
+  }
+  EXPECT_EQ(JsonRead::AsInt(nlohmann::ordered_json::parse("4e18"), "x", INT64_MIN, INT64_MAX), 4000000000000000000);
+}
+
 TEST(JsonUtilsTest, FloatTextsKeepADecimalPoint) {
   EXPECT_EQ(JsonWriter::FloatText(0.f), "0.0");
   EXPECT_EQ(JsonWriter::FloatText(-3.f), "-3.0");
