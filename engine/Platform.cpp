@@ -24,6 +24,16 @@ namespace engine {
 
 namespace {
 
+std::function<void(const std::string&)>& URLOpener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+
+std::function<bool()>& Reachability() {
+  static std::function<bool()> reachable;
+  return reachable;
+}
+
 std::string& Override() {
   static std::string path;
   return path;
@@ -112,6 +122,10 @@ bool Platform::OpenURL(const std::string& url) {
     Log::Warning("Not opening address " + url + ": only http, https and mailto addresses are opened");
     return false;
   }
+  if (URLOpener()) {
+    URLOpener()(url);
+    return true;
+  }
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
@@ -126,6 +140,8 @@ bool Platform::OpenURL(const std::string& url) {
   }).detach();
   return true;
 }
+
+void Platform::SetURLOpener(std::function<void(const std::string&)> opener) { URLOpener() = std::move(opener); }
 
 void Platform::SetClipboard(const std::string& text) {
   Clipboard& c = TheClipboard();
@@ -143,7 +159,10 @@ void Platform::SetClipboardBackend(std::function<void(const std::string&)> set, 
   TheClipboard().get = std::move(get);
 }
 
+void Platform::SetReachabilityOverride(std::function<bool()> reachable) { Reachability() = std::move(reachable); }
+
 bool Platform::InternetReachable() {
+  if (Reachability()) return Reachability()();
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;

@@ -23,6 +23,9 @@ class Platform {
   // Opens an http(s) or mailto address in the system browser: xdg-open is started
   // directly, never through a shell. Returns false for any other address.
   static bool OpenURL(const std::string& url);
+  // Where OpenURL hands the addresses it accepts instead of the system browser (tests);
+  // nullptr goes back to the browser.
+  static void SetURLOpener(std::function<void(const std::string&)> opener);
 
   // The system clipboard when a backend provides one, else a process-wide text.
   static void SetClipboard(const std::string& text);
@@ -31,6 +34,8 @@ class Platform {
 
   // True when a network interface other than loopback is up.
   static bool InternetReachable();
+  // Answers InternetReachable in place of the interfaces (tests); nullptr goes back to them.
+  static void SetReachabilityOverride(std::function<bool()> reachable);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "frame/GameManager.h"
 #include "frame/LocalAdsSdk.h"
 #include "frame/Save.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -183,10 +184,12 @@ void AdsManager::ResetInterstitialCoolDown(bool startOrResume) {
 }
 
 void AdsManager::ShowErrorPopup(const std::string& message, std::function<void(bool)> callback) {
-  // The message popup of the interface is not there yet: the message goes to the log, and the
-  // popup's single button ("Ok") counts as pressed.
-  engine::Log::Warning(message);
-  if (callback) callback(true);
+  UIController* ui = UIController::Instance();
+  if (!ui) {
+    engine::Log::Warning(message);
+    return;
+  }
+  ui->ShowMessage("", message, "Ok", "", std::move(callback));
 }
 
 // ---- rewarded videos ----

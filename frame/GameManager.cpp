@@ -23,6 +23,7 @@
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
 #include "frame/VarnixEvents.h"
+#include "frame/Vibrator.h"
 #include "frame/WaitForServices.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UIController.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr const char* USER_ID_ALPHABET = "0123456789azertyuiopmlkjhgfdsqwxcvbn";
 constexpr double NEW_SESSION_MINUTES = 5;
+// The length of the device's plain vibration.
+constexpr int64_t ZIB_VIBRATION_MILLISECONDS = 500;
 
 }  // namespace
 
@@ -74,6 +77,7 @@ void GameManager::Awake() {
   std::filesystem::path content = std::filesystem::path(engine::Platform::PersistentDataPath()) / "DownloadedContent";
   _downloadableContentPath = content.string();
   _downloadableContentOutPath = (content / "Out").string();
+  if (_zib) Vibrator::Service()->Vibrate(ZIB_VIBRATION_MILLISECONDS);
 }
 
 void GameManager::Start() {

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "frame/BlurEffect.h"
 #include "frame/ComboItemData.h"
@@ -58,6 +59,8 @@ class GameManager : public engine::Component {
   std::vector<Grid::ItemTypeData> Items;
   std::vector<Grid::ComboItemData> Combos;
   std::vector<Grid::Level::Cell::TileColorDefinition> TileColors;
+  // The ease of a sprite visual's click wiggle on its way back to rest.
+  engine::Curve ItemWiggleCurve;
   Grid::ItemTypeData EmptyItem;
   std::vector<Grid::SurfaceTypeData> Surfaces;
   engine::Ref<Grid::LevelView> LevelView;
@@ -202,9 +205,17 @@ class GameManager : public engine::Component {
   std::string ConfigBaseUrl() const;
   bool LoadingContent() const { return _loadingContent; }
 
-  // ---- rating (filled in with the rating request) ----
+  // ---- rating request ----
+  // The main menu's hook: the rating popup when its rules allow.
+  void TryShowCascade();
+  // Whether the popup opened: forced, or installed a while ago, played a while in this run, not
+  // asked for a day, not yet accepted for this version, online and far enough in the levels.
   bool TryShowingRating(bool force);
+  void ForceShowRating();
   void TestAndroidNativeReview();
+  // The store's review flow; its failure opens the store page.
+  engine::Routine AndroidNativeReview();
+  void TrackPopup(const std::string& popup, bool accepted);
 
   // ---- notifications (filled in with local notifications) ----
   void NotificationManager_OnRefreshPushNotification();
@@ -233,6 +244,8 @@ class GameManager : public engine::Component {
   std::optional<std::string> DownloadedLevelPath(const std::string& dataPath) const;
   engine::Routine EndOfFrameRoutine(std::function<void()> action);
   engine::Routine ConditionRoutine(std::function<bool()> condition, std::function<void()> callback);
+  // A yes to the rating popup: the review flow, or the store page when it is switched off.
+  void StartReview();
 
   static inline engine::Ref<GameManager> _instance;
   static inline bool _editorMode = false;
@@ -251,6 +264,8 @@ class GameManager : public engine::Component {
   bool _inTuto = false;
   int _blockInputsCount = 0;
   float _lastHapticTriggerTime = 0;
+  // Debug: the phone vibrates once when the manager is created.
+  bool _zib = false;
   engine::EventToken _notificationToken;
   std::vector<LevelOccurence> _secondLooplevels;
   std::string _currentLevelFile;

@@ -35,7 +35,7 @@ void GameManager::RegisterCommands() {
   Console::Register("CompleteLevel", this, [this]() { EndBoardLevel(true); });
   Console::Register("FailLevel", this, [this]() { EndBoardLevel(false); });
   Console::Register("AddCoins", this, &GameManager::AddCoins);
-  Console::Register("ForceShowRating", this, [this]() { TryShowingRating(true); });
+  Console::Register("ForceShowRating", this, &GameManager::ForceShowRating);
   Console::Register("EnableBlur", this, &GameManager::EnableBlur);
   Console::Register("TryShowingRating", this, &GameManager::TryShowingRating);
   Console::Register("TestAndroidNativeReview", this, &GameManager::TestAndroidNativeReview);

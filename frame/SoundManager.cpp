@@ -91,15 +91,18 @@ void SoundManager::Log(const std::string& action, const std::string& soundName) 
 }
 
 engine::AudioSource* SoundManager::Play(const std::string& name, bool instance, float volume, float pitch) {
+  // The board's instant play (simulations, stabilising) is silent.
+  if (Grid::LevelView::InstantPlay) return nullptr;
   engine::AudioSource* source = nullptr;
   if (!CheckForAudioSourcePresence(name, source)) return nullptr;
   Log("Play", name);
   if (instance) {
     engine::GameObject* copy = engine::Instantiate(source->gameObject(), transform());
     source = copy->GetComponent<engine::AudioSource>();
-    // Kept for as long as the clip takes at this pitch, then a little more.
+    // Kept for the clip's length times the pitch, then a little more: a copy played slower
+    // than its clip is cut before its end, one played faster lingers silent for a while.
     const float length = source->clip ? source->clip->length() : 0.f;
-    engine::Destroy(copy, (pitch > 0.f ? length / pitch : length) + 0.1f);
+    engine::Destroy(copy, length * pitch + 0.1f);
   }
   source->Stop();
   source->SetTime(0.f);
@@ -111,6 +114,7 @@ engine::AudioSource* SoundManager::Play(const std::string& name, bool instance, 
 
 void SoundManager::PlayOnce(const std::string& name, bool instance, float volume, float pitch, float minDelay,
                             const std::optional<std::string>& alias) {
+  if (Grid::LevelView::InstantPlay) return;
   const std::string& key = alias ? *alias : name;
   auto it = _lastPlayed.find(key);
   if (it == _lastPlayed.end()) {

@@ -20,6 +20,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "gameplay/PimboFace.h"
 
@@ -42,13 +43,6 @@ bool IsBlank(const std::string& text) {
 const int SpriteVisual::ADD_COLOR = engine::Shader::PropertyToID("_AddColor");
 const int SpriteVisual::CLIP_LINE = engine::Shader::PropertyToID("_ClipLine");
 const int SpriteVisual::WARP_POINT = engine::Shader::PropertyToID("_WarpPoint");
-
-const engine::Curve& SpriteVisual::DefaultWiggleCurve() {
-  // Overshoots the rest angle a little, then settles.
-  static const engine::Curve curve{engine::Keyframe(0.f, 0.f, 0.f, 3.f), engine::Keyframe(0.45f, 1.12f),
-                                   engine::Keyframe(0.75f, 0.97f), engine::Keyframe(1.f, 1.f)};
-  return curve;
-}
 
 SpriteVisual::SpriteVisual(const SpriteVisual& other)
     : ItemVisual(other),
@@ -220,8 +214,8 @@ void SpriteVisual::OnClickWiggle() {
                       if (!visual) return;
                       visual->wiggleTween =
                           engine::TransformTweens::LocalRotate(visual->transform(), engine::Vector3(0.f, 0.f, 0.f), 0.3f)
-                              .SetEase(DefaultWiggleCurve())
                               .SetLink(visual->gameObject());
+                      if (GameManager* game = GameManager::Instance()) visual->wiggleTween.SetEase(game->ItemWiggleCurve);
                     });
 }
 

@@ -46,8 +46,6 @@ class SpriteVisual : public ItemVisual {
   engine::Vector3 baseScale = engine::Vector3(1.f, 1.f, 1.f);
   engine::Tween wiggleTween;
 
-  // The ease of the wiggle's way back when the game manager has none.
-  static const engine::Curve& DefaultWiggleCurve();
 
   SpriteVisual() = default;
   SpriteVisual(const SpriteVisual& other);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/draw/Camera.h"
+#include "engine/tween/Curve.h"
 #include "frame/AdsEventListener.h"
 #include "frame/AdsManager.h"
 #include "frame/AndroidTriggerHaptics.h"
@@ -96,7 +97,12 @@ void BuildGame(engine::Scene& /*scene*/) {
   // The configuration address is left to the build that ships with a server; the cache
   // keeps the last good configuration under the data folder's "config" folder.
   game->ConfigCacheFile = "main.cfg";
+  // The game's store page, where a yes to the rating question leads when no review flow runs.
+  game->AndroidPlayStoreURL = "https://tollamer.example/store";
   LoadGameTables(*game);
+  // A clicked piece swings back past its rest angle a little, then settles.
+  game->ItemWiggleCurve = engine::Curve{engine::Keyframe(0.f, 0.f, 0.f, 3.f), engine::Keyframe(0.45f, 1.12f),
+                                        engine::Keyframe(0.75f, 0.97f), engine::Keyframe(1.f, 1.f)};
   BuildBoard(*board, *game);
   LoadLevelList(*game);
   managerObject->SetActive(true);

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
@@ -85,8 +87,21 @@ TEST_F(TempFolder, ResourcesByNameStayInsideTheRoot) {
 }
 
 TEST(PlatformServices, OnlyWebAddressesOpen) {
+  std::vector<std::string> opened;
+  Platform::SetURLOpener([&opened](const std::string& url) { opened.push_back(url); });
   EXPECT_FALSE(Platform::OpenURL("file:///etc/passwd"));
   EXPECT_FALSE(Platform::OpenURL("; rm -rf /"));
+  EXPECT_TRUE(Platform::OpenURL("https://tollamer.example/store"));
+  Platform::SetURLOpener(nullptr);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://tollamer.example/store"});
+}
+
+TEST(PlatformServices, ReachabilityCanBeAnsweredForTests) {
+  Platform::SetReachabilityOverride([] { return false; });
+  EXPECT_FALSE(Platform::InternetReachable());
+  Platform::SetReachabilityOverride([] { return true; });
+  EXPECT_TRUE(Platform::InternetReachable());
+  Platform::SetReachabilityOverride(nullptr);
 }
 
 TEST(PlatformServices, ClipboardFallsBackToProcessText) {

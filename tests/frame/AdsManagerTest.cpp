@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "GameSceneFixture.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/TextLabel.h"
+#include "ui/PopUpInfo.h"
+#include "ui/UIController.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -75,6 +79,14 @@ class AdsManagerTest : public frametest::GameSceneTest {
   void Seconds(double seconds) {
     AdvanceMinutes(seconds / 60.0);
     engine::Application::RunFrames(3);
+  }
+  // The message of the message popup opened last, empty when none is open.
+  static std::string OpenMessage() {
+    std::string text;
+    for (const auto& entry : UIController::OpenedPopUps()) {
+      if (auto* info = dynamic_cast<UI::PopUpInfo*>(entry.Get())) text = info->DescriptionText->text;
+    }
+    return text;
   }
   void LoadInterstitial() {
     sdk->interstitialReady = true;
@@ -238,7 +250,7 @@ TEST_F(AdsManagerTest, SkippedOrFailedRewardedVideosReportFailure) {
   sdk->OnRewardedAdHiddenEvent.Invoke(REWARDED);
   EXPECT_EQ(results, (std::vector<bool>{false}));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Video was skipped"));
-  EXPECT_TRUE(log.Contains("You need to watch the video until the end to collect your bonus."));
+  EXPECT_EQ(OpenMessage(), "You need to watch the video until the end to collect your bonus.");
   EXPECT_EQ(sdk->Count("LoadRewardedAd local-rewarded"), 1);
   EXPECT_FALSE(ads->IsInAd());
   EXPECT_EQ(game->Save()->RewardedAdSeen, 0);
@@ -249,7 +261,14 @@ TEST_F(AdsManagerTest, SkippedOrFailedRewardedVideosReportFailure) {
   sdk->OnRewardedAdLoadFailedEvent.Invoke({REWARDED, "no fill"});
   EXPECT_EQ(results, (std::vector<bool>{false, false}));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Video failed : no fill"));
-  EXPECT_TRUE(log.Contains("Video failed."));
+  EXPECT_EQ(OpenMessage(), "Video failed.");
+  UI::PopUpInfo* message = nullptr;
+  for (const auto& entry : UIController::OpenedPopUps()) {
+    if (auto* info = dynamic_cast<UI::PopUpInfo*>(entry.Get())) message = info;
+  }
+  EXPECT_EQ(message->TitleText->text, "");
+  EXPECT_EQ(message->AcceptButtonText->text, "Ok");
+  EXPECT_FALSE(message->DeclineButton->gameObject()->activeSelf());
 }
 
 TEST_F(AdsManagerTest, RewardedBackOffDoublesUntilALoad) {

@@ -16,6 +16,7 @@
 
 struct GameManagerTestAccess {
   static void SetLoadingContent(GameManager& game, bool loading) { game._loadingContent = loading; }
+  static void SetZib(GameManager& game, bool zib) { game._zib = zib; }
 };
 
 namespace frametest {

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "GameSceneFixture.h"
 #include "frame/AndroidTriggerHaptics.h"
 #include "frame/HapticsTrigger.h"
 #include "frame/LocalVibrator.h"
@@ -127,6 +128,26 @@ TEST(VibratorEffectTest, BadPatternsThrow) {
   EXPECT_THROW(Vibrator::Effect::Waveform({-1}, -1), std::invalid_argument);
   EXPECT_THROW(Vibrator::Effect::OneShot(50, -2), std::invalid_argument);
   EXPECT_EQ(Vibrator::Effect::Waveform({30, 10}, {20, 0}, 1).repeat, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HapticsTriggerTest, TheDebugFlagVibratesOnceWhenTheManagerIsCreated) {
+  for (bool zib : {false, true}) {
+    vibrator->vibrations.clear();
+    engine::GameObject* go = engine::GameObject::Create("GameManager");
+    go->SetActive(false);
+    GameManagerTestAccess::SetZib(*go->AddComponent<GameManager>(), zib);
+    go->SetActive(true);
+    ASSERT_EQ(vibrator->vibrations.size(), zib ? 1u : 0u) << zib;
+    if (zib) {
+      EXPECT_TRUE(vibrator->vibrations.front().legacy);
+    }
+    engine::DestroyImmediate(go);
+    GameManager::ResetStaticsForTests();
+  }
 }
 
 }  // namespace

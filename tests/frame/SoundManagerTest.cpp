@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -88,6 +89,17 @@ TEST_F(SoundManagerTest, PlayOnceHoldsBackRepeatsUnderOneAliasForTheMinimumDelay
   EXPECT_EQ(Starts("Pop2"), 1);
 }
 
+TEST_F(SoundManagerTest, InstantPlayIsSilentAndLeavesTheDelaysAlone) {
+  Grid::LevelView::InstantPlay = true;
+  EXPECT_EQ(manager->Play("Pop1"), nullptr);
+  manager->PlayOnce("Coins 10", true, 0.7f, 1.f, 0.05f);
+  Grid::LevelView::InstantPlay = false;
+  EXPECT_TRUE(output.records.empty());
+  // The silenced PlayOnce stored no time: the next one plays at once.
+  manager->PlayOnce("Coins 10", true, 0.7f, 1.f, 0.05f);
+  EXPECT_EQ(Starts("Coins 10"), 1);
+}
+
 TEST_F(SoundManagerTest, PlaySetsTheSourceAndRestartsIt) {
   AudioSource* source = manager->Play("Long", false, 0.3f, 1.2f);
   ASSERT_EQ(source, Source("Long"));
@@ -100,7 +112,7 @@ TEST_F(SoundManagerTest, PlaySetsTheSourceAndRestartsIt) {
   EXPECT_EQ(output.ActiveVoices(), 1) << "a plain play restarts the one source";
 }
 
-TEST_F(SoundManagerTest, ACopyPlaysBesideTheSourceUntilItsClipHasEnded) {
+TEST_F(SoundManagerTest, ACopyPlaysBesideTheSourceForItsClipLengthTimesItsPitch) {
   AudioSource* first = manager->Play("Long", true, 1.f, 0.5f);
   AudioSource* second = manager->Play("Long", true, 1.f, 0.5f);
   ASSERT_NE(first, nullptr);
@@ -109,11 +121,11 @@ TEST_F(SoundManagerTest, ACopyPlaysBesideTheSourceUntilItsClipHasEnded) {
   EXPECT_EQ(first->transform()->parent(), manager->transform());
   EXPECT_EQ(output.ActiveVoices(), 2);
   engine::Ref<AudioSource> copy(first);
-  // A 2 s clip at half speed takes 4 s.
-  RunSeconds(3.9f);
+  // A 2 s clip at pitch 0.5 keeps its copy for 2 x 0.5 + 0.1 s, although it would play 4 s.
+  RunSeconds(1.05f);
   ASSERT_TRUE(copy);
   EXPECT_TRUE(copy->isPlaying());
-  RunSeconds(0.3f);
+  RunSeconds(0.1f);
   EXPECT_FALSE(copy);
   EXPECT_EQ(output.ActiveVoices(), 0);
   EXPECT_TRUE(Source("Long") != nullptr);

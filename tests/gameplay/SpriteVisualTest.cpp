@@ -243,12 +243,19 @@ TEST_F(SpriteVisualTest, AHitPunchesTheSpriteBackToItsBaseScale) {
   EXPECT_EQ(hits, 3);
 }
 
-TEST_F(SpriteVisualTest, ClickWiggleTurnsAwayAndBack) {
+TEST_F(SpriteVisualTest, ClickWiggleTurnsAwayAndBackEasedByTheManagersCurve) {
+  // Half-way back the curve overshoots the rest angle by half the swing.
+  game->ItemWiggleCurve = engine::Curve::Linear(0.f, 0.f, 0.5f, 1.5f);
+  game->ItemWiggleCurve.AddKey(1.f, 1.f);
   visual->OnClickWiggle();
   Advance(0.12f);
   const float angle = std::remainder(visual->transform()->localEulerAngles().z, 360.f);
   EXPECT_NEAR(std::abs(angle), 10.f, 0.5f);
-  Advance(0.34f);
+  Advance(0.15f);
+  const float overshoot = std::remainder(visual->transform()->localEulerAngles().z, 360.f);
+  EXPECT_LT(overshoot * angle, 0.f) << "past the rest angle";
+  EXPECT_NEAR(std::abs(overshoot), 5.f, 1.5f);
+  Advance(0.19f);
   EXPECT_NEAR(std::remainder(visual->transform()->localEulerAngles().z, 360.f), 0.f, 0.01f);
   EXPECT_FALSE(visual->wiggleTween.IsActive());
 }
