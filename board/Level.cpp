@@ -33,6 +33,9 @@ TileItem Cell::GetRandomPowerup() {
 
 Level::CellGrid::CellGrid(int width, int height) {
   if (width < 0 || height < 0) throw std::invalid_argument("Bad grid size");
+  if (width > MAX_SIDE || height > MAX_SIDE)
+    throw std::invalid_argument(
+        engine::Format("A level of {0}x{1} is over the size limit of {2}x{2}", width, height, MAX_SIDE));
   _width = width;
   _height = height;
   _cells.resize(static_cast<size_t>(width) * static_cast<size_t>(height));

@@ -170,6 +170,9 @@ class Level {
   using ObjectiveList = std::vector<std::shared_ptr<Objectives::ObjectiveBase>>;
   using ItemObjectiveList = std::vector<std::shared_ptr<Objectives::ItemObjective>>;
 
+  // Far above any real level: a grid's memory grows with its area.
+  static constexpr int MAX_SIDE = 100;
+
   int NbMoves = 20;
   bool TutoHand = false;
   bool SuperHints = false;

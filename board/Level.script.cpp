@@ -136,6 +136,7 @@ ZIBSCRIPT_REGISTER(Level) {
       .Constructor<>()
       .Constructor<int, int>();
   ZibScript::TypeBuilder<Level>("Grid.Level")
+      .Constant("MAX_SIDE", Level::MAX_SIDE)
       .Field("NbMoves", &Level::NbMoves)
       .Field("TutoHand", &Level::TutoHand)
       .Field("SuperHints", &Level::SuperHints)

@@ -25,6 +25,11 @@ namespace {
   throw std::runtime_error(engine::Format("\"{0}\" {1}", where, what));
 }
 
+// Values the game plays as written but that no level designer means: said, not refused.
+void Odd(const std::string& where, const std::string& what) {
+  engine::Log::Warning(engine::Format("JSON> level \"{0}\" {1}", where, what));
+}
+
 template <class J>
 int ReadInt(const J& value, const std::string& where) {
   if (value.is_number_integer()) {
@@ -126,7 +131,10 @@ template <class J>
 void ReadLevel(const J& document, Level& level) {
   RequireObject(document, "level");
   level = Level();
-  if (auto* v = Find(document, "NbMoves")) level.NbMoves = ReadInt(*v, "NbMoves");
+  if (auto* v = Find(document, "NbMoves")) {
+    level.NbMoves = ReadInt(*v, "NbMoves");
+    if (level.NbMoves < 1) Odd("NbMoves", engine::Format("is {0}: the level ends at its first move", level.NbMoves));
+  }
   if (auto* v = Find(document, "TutoHand")) level.TutoHand = ReadBool(*v, "TutoHand");
   if (auto* v = Find(document, "SuperHints")) level.SuperHints = ReadBool(*v, "SuperHints");
   if (auto* v = Find(document, "Difficulty")) level.Difficulty = ReadEnum<LevelDifficulty>(*v, "Difficulty", 0, 3);
@@ -148,8 +156,15 @@ void ReadLevel(const J& document, Level& level) {
 
   if (auto* v = Find(document, "SerializedWidth")) level.SerializedWidth = ReadInt(*v, "SerializedWidth");
   if (auto* v = Find(document, "SerializedHeight")) level.SerializedHeight = ReadInt(*v, "SerializedHeight");
+  // Checked before any cell is read: the grid's memory follows from these numbers.
+  for (const auto& [key, side] : {std::pair{"SerializedWidth", level.SerializedWidth},
+                                  std::pair{"SerializedHeight", level.SerializedHeight}}) {
+    if (side > Level::MAX_SIDE) Fail(key, engine::Format("is {0}, over the limit of {1}", side, Level::MAX_SIDE));
+  }
   if (auto* v = Find(document, "SerializationArray")) {
     RequireArray(*v, "SerializationArray");
+    if (v->size() > static_cast<size_t>(Level::MAX_SIDE) * Level::MAX_SIDE)
+      Fail("SerializationArray", engine::Format("holds {0} cells, more than a grid can", v->size()));
     level.SerializationArray.reserve(v->size());
     int index = 0;
     for (const auto& c : *v)
@@ -161,8 +176,15 @@ void ReadLevel(const J& document, Level& level) {
     for (const auto& o : *v) {
       RequireObject(o, "SerializedItemObjectives");
       auto objective = std::make_shared<Objectives::ItemObjective>();
-      if (auto* t = Find(o, "Target")) objective->Target = ReadInt(*t, "SerializedItemObjectives.Target");
-      if (auto* i = Find(o, "Item")) objective->Item = ReadTileItem(*i, "SerializedItemObjectives.Item");
+      if (auto* t = Find(o, "Target")) {
+        objective->Target = ReadInt(*t, "SerializedItemObjectives.Target");
+        if (objective->Target <= 0)
+          Odd("SerializedItemObjectives.Target", engine::Format("is {0}: the goal is met at once", objective->Target));
+      }
+      if (auto* i = Find(o, "Item")) {
+        objective->Item = ReadTileItem(*i, "SerializedItemObjectives.Item");
+        if (objective->Item == TileItem::Empty) Odd("SerializedItemObjectives.Item", "is Empty: nothing counts for it");
+      }
       level.SerializedItemObjectives.push_back(std::move(objective));
     }
   }
@@ -181,6 +203,8 @@ void ReadLevel(const J& document, Level& level) {
           if (auto* p = Find(r, "Policy"))
             rule.Policy = ReadEnum<Level::EntryItemsPolicy>(*p, "SerializedEntrySetups.Items.Policy", 0, 1);
           if (auto* a = Find(r, "Amount")) rule.Amount = ReadInt(*a, "SerializedEntrySetups.Items.Amount");
+          if (rule.Policy == Level::EntryItemsPolicy::DropPercent && (rule.Amount < 0 || rule.Amount > 100))
+            Odd("SerializedEntrySetups.Items.Amount", engine::Format("is a drop chance of {0} percent", rule.Amount));
           setup.Items.push_back(rule);
         }
       }

@@ -37,6 +37,13 @@ std::unique_ptr<Level> LoadFixture(const std::string& name) {
   return level;
 }
 
+// A 1x1 level whose array holds `count` cells.
+std::string ManyCells(int count) {
+  std::string cells = "{}";
+  for (int i = 1; i < count; ++i) cells += ",{}";
+  return R"({"SerializedWidth": 1, "SerializedHeight": 1, "SerializationArray": [)" + cells + "]}";
+}
+
 // "Kind target" of each objective, in order: enough to see kinds, targets and order at once.
 std::vector<std::string> Describe(const Level::ObjectiveList& objectives) {
   std::vector<std::string> out;
@@ -107,7 +114,12 @@ TEST(LevelDocument, BadDocumentsGiveNoLevelAndSayWhy) {
       {"[]", "must be an object"},
       {Fixture("short_array.json"), "SerializationArray holds 8 cells, the 3x3 grid needs 9"},
       {R"({"SerializedWidth": -1, "SerializedHeight": 2})", "Bad level size -1x2"},
-      {R"({"SerializedWidth": 100000, "SerializedHeight": 100000, "SerializationArray": []})", "holds 0 cells"},
+      {R"({"SerializedWidth": 10, "SerializedHeight": 20, "SerializationArray": []})", "holds 0 cells"},
+      // Grids no real level reaches: refused before a cell is read or allocated.
+      {R"({"SerializedWidth": 3000, "SerializedHeight": 3000, "SerializationArray": []})",
+       "\"SerializedWidth\" is 3000, over the limit of 100"},
+      {R"({"SerializedWidth": 1, "SerializedHeight": 101})", "\"SerializedHeight\" is 101, over the limit of 100"},
+      {ManyCells(10001), "\"SerializationArray\" holds 10001 cells, more than a grid can"},
       {R"({"SerializedWidth": 1, "SerializedHeight": 2, "SerializationArray": [{}, null]})", "null cell at 1"},
       {R"({"SerializedWidth": 1, "SerializedHeight": 1, "SerializationArray": [{"StartItem": 43}]})",
        "\"SerializationArray[0].StartItem\" has no value 43"},
@@ -133,6 +145,27 @@ TEST(LevelDocument, BadDocumentsGiveNoLevelAndSayWhy) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed parsing json : ")) << c.json;
     EXPECT_TRUE(log.Contains(c.reason)) << c.json << " should say " << c.reason;
   }
+}
+
+TEST(LevelDocument, OddValuesWarnNamingTheKeyAndPlayAsWritten) {
+  const std::string document = R"({"NbMoves": 0, "SerializedWidth": 1, "SerializedHeight": 1,
+      "SerializationArray": [{}],
+      "SerializedItemObjectives": [{"Target": -3, "Item": 1}, {"Target": 2, "Item": -1}],
+      "SerializedEntrySetups": [{"Items": [{"Item": 1, "Policy": 1, "Amount": 500}]}]})";
+  engine::LogCapture log;
+  auto level = Level::FromJson(document);
+  ASSERT_NE(level, nullptr);
+  for (const char* key : {"\"NbMoves\" is 0", "\"SerializedItemObjectives.Target\" is -3",
+                          "\"SerializedItemObjectives.Item\" is Empty",
+                          "\"SerializedEntrySetups.Items.Amount\" is a drop chance of 500 percent"}) {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key)) << key;
+  }
+  EXPECT_EQ(level->NbMoves, 0);
+  EXPECT_EQ(level->SerializedItemObjectives[0]->Target, -3);
+  EXPECT_EQ(level->SerializedEntrySetups[0].Items[0].Amount, 500);
+  // The written sizes are the limit: one past it is refused in the editor too.
+  EXPECT_NO_THROW(Level(Level::MAX_SIDE, Level::MAX_SIDE));
+  EXPECT_THROW(Level(3000, 3000), std::invalid_argument);
 }
 
 TEST(LevelDocument, ReadsThroughTheGameJsonLoader) {
