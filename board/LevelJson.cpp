@@ -139,13 +139,15 @@ void ReadLevel(const J& document, Level& level) {
   if (auto* v = Find(document, "SuperHints")) level.SuperHints = ReadBool(*v, "SuperHints");
   if (auto* v = Find(document, "Difficulty")) level.Difficulty = ReadEnum<LevelDifficulty>(*v, "Difficulty", 0, 3);
 
-  // Random pieces are rolled from this list, so it must hold colours only. Without one the level
-  // plays with the six colours, as a blank level does.
+  // Random pieces are rolled from this list; a kind that is not a colour is rolled as it is. Without
+  // a list the level plays with the six colours, as a blank level does.
   if (auto* v = Find(document, "AvailableColors"); v && !RequireArray(*v, "AvailableColors").empty()) {
     for (const auto& c : *v) {
       const TileItem item = ReadTileItem(c, "AvailableColors");
       const int n = static_cast<int>(item);
-      if (n < 1 || n > 6) Fail("AvailableColors", engine::Format("holds {0}, which is not a colour", n));
+      if (n < 1 || n > 6)
+        engine::Log::Warning(engine::Format("JSON> \"AvailableColors\" holds {0}, which is not a colour: random pieces may be {1}",
+                                            n, ToString(item)));
       level.AvailableColors.push_back(item);
     }
   } else {
@@ -214,19 +216,12 @@ void ReadLevel(const J& document, Level& level) {
 
   level.OnAfterDeserialize();
 
-  // A gate must lie inside the grid: the board marks every cell it covers.
+  // A gate covering nothing is dropped, as a written document would drop it. One that reaches past
+  // the grid is kept: it locks the cells that exist, and its objective still counts.
   for (int x = 0; x < level.Width(); x++) {
     for (int y = 0; y < level.Height(); y++) {
       auto& blocker = level.Cells(x, y).Blocker;
-      if (!blocker) continue;
-      if (blocker->width <= 0 || blocker->height <= 0) {
-        blocker.reset();  // covers nothing, as a written document would leave it
-        continue;
-      }
-      if (blocker->width > level.Width() - x || blocker->height > level.Height() - y)
-        Fail(engine::Format("SerializationArray[{0}].Blocker", level.Height() * x + y),
-             engine::Format("{0}x{1} at ({2}, {3}) does not fit the {4}x{5} grid", blocker->width, blocker->height, x, y,
-                            level.Width(), level.Height()));
+      if (blocker && (blocker->width <= 0 || blocker->height <= 0)) blocker.reset();
     }
   }
 }

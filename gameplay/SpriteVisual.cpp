@@ -7,6 +7,7 @@
 
 #include "board/CellView.h"
 #include "board/LevelView.h"
+#include "engine/Log.h"
 #include "engine/CloneMap.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -96,8 +97,11 @@ void SpriteVisual::LateUpdate() {
 
 void SpriteVisual::SetSprite(engine::Sprite* sprite) {
   engine::Renderer* main = _renderer.Get();
-  if (!main || typeid(*main) != typeid(engine::SpriteRenderer))
-    throw std::runtime_error("The renderer is not a sprite renderer");
+  if (!main || typeid(*main) != typeid(engine::SpriteRenderer)) {
+    engine::Log::Error("SetSprite: the visual " + (gameObject() ? gameObject()->name : std::string("?")) +
+                       " does not draw with a sprite renderer; its picture stays as it was");
+    return;
+  }
   static_cast<engine::SpriteRenderer*>(main)->sprite = sprite;
 }
 

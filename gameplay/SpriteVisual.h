@@ -54,7 +54,7 @@ class SpriteVisual : public ItemVisual {
   void LateUpdate() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
-  // Throws when the main renderer is not a sprite renderer.
+  // Logs an error and changes nothing when the main renderer is not a sprite renderer.
   void SetSprite(engine::Sprite* sprite);
   void PowerUpCreation(float duration);
   // 0 is full additive white, 1 no tint.

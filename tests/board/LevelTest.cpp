@@ -129,10 +129,8 @@ TEST(LevelDocument, BadDocumentsGiveNoLevelAndSayWhy) {
        "has no value 0"},
       {R"({"SerializedWidth": 1, "SerializedHeight": 1, "SerializationArray": [{"Blocker": {"width": 1, "height": 1, "objective": 7}}]})",
        "objective\" has no value 7"},
-      {R"({"SerializedWidth": 2, "SerializedHeight": 2, "SerializationArray": [{}, {}, {"Blocker": {"width": 2, "height": 1}}, {}]})",
-       "2x1 at (1, 0) does not fit the 2x2 grid"},
       {R"({"Difficulty": 4})", "\"Difficulty\" has no value 4"},
-      {R"({"AvailableColors": [1, 25]})", "holds 25, which is not a colour"},
+      {R"({"AvailableColors": [1, 43]})", "\"AvailableColors\" has no value 43"},
       {R"({"NbMoves": "ten"})", "\"NbMoves\" must be an integer"},
       {R"({"NbMoves": 3000000000})", "\"NbMoves\" is out of range"},
       {R"({"SerializationArray": {}})", "\"SerializationArray\" must be an array"},
@@ -176,6 +174,21 @@ TEST(LevelDocument, ReadsThroughTheGameJsonLoader) {
   engine::LogCapture log;
   EXPECT_FALSE(JsonUtils::FromJson<Level>(Fixture("short_array.json")).has_value());
   EXPECT_TRUE(log.Contains("Failed parsing json : "));
+}
+
+// Documents the board can play are read as they are: a gate reaching past the grid keeps its size
+// (the board locks only the cells that exist), and a kind that is not a colour stays in the list.
+TEST(LevelDocument, GatesPastTheGridAndNonColourKindsAreKept) {
+  engine::LogCapture log;
+  auto level = Level::FromJson(
+      R"({"AvailableColors": [1, 25], "SerializedWidth": 2, "SerializedHeight": 2,
+          "SerializationArray": [{}, {}, {"Blocker": {"width": 2, "height": 1}}, {"Blocker": {"width": 0, "height": 3}}]})");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(level->Cells(1, 0).Blocker.has_value());
+  EXPECT_EQ(level->Cells(1, 0).Blocker->width, 2);
+  EXPECT_FALSE(level->Cells(1, 1).Blocker.has_value());  // covers nothing
+  EXPECT_EQ(level->AvailableColors, (std::vector<TileItem>{TileItem::Purple, TileItem::Coin}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "holds 25, which is not a colour"));
 }
 
 TEST(LevelDocument, MissingColourListFallsBackToTheSixColours) {

@@ -3,7 +3,9 @@
 
 #include "GameSceneFixture.h"
 #include "board/CameraRig.h"
+#include "board/CellView.h"
 #include "board/LevelView.h"
+#include "engine/Log.h"
 #include "engine/draw/Camera.h"
 #include "frame/AndroidTriggerHaptics.h"
 #include "frame/LocalVibrator.h"
@@ -160,3 +162,29 @@ TEST_F(BoardWiringTest, TheManagersFollowTheBoardsLevelEvents) {
   engine::DestroyImmediate(game->CurrencyManager->gameObject());
   game->SetLevelIndex(5);
 }
+
+namespace {
+
+// Every shipped level, loaded through the game's level road on the real scene.
+TEST_F(BoardWiringTest, EveryShippedLevelLoadsWithPiecesAndNoError) {
+  GameManager* game = StartGame();
+  Grid::LevelView* board = game->LevelView.Get();
+  ASSERT_GE(game->Levels.size(), 12u);
+  for (size_t i = 0; i < game->Levels.size(); ++i) {
+    SCOPED_TRACE(game->Levels[i].DataPath);
+    engine::LogCapture log;
+    game->SetLevelIndex(static_cast<int>(i) + 1);
+    ASSERT_NE(board->Level(), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+    EXPECT_FALSE(log.Contains("Failed to init level items"));
+    EXPECT_FALSE(board->Entrances().empty());
+    int pieces = 0;
+    for (int x = 0; x < board->Level()->Width(); ++x)
+      for (int y = 0; y < board->Level()->Height(); ++y)
+        if (Grid::CellView* c = board->GetCellView(x, y); c && c->CurrentItem) ++pieces;
+    EXPECT_GT(pieces, 0);
+    EXPECT_TRUE(board->LevelHasColorItem());
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/CellView.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/Material.h"
@@ -198,7 +199,9 @@ TEST_F(SpriteVisualTest, SetSpriteNeedsASpriteRenderer) {
 
   auto* other = engine::GameObject::Create("Mesh")->AddComponent<MeshVisual>();
   other->UseRenderer(other->gameObject()->AddComponent<engine::MeshRenderer>());
-  EXPECT_THROW(other->SetSprite(sprite), std::runtime_error);
+  engine::LogCapture log;
+  other->SetSprite(sprite);  // logged, and play goes on
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "does not draw with a sprite renderer"));
 }
 
 TEST_F(SpriteVisualTest, BrightnessFlashFadesFromWhiteToNoTint) {
