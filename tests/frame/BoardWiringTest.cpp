@@ -1,6 +1,8 @@
 // The game scene's board and camera rig as the game manager reaches them.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameSceneFixture.h"
 #include "board/CameraRig.h"
 #include "board/CellView.h"
@@ -179,9 +181,16 @@ TEST_F(BoardWiringTest, EveryShippedLevelLoadsWithPiecesAndNoError) {
     EXPECT_FALSE(log.Contains("Failed to init level items"));
     EXPECT_FALSE(board->Entrances().empty());
     int pieces = 0;
-    for (int x = 0; x < board->Level()->Width(); ++x)
-      for (int y = 0; y < board->Level()->Height(); ++y)
-        if (Grid::CellView* c = board->GetCellView(x, y); c && c->CurrentItem) ++pieces;
+    for (int x = 0; x < board->Level()->Width(); ++x) {
+      for (int y = 0; y < board->Level()->Height(); ++y) {
+        Grid::CellView* c = board->GetCellView(x, y);
+        if (c && c->CurrentItem) ++pieces;
+        // Pieces can flow into every open cell: from entrances, pipes, re-entrances or slides.
+        if (c && c->IsInside() && !c->AreaLocked() && !c->IsItemUnCollapsable()) {
+          EXPECT_LT(c->FlowIndex, std::numeric_limits<int>::max()) << x << "," << y;
+        }
+      }
+    }
     EXPECT_GT(pieces, 0);
     EXPECT_TRUE(board->LevelHasColorItem());
   }

@@ -215,8 +215,9 @@ TEST_F(LevelManagerTest, TheExportsWriteOneLinePerEntry) {
   engine::Platform::SetClipboardBackend(nullptr, nullptr);
 }
 
-// The shipped list: every entry's level reads, has an entrance in each column, and asks only for
-// colours it can drop, so that it can be won.
+// The shipped list: every entry's level reads, has an entrance, and asks only for colours it can
+// drop, so that it can be won. (That pieces reach every cell, through pipes and re-entrances too, is
+// checked on the board, in BoardWiringTest.)
 TEST_F(LevelManagerTest, TheShippedLevelsLoadAndCanBeWon) {
   scenes::LoadLevelList(*game);
   ASSERT_GE(game->Levels.size(), 5u);
@@ -228,12 +229,11 @@ TEST_F(LevelManagerTest, TheShippedLevelsLoadAndCanBeWon) {
     std::unique_ptr<Grid::Level> level = Grid::Level::FromJson(*text);
     ASSERT_NE(level, nullptr);
     EXPECT_GT(level->NbMoves, 0);
-    for (int x = 0; x < level->Width(); ++x) {
-      bool entrance = false;
+    bool entrance = false;
+    for (int x = 0; x < level->Width(); ++x)
       for (int y = 0; y < level->Height(); ++y)
         entrance |= Grid::HasFlag(level->Cells(x, y).Access, Grid::Level::Cell::CellAccess::Entrance);
-      EXPECT_TRUE(entrance) << "column " << x;
-    }
+    EXPECT_TRUE(entrance);
     Grid::Level::ObjectiveList objectives = level->ComputeObjectives(true);
     EXPECT_FALSE(objectives.empty());
     for (const auto& authored : level->SerializedItemObjectives) {
