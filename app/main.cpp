@@ -3,8 +3,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,6 +13,7 @@
 
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "engine/Interrupt.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -103,10 +104,6 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
   return true;
 }
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void OnInterrupt(int) { interrupted = 1; }
-
 // Start-up has run GameManager::Init (first-launch values, the interface), so commands see the
 // finished game rather than values that Init would overwrite.
 bool StartupFinished() {
@@ -135,10 +132,21 @@ int main(int argc, char** argv) {
     std::cout << USAGE;
     return 0;
   }
-  if (!options.data.empty()) engine::Platform::SetPersistentDataPath(options.data);
-  // Ctrl-C and kill end the loop like closing the window, so quitting still saves.
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  if (!options.data.empty()) {
+    // A file there would start the game with nothing it can save.
+    std::error_code ec;
+    if (std::filesystem::exists(options.data, ec) && !std::filesystem::is_directory(options.data, ec)) {
+      std::cerr << "tollamer: --data " << options.data << ": not a folder\n";
+      return EXIT_USAGE;
+    }
+    std::filesystem::create_directories(options.data, ec);
+    if (ec) {
+      std::cerr << "tollamer: --data " << options.data << ": cannot create the folder: " << ec.message() << "\n";
+      return EXIT_USAGE;
+    }
+    engine::Platform::SetPersistentDataPath(options.data);
+  }
+  engine::Interrupt::InstallHandlers();
   engine::sdl::SdlImageCodec::Install();
 
   using engine::sdl::Display;
@@ -209,7 +217,7 @@ int main(int argc, char** argv) {
     }
   }
   while (!(options.frames && *options.frames == 0)) {
-    if ((display && !display->PumpEvents()) || interrupted) {
+    if ((display && !display->PumpEvents()) || engine::Interrupt::Requested()) {
       // The window was closed: the screenshot shows the state it closed on.
       if (!options.screenshot.empty()) {
         display->DrawFrame();
