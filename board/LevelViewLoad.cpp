@@ -316,9 +316,15 @@ void LevelView::InitLevelItems() {
     engine::Log::Warning("Failed to init level items");
   }
 
-  for (int x = 0; x < lvl.Width(); ++x)
-    for (int y = 0; y < lvl.Height(); ++y)
-      if (CellView* view = GetCellView(x, y); view && view->CurrentItem) view->CurrentItem->SetStable(true);
+  for (int x = 0; x < lvl.Width(); ++x) {
+    for (int y = 0; y < lvl.Height(); ++y) {
+      CellView* view = GetCellView(x, y);
+      if (!view || !view->CurrentItem) continue;
+      view->CurrentItem->SetStable(true);
+      // The fill gave these pieces new visuals: under a gate they stay hidden.
+      if (view->AreaLocked()) view->UpdateCellTypeDisplay(std::nullopt, true);
+    }
+  }
   if (::TiledSurface* s = AboveSurface.Get()) s->Refresh();
   if (::TiledSurface* s = AbovePUSurface.Get()) s->Refresh();
   ComputeFlow();
