@@ -3,9 +3,9 @@
 
 #include "script/interpreter/TypeBuilder.h"
 
-// The textures and renderers are editor data that scripts have no type for.
 ZIBSCRIPT_REGISTER(BackgroundTransition) {
   ZibScript::TypeBuilder<BackgroundTransition>("BackgroundTransition")
       .Base<engine::Component>()
-      .Property("MainTex", &BackgroundTransition::MainTex);
+      .Property("MainTex", &BackgroundTransition::MainTex)
+      .Unreachable({"backgrounds", "firstBackground", "nextBackground", "DOTransition"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet");
 }

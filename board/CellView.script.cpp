@@ -4,10 +4,9 @@
 #include "board/Item.h"
 #include "board/PipeVisual.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "frame/SurfaceTypeData.h"
 #include "script/interpreter/TypeBuilder.h"
 
-// The connector searches answer through an out parameter and ForEachClusterCell takes a C++
-// callback: scripts reach the connector lists and the cluster links instead.
 ZIBSCRIPT_REGISTER(CellView) {
   using Grid::CellView;
   ZibScript::TypeBuilder<CellView::CellConnector>("Grid.CellView.CellConnector")
@@ -84,7 +83,11 @@ ZIBSCRIPT_REGISTER(CellView) {
       .Method("OnPointerUp", &CellView::OnPointerUp)
       .Method("PipeFromStroke", &CellView::PipeFromStroke)
       .Property("surfaceProtectedUntil", &CellView::surfaceProtectedUntil)
-      .Property("surfaceOverride", &CellView::surfaceOverride);
+      .Property("surfaceOverride", &CellView::surfaceOverride)
+      .Field("CurrentSurface", &CellView::CurrentSurface)
+      .Method("GetSurfaceGPE", &CellView::GetSurfaceGPE)
+      .Unreachable({"FindActivableConnector", "HasInboundItem", "HasOutboundItem"}, "scripts have no out or reference parameters; scripts reach the connector lists instead")
+      .Unreachable({"ForEachClusterCell"}, "scripts have no form for C++ events and callbacks; scripts reach the cluster links instead");
   ZibScript::TypeBuilder<Grid::PipeVisual>("Grid.PipeVisual")
       .Base<engine::Component>()
       .Field("Straight", &Grid::PipeVisual::Straight)

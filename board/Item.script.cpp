@@ -7,8 +7,6 @@
 
 #include "script/interpreter/TypeBuilder.h"
 
-// Callbacks, curves and destruction patterns have no script form; the flights, GetDestructionPattern
-// and Handle stay with C++ callers.
 ZIBSCRIPT_REGISTER(Item) {
   using Grid::Item;
   ZibScript::TypeBuilder<Item::ProtectionMode>("Grid.Item.ProtectionMode")
@@ -93,5 +91,11 @@ ZIBSCRIPT_REGISTER(Item) {
       .Property("ProtectionMode", &Item::GetProtectionMode)
       .Property("IsUnderAboveSurface", &Item::IsUnderAboveSurface)
       .Property("Gravity", &Item::Gravity)
-      .Method("ClearPool", &Item::ClearPool);
+      .Method("ClearPool", &Item::ClearPool)
+      .Method("GetTileItem", &Item::GetTileItem)
+      .Method("GetItemVisual", &Item::GetItemVisual)
+      .Method("GetProtectionMode", &Item::GetProtectionMode)
+      .Unreachable({"DropGravity", "FlyToUI", "FlyToObjective", "FlyToWorldPos"}, "scripts have no form for C++ events and callbacks")
+      .Unreachable({"GetDestructionPattern"}, "scripts have no form for cell-delay pairs")
+      .Unreachable({"Handle"}, "a C++ weak handle; scripts hold the item itself");
 }

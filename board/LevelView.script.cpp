@@ -10,9 +10,6 @@
 #include "gameplay/TutoStep.h"
 #include "script/interpreter/TypeBuilder.h"
 
-// The events and DelayedCall are not reachable: scripts have no form for C++ callbacks or tweens;
-// nor is FindPipeExit, whose second answer is an out parameter. Members whose types do not exist
-// yet (jelly driver, sorting group, materials) wait for them.
 ZIBSCRIPT_REGISTER(LevelView) {
   using Grid::LevelView;
   ZibScript::TypeBuilder<LevelView>("Grid.LevelView")
@@ -127,5 +124,12 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("ComputeFlow", &LevelView::ComputeFlow)
       .Method("MarkFlow", &LevelView::MarkFlow)
       .Method("UpdateMatchingClusters", &LevelView::UpdateMatchingClusters)
-      .Method("FindBestHint", &LevelView::FindBestHint);
+      .Method("FindBestHint", &LevelView::FindBestHint)
+      .Unreachable({"OnLevelLoaded", "OnLevelCompleted", "OnLevelFailed", "OnLevelExited", "OnLastMovesCompleted", "OnPathCountChanged"}, "scripts have no form for C++ events and callbacks")
+      .Unreachable({"DelayedCall"}, "tweens, sequences and curves have no script type yet")
+      .Unreachable({"TutoMaskSortingGroup", "TutoMaskMaterial"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet")
+      .Unreachable({"AboveBlobGrid"}, "the blob grid has no script type yet")
+      .Unreachable({"LastMovesAfterLevelComplete"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet")
+      .Unreachable({"FindPipeExit", "PreciseObjectiveCount"}, "scripts have no out or reference parameters")
+      .Unreachable({"AddToCurrentItemPath"}, "takes the C++ item path's pair of cell and item; scripts use the path methods");
 }

@@ -90,5 +90,11 @@ ZIBSCRIPT_REGISTER(ConfigManager) {
       .Extension("ApplyExtraConfig", &ApplyExtraConfigFromScript)
       .Method("DumpConfig", &ConfigManager::DumpConfig)
       .Method("RunScriptTests", &ConfigManager::RunScriptTests)
-      .Method("ScriptDemo", &ConfigManager::ScriptDemo);
+      .Method("ScriptDemo", &ConfigManager::ScriptDemo)
+      .Constant("FETCH_TIMEOUT", ConfigManager::FETCH_TIMEOUT)
+      .Unreachable({"OnConfigLoaded"}, "scripts have no form for C++ events and callbacks")
+      .Unreachable({"FetchConfig"}, "a C++ routine that the game starts itself")
+      .Unreachable({"CypherKey", "CypherSalt", "Decrypt", "Encrypt", "SetCypher"}, "the configuration's cipher stays out of reach of the scripts that configurations carry")
+      .Unreachable({"ReachabilityCheck"}, "wiring of a platform service or its test fake, set from C++")
+      .Constant("MAX_CONFIG_BYTES", static_cast<int64_t>(ConfigManager::MAX_CONFIG_BYTES));
 }

@@ -9,5 +9,6 @@ ZIBSCRIPT_REGISTER(ConfigParser) {
       .Method("RemoveComments", &ConfigParser::RemoveComments)
       .Method("ParseVersion", &ConfigParser::ParseVersion)
       .Method("ParseError", &ConfigParser::ParseError)
-      .Method("AddConfig", &ConfigParser::AddConfig);
+      .Method("AddConfig", &ConfigParser::AddConfig)
+      .Constant("PLATFORM_NAME", std::string(ConfigParser::PLATFORM_NAME));
 }

@@ -13,5 +13,9 @@ ZIBSCRIPT_REGISTER(AndroidTriggerHaptics) {
       .Method("HasAmplituideControl", &AndroidTriggerHaptics::HasAmplituideControl)
       .Method("Cancel", &AndroidTriggerHaptics::Cancel)
       .Method("isAndroid", &AndroidTriggerHaptics::isAndroid)
-      .Method("getSDKInt", &AndroidTriggerHaptics::getSDKInt);
+      .Method("getSDKInt", &AndroidTriggerHaptics::getSDKInt)
+      .Method("CreateWaveform", static_cast<void (*)(const std::vector<int64_t>&, const std::vector<int>&, int)>(&AndroidTriggerHaptics::CreateWaveform))
+      .Method("CreateWaveform", static_cast<void (*)(const std::vector<int64_t>&, int)>(&AndroidTriggerHaptics::CreateWaveform))
+      .Unreachable({"vibrator"}, "wiring of a platform service or its test fake, set from C++")
+      .Unreachable({"ResetStaticsForTests"}, "test support that resets the process's statics");
 }

@@ -22,7 +22,12 @@ ZIBSCRIPT_REGISTER(DateTime) {
       .Method("FromMinutes", &TimeSpan::FromMinutes)
       .Method("FromHours", &TimeSpan::FromHours)
       .Method("FromDays", &TimeSpan::FromDays)
-      .Constructor<int, int, int, int>();
+      .Constructor<int, int, int, int>()
+      .Constant("TicksPerMillisecond", TimeSpan::TicksPerMillisecond)
+      .Constant("TicksPerSecond", TimeSpan::TicksPerSecond)
+      .Constant("TicksPerMinute", TimeSpan::TicksPerMinute)
+      .Constant("TicksPerHour", TimeSpan::TicksPerHour)
+      .Constant("TicksPerDay", TimeSpan::TicksPerDay);
   ZibScript::TypeBuilder<DateTime>("System.DateTime", ZibScript::TypeKind::Struct)
       .Property("MinValue", &DateTime::MinValue)
       .Property("Now", &DateTime::Now)
@@ -47,5 +52,13 @@ ZIBSCRIPT_REGISTER(DateTime) {
       .Operator("op_LessThan", +[](const DateTime& a, const DateTime& b) { return a < b; })
       .Operator("op_GreaterThan", +[](const DateTime& a, const DateTime& b) { return a > b; })
       .Constructor<int, int, int, int, int, int>()
-      .ToString(&DateTime::ToIsoString);
+      .ToString(&DateTime::ToIsoString)
+      .Constant("MaxTicks", DateTime::MaxTicks)
+      .Constant("UnixEpochTicks", DateTime::UnixEpochTicks)
+      .Property("IsMinValue", &DateTime::IsMinValue)
+      .Method("Add", &DateTime::Add)
+      .Method("LocalOffset", &DateTime::LocalOffset)
+      .Method("ToIsoString", &DateTime::ToIsoString)
+      .Unreachable({"SetClock"}, "wiring of a platform service or its test fake, set from C++")
+      .Unreachable({"ParseIso"}, "the answer is optional, which scripts have no form for");
 }

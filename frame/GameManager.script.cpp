@@ -5,8 +5,10 @@
 #include "frame/BoostController.h"
 #include "frame/CurrencyManager.h"
 #include "frame/QuestManager.h"
+#include "script/interpreter/ICallable.h"
 #include "script/interpreter/TypeBuilder.h"
 #include "ui/RuzizAdodedIvoriva.h"
+#include "ui/ScriptCallbacks.h"
 
 ZIBSCRIPT_REGISTER(GameManager) {
   ZibScript::TypeBuilder<FirstGameValues>("FirstGameValues")
@@ -69,8 +71,8 @@ ZIBSCRIPT_REGISTER(GameManager) {
       .Property("InTuto", &GameManager::InTuto, &GameManager::SetInTuto)
       .Property("EditorChangeLevel", &GameManager::EditorChangeLevel, &GameManager::SetEditorChangeLevel)
       .Property("LevelplayTime", &GameManager::LevelplayTime)
-      .Property("FirstGameValues", &GameManager::FirstGameValues)
-      .Property("PowerUps", &GameManager::PowerUps)
+      .Property("FirstGameValues", &GameManager::FirstGameValues, &GameManager::SetFirstGameValues)
+      .Property("PowerUps", &GameManager::PowerUps, &GameManager::SetPowerUps)
       .Field("Levels", &GameManager::Levels)
       .Field("LevelView", &GameManager::LevelView)
       .Method("LoadLevelJson", &GameManager::LoadLevelJson)
@@ -120,5 +122,20 @@ ZIBSCRIPT_REGISTER(GameManager) {
       .Method("AddPowerUpMinutesInInventory", &GameManager::AddPowerUpMinutesInInventory)
       .Method("TryAskPushNotifications", &GameManager::TryAskPushNotifications)
       .Method("OpenConsole", &GameManager::OpenConsole)
-      .Method("PregamePUsList", &GameManager::PregamePUsList);
+      .Method("PregamePUsList", &GameManager::PregamePUsList)
+      .Field("TileColors", &GameManager::TileColors)
+      .Field("DefaultSpriteVisualTemplate", &GameManager::DefaultSpriteVisualTemplate)
+      .Property("DownloadableContentPath", &GameManager::DownloadableContentPath)
+      .Property("DownloadableContentOutPath", &GameManager::DownloadableContentOutPath)
+      .Property("StartTime", &GameManager::StartTime)
+      .Method("NotificationManager_OnRefreshPushNotification", &GameManager::NotificationManager_OnRefreshPushNotification)
+      .Extension("DownloadLevelZip", +[](GameManager& game, const std::string& contentZip, std::shared_ptr<ZibScript::ICallable> onSuccess) {
+      game.DownloadLevelZip(contentZip, UI::ScriptAction(std::move(onSuccess)));
+      })
+      .Unreachable({"IWaitForConfigToBeLoaded", "DownloadFile"}, "a C++ routine that the game starts itself")
+      .Unreachable({"WaitForEndOfFrameAndDo", "WaitForConditionAndDo"}, "hands back a C++ routine handle; scripts wait through hooks")
+      .Unreachable({"GetCombo"}, "scripts have no out or reference parameters")
+      .Unreachable({"GetSpriteForTileColor"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet")
+      .Unreachable({"ResetStaticsForTests"}, "test support that resets the process's statics")
+      .Unreachable({"AndroidNativeReview"}, "a C++ routine that the game starts itself");
 }

@@ -13,5 +13,7 @@ ZIBSCRIPT_REGISTER(HapticsTrigger) {
       .EnumMember("Warning", HapticKind::Warning)
       .EnumMember("Failure", HapticKind::Failure)
       .EnumMember("None", HapticKind::None);
-  ZibScript::TypeBuilder<HapticsTrigger>("HapticsTrigger").Method("PlayKind", &HapticsTrigger::PlayKind);
+  ZibScript::TypeBuilder<HapticsTrigger>("HapticsTrigger")
+      .Method("PlayKind", &HapticsTrigger::PlayKind)
+      .Unreachable({"Trigger"}, "scripts have no out or reference parameters");
 }

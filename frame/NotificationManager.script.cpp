@@ -16,5 +16,11 @@ ZIBSCRIPT_REGISTER(NotificationManager) {
       .Method("GetNextNotificationID", &NotificationManager::GetNextNotificationID)
       .Method("TestNotification", &NotificationManager::TestNotification)
       .Method("RegisterForNotif", &NotificationManager::RegisterForNotif)
-      .Method("DumpNotificationsLog", &NotificationManager::DumpNotificationsLog);
+      .Method("DumpNotificationsLog", &NotificationManager::DumpNotificationsLog)
+      .Constant("CHANNEL_ID", std::string(NotificationManager::CHANNEL_ID))
+      .Constant("SMALL_ICON", std::string(NotificationManager::SMALL_ICON))
+      .Constant("NO_INTENT", std::string(NotificationManager::NO_INTENT))
+      .Unreachable({"OnRefreshPushNotification"}, "scripts have no form for C++ events and callbacks")
+      .Unreachable({"Service", "SetService"}, "wiring of a platform service or its test fake, set from C++")
+      .Unreachable({"MakeNotification", "Channel"}, "notification records and channels have no script type");
 }

@@ -16,5 +16,6 @@ ZIBSCRIPT_REGISTER(PlaySoundComponent) {
       .Field("Pitch", &PlaySoundComponent::Pitch)
       .Field("IntervalForAllInstances", &PlaySoundComponent::IntervalForAllInstances)
       .Field("MinInterval", &PlaySoundComponent::MinInterval)
-      .Method("Play", &PlaySoundComponent::Play);
+      .Method("Play", &PlaySoundComponent::Play)
+      .Unreachable({"ResetStaticsForTests"}, "test support that resets the process's statics");
 }

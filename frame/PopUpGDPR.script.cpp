@@ -2,7 +2,9 @@
 #include "frame/PopUpGDPR.h"
 
 #include "engine/canvas/TextLabel.h"
+#include "script/interpreter/ICallable.h"
 #include "script/interpreter/TypeBuilder.h"
+#include "ui/ScriptCallbacks.h"
 
 ZIBSCRIPT_REGISTER(PopUpGDPR) {
   ZibScript::TypeBuilder<PopUpGDPR>("PopUpGDPR")
@@ -12,5 +14,12 @@ ZIBSCRIPT_REGISTER(PopUpGDPR) {
       .Field("text", &PopUpGDPR::text)
       .Method("Hide", &PopUpGDPR::Hide)
       .Method("OnButtonClicked", &PopUpGDPR::OnButtonClicked)
-      .Method("FindLinkAt", &PopUpGDPR::FindLinkAt);
+      .Method("FindLinkAt", &PopUpGDPR::FindLinkAt)
+      .Constant("TERMS_OF_USE_LINK", std::string(PopUpGDPR::TERMS_OF_USE_LINK))
+      .Constant("PRIVACY_POLICY_LINK", std::string(PopUpGDPR::PRIVACY_POLICY_LINK))
+      .Constant("LINK_COLOR", std::string(PopUpGDPR::LINK_COLOR))
+      .Extension("Show", +[](PopUpGDPR& popup, std::shared_ptr<ZibScript::ICallable> callback) {
+      popup.Show(UI::ScriptAction(std::move(callback)));
+      })
+      .Unreachable({"Browser"}, "wiring of a platform service or its test fake, set from C++");
 }

@@ -21,5 +21,6 @@ ZIBSCRIPT_REGISTER(Quest) {
       .Constructor<TileItem, int, std::vector<Reward>>()
       .Constructor<TileItem, int, Reward>()
       .Constructor<std::string, int, std::vector<Reward>>()
-      .Constructor<std::string, int, Reward>();
+      .Constructor<std::string, int, Reward>()
+      .Unreachable({"AddTracking"}, "analytics parameters have no script type");
 }

@@ -42,5 +42,8 @@ ZIBSCRIPT_REGISTER(Save) {
       .Method("RemovePowerUp", &Save::RemovePowerUp)
       .Method("GetPowerSecondsInInventory", &Save::GetPowerSecondsInInventory)
       .Method("GetPowerUpCountInInventory", &Save::GetPowerUpCountInInventory)
-      .Constructor<>();
+      .Constructor<>()
+      .Constant("DEFAULT_PANEL", std::string(Save::DEFAULT_PANEL))
+      .Method("SlotOf", &Save::SlotOf)
+      .Unreachable({"IsPowerUpInfinite"}, "scripts have no out or reference parameters");
 }

@@ -7,7 +7,8 @@ ZIBSCRIPT_REGISTER(SoftCurrency) {
   using Coins = Currency::Currency<int32_t>;
   ZibScript::TypeBuilder<Currency::CurrencyBase>("Currency.CurrencyBase")
       .Method("GetSprite", &Currency::CurrencyBase::GetSprite)
-      .Method("GetAmountString", &Currency::CurrencyBase::GetAmountString);
+      .Method("GetAmountString", &Currency::CurrencyBase::GetAmountString)
+      .Unreachable({"OnCurrencyUpdate"}, "scripts have no form for C++ events and callbacks");
   ZibScript::TypeBuilder<Coins>("Currency.Currency`1[System.Int32]")
       .Base<Currency::CurrencyBase>()
       .Method("GetRichTextIcon", &Coins::GetRichTextIcon)

@@ -24,5 +24,8 @@ ZIBSCRIPT_REGISTER(SoundManager) {
       .Method("Log", &SoundManager::Log)
       .Method("LevelView_OnLevelLoaded", &SoundManager::LevelView_OnLevelLoaded)
       .Method("LevelView_OnLevelFailed", &SoundManager::LevelView_OnLevelFailed)
-      .Method("LevelView_OnLevelCompleted", &SoundManager::LevelView_OnLevelCompleted);
+      .Method("LevelView_OnLevelCompleted", &SoundManager::LevelView_OnLevelCompleted)
+      .Unreachable({"Mixer", "Play", "CheckForAudioSourcePresence"}, "sound engine types have no script type yet")
+      .Unreachable({"DOCrossFade"}, "tweens, sequences and curves have no script type yet")
+      .Unreachable({"ResetStaticsForTests"}, "test support that resets the process's statics");
 }

@@ -12,7 +12,11 @@ ZIBSCRIPT_REGISTER(TrackingManager) {
       .Method("LogAppEvent", +[](TrackingManager& self, const std::string& name) { self.LogAppEvent(name); })
       .Method("TrackResourceGain", &TrackingManager::TrackResourceGain)
       .Method("TrackResourceSpend", &TrackingManager::TrackResourceSpend)
-      .Method("FormatPU", &TrackingManager::FormatPU);
+      .Method("FormatPU", &TrackingManager::FormatPU)
+      .Property("IsInitialized", &TrackingManager::IsInitialized)
+      .Unreachable({"OnAnalyticsInitialized"}, "wiring of a platform service or its test fake, set from C++")
+      .Unreachable({"LogAppEventWhenInitialized"}, "a C++ routine that the game starts itself")
+      .Unreachable({"ResetForTests"}, "test support that resets the process's statics");
   ZibScript::TypeBuilder<VarnixEvents>("VarnixEvents")
       .Property("MoreMoves", &VarnixEvents::MoreMoves)
       .Property("Shuffle", &VarnixEvents::Shuffle)

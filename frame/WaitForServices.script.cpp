@@ -10,5 +10,10 @@ ZIBSCRIPT_REGISTER(WaitForServices) {
       .Method("HideSplashScreen", &WaitForServices::HideSplashScreen)
       .Method("ScaleCanvas", &WaitForServices::ScaleCanvas)
       .Method("NewGuid", &WaitForServices::NewGuid)
-      .Field("Unattended", &WaitForServices::Unattended);
+      .Field("Unattended", &WaitForServices::Unattended)
+      .Constant("GDPR_KEY", std::string(WaitForServices::GDPR_KEY))
+      .Constant("USER_ID_KEY", std::string(WaitForServices::USER_ID_KEY))
+      .Constant("GAME_SCENE", std::string(WaitForServices::GAME_SCENE))
+      .Constant("REFERENCE_RATIO", WaitForServices::REFERENCE_RATIO)
+      .Unreachable({"WaitForServicesAndInit", "InitAnalytics"}, "a C++ routine that the game starts itself");
 }

@@ -3,8 +3,6 @@
 
 #include "script/interpreter/TypeBuilder.h"
 
-// GetDestructionPattern and MatchDisappear stay out: scripts have no form for cell-delay pairs
-// or out parameters. Members of drawing, animation and particle types wait for those types.
 ZIBSCRIPT_REGISTER(ItemVisual) {
   ZibScript::TypeBuilder<ItemVisual>("ItemVisual")
       .Base<engine::Component>()
@@ -45,5 +43,10 @@ ZIBSCRIPT_REGISTER(ItemVisual) {
       .Method("TakeAHit", &ItemVisual::TakeAHit)
       .Method("GetState", &ItemVisual::GetState)
       .Method("RestoreState", &ItemVisual::RestoreState)
-      .Method("ShakePassThrough", &ItemVisual::ShakePassThrough);
+      .Method("ShakePassThrough", &ItemVisual::ShakePassThrough)
+      .Property("isParked", &ItemVisual::isParked)
+      .Unreachable({"GetDestructionPattern", "MergeDestructionPatterns"}, "scripts have no form for cell-delay pairs")
+      .Unreachable({"MatchDisappear"}, "scripts have no out or reference parameters")
+      .Unreachable({"Animator", "FXVisuals", "Renderers", "GetBounds"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet")
+      .Unreachable({"ItemVisualPool", "Pools", "pool"}, "the C++ bookkeeping of the piece pools; scripts reach them through New, Release and ClearPools");
 }

@@ -24,5 +24,12 @@ ZIBSCRIPT_REGISTER(PimboFace) {
       .Property("spriteColumn", &PimboFace::spriteColumn)
       .Property("nextDelay", &PimboFace::nextDelay)
       .Property("willDance", &PimboFace::willDance)
-      .Property("isDancing", &PimboFace::isDancing);
+      .Property("isDancing", &PimboFace::isDancing)
+      .Property("timeCounter", &PimboFace::timeCounter)
+      .Property("distFromStartPos", &PimboFace::distFromStartPos)
+      .Constant("MAIN_TEX_ST", PimboFace::MAIN_TEX_ST)
+      .Constant("BEND", PimboFace::BEND)
+      .Constant("SQUASH", PimboFace::SQUASH)
+      .Unreachable({"blink"}, "tweens, sequences and curves have no script type yet")
+      .Unreachable({"renderer"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet");
 }

@@ -5,8 +5,6 @@
 #include "gameplay/PimboFace.h"
 #include "script/interpreter/TypeBuilder.h"
 
-// Members of drawing, particle and tween types, and the events, wait for those types to be
-// reachable from scripts.
 ZIBSCRIPT_REGISTER(SpriteVisual) {
   ZibScript::TypeBuilder<SpriteVisual>("SpriteVisual")
       .Base<ItemVisual>()
@@ -23,5 +21,13 @@ ZIBSCRIPT_REGISTER(SpriteVisual) {
       .Method("ShowGlow", &SpriteVisual::ShowGlow)
       .Method("HideGlow", &SpriteVisual::HideGlow)
       .Property("maskable", &SpriteVisual::maskable)
-      .Property("pimboFace", &SpriteVisual::pimboFace);
+      .Property("pimboFace", &SpriteVisual::pimboFace)
+      .Constant("ADD_COLOR", SpriteVisual::ADD_COLOR)
+      .Constant("CLIP_LINE", SpriteVisual::CLIP_LINE)
+      .Constant("WARP_POINT", SpriteVisual::WARP_POINT)
+      .Unreachable({"OnMatchDisappear", "OnMatched", "OnHit", "OnTransitionEvent", "OnPassThroughShake", "OnEnterLevelEvent", "OnMatchHighlight"}, "scripts have no form for C++ events and callbacks")
+      .Unreachable({"wiggleTween"}, "tweens, sequences and curves have no script type yet")
+      .Unreachable({"MaskedSpriteMat", "SpriteMat", "SetSprite", "GetBounds", "renderer", "glowRenderer", "glowFX"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet")
+      .Unreachable({"MatchDisappear"}, "scripts have no out or reference parameters")
+      .Unreachable({"clipPlane"}, "the answer is optional, which scripts have no form for");
 }

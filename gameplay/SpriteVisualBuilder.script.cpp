@@ -8,5 +8,6 @@ ZIBSCRIPT_REGISTER(SpriteVisualBuilder) {
   ZibScript::TypeBuilder<SpriteVisualBuilder>("SpriteVisualBuilder")
       .Method("Build", &SpriteVisualBuilder::Build, ZibScript::Defaults(-1))
       .Method("BuildForItem", &SpriteVisualBuilder::BuildForItem)
-      .Method("BuildDefault", &SpriteVisualBuilder::BuildDefault);
+      .Method("BuildDefault", &SpriteVisualBuilder::BuildDefault)
+      .Unreachable({"MaskedSpriteMaterial", "SpriteMaterial"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet");
 }

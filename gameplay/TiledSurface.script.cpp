@@ -24,5 +24,6 @@ ZIBSCRIPT_REGISTER(TiledSurface) {
       .Method("AddQuad", &TiledSurface::AddQuad)
       .Property("width", &TiledSurface::width)
       .Property("height", &TiledSurface::height)
-      .Property("meshFilter", &TiledSurface::meshFilter);
+      .Property("meshFilter", &TiledSurface::meshFilter)
+      .Unreachable({"SetGrid"}, "scripts have no form for C++ events and callbacks");
 }

@@ -3,10 +3,10 @@
 
 #include "script/interpreter/TypeBuilder.h"
 
-// The step lookup hands its step back through an out parameter, which scripts cannot pass.
 ZIBSCRIPT_REGISTER(TutoGameplay) {
   ZibScript::TypeBuilder<TutoGameplay>("TutoGameplay")
       .Field("LevelOfApparition", &TutoGameplay::LevelOfApparition)
       .Field("Steps", &TutoGameplay::Steps)
-      .Constructor<>();
+      .Constructor<>()
+      .Unreachable({"GetTutoStep"}, "scripts have no out or reference parameters");
 }

@@ -14,5 +14,9 @@ ZIBSCRIPT_REGISTER(GridDisplay) {
       .Field("DimmValue", &UI::GridDisplay::DimmValue)
       .Method("SetForeground", &UI::GridDisplay::SetForeground)
       .Method("DimUI", &UI::GridDisplay::DimUI)
-      .Method("Reset", &UI::GridDisplay::Reset);
+      .Method("Reset", &UI::GridDisplay::Reset)
+      .Constant("DIM_DURATION", UI::GridDisplay::DIM_DURATION)
+      .Constant("BACKGROUND_ALPHA", UI::GridDisplay::BACKGROUND_ALPHA)
+      .Constant("DIMM_COLOR_PROPERTY", UI::GridDisplay::DIMM_COLOR_PROPERTY)
+      .Unreachable({"DimmableUIMaterial", "DimmableTextMaterials"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet");
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "script/interpreter/TypeBuilder.h"
+#include "ui/PathPUBar.h"
 
 ZIBSCRIPT_REGISTER(LevelTopPanel) {
   ZibScript::TypeBuilder<UI::LevelTopPanel>("UI.LevelTopPanel")
@@ -13,5 +14,7 @@ ZIBSCRIPT_REGISTER(LevelTopPanel) {
       .Property("CoinTranform", &UI::LevelTopPanel::CoinTranform)
       .Method("ShowCoins", &UI::LevelTopPanel::ShowCoins)
       .Method("AddCoin", &UI::LevelTopPanel::AddCoin)
-      .Method("PlaceSettingsButton", &UI::LevelTopPanel::PlaceSettingsButton);
+      .Method("PlaceSettingsButton", &UI::LevelTopPanel::PlaceSettingsButton)
+      .Property("PathBar", &UI::LevelTopPanel::PathBar)
+      .Property("Coins", &UI::LevelTopPanel::Coins);
 }

@@ -4,6 +4,7 @@
 #include "script/interpreter/ICallable.h"
 #include "script/interpreter/TypeBuilder.h"
 #include "ui/ScriptCallbacks.h"
+#include "ui/TextFx_Warp.h"
 
 ZIBSCRIPT_REGISTER(UIPanel) {
   ZibScript::TypeBuilder<UI::Panel>("UI.Panel")
@@ -20,5 +21,8 @@ ZIBSCRIPT_REGISTER(UIPanel) {
       .Method("Init", &UI::Panel::Init)
       .Method("OnShow", &UI::Panel::OnShow)
       .Method("OnShowAnimationFinished", &UI::Panel::OnShowAnimationFinished)
-      .Method("OnHide", &UI::Panel::OnHide);
+      .Method("OnHide", &UI::Panel::OnHide)
+      .Field("_titleWarp", &UI::Panel::_titleWarp)
+      .Unreachable({"blurMaterial"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet")
+      .Unreachable({"closeBackButton"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet");
 }

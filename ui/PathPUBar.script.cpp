@@ -2,6 +2,7 @@
 #include "ui/PathPUBar.h"
 
 #include "script/interpreter/TypeBuilder.h"
+#include "ui/PetitTaquet.h"
 
 ZIBSCRIPT_REGISTER(PathPUBar) {
   ZibScript::TypeBuilder<UI::PathPUBar>("UI.PathPUBar")
@@ -13,5 +14,9 @@ ZIBSCRIPT_REGISTER(PathPUBar) {
       .Method("ClearPetitTaquets", &UI::PathPUBar::ClearPetitTaquets)
       .Method("SetFillBarProgression", &UI::PathPUBar::SetFillBarProgression)
       .Method("HighlightPetitTaquet", &UI::PathPUBar::HighlightPetitTaquet)
-      .Method("ComputePetitTaquetX", &UI::PathPUBar::ComputePetitTaquetX);
+      .Method("ComputePetitTaquetX", &UI::PathPUBar::ComputePetitTaquetX)
+      .Field("petitTaquetTemplate", &UI::PathPUBar::petitTaquetTemplate)
+      .Property("PetitTaquets", &UI::PathPUBar::PetitTaquets)
+      .Property("HighestMatchCount", &UI::PathPUBar::HighestMatchCount)
+      .Property("IsBlinking", &UI::PathPUBar::IsBlinking);
 }

@@ -29,5 +29,6 @@ ZIBSCRIPT_REGISTER(RuzizAdodedIvoriva) {
       .Property("InGameplayTuto", &R::InGameplayTuto)
       .Property("TutoMinClusterSize", &R::TutoMinClusterSize)
       .Property("GPETutoSetter", &R::GPETutoSetter)
-      .Property("BoostTutoSetter", &R::BoostTutoSetter);
+      .Property("BoostTutoSetter", &R::BoostTutoSetter)
+      .Property("CurrentTutoStepIndex", &R::CurrentTutoStepIndex);
 }

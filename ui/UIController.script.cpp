@@ -63,5 +63,8 @@ ZIBSCRIPT_REGISTER(UIController) {
       .Method("EnableLevelInfo", &UIController::EnableLevelInfo)
       .Method("GetGameplayArea", &UIController::GetGameplayArea)
       .Method("GetFooterArea", &UIController::GetFooterArea)
-      .Method("IsPointerOverUIObject", &UIController::IsPointerOverUIObject);
+      .Method("IsPointerOverUIObject", &UIController::IsPointerOverUIObject)
+      .Property("OpenedPopUps", &UIController::OpenedPopUps)
+      .Unreachable({"SetCanvasScalers"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet")
+      .Unreachable({"TryGetOpenedPopUp", "TryGetWidget"}, "scripts have no out or reference parameters");
 }

@@ -15,5 +15,7 @@ ZIBSCRIPT_REGISTER(UIMarieLouise) {
       })
       .Method("OnClick", &UI::UIMarieLouise::OnClick)
       .Method("Close", &UI::UIMarieLouise::Close)
-      .Property("IsClickable", &UI::UIMarieLouise::IsClickable);
+      .Property("IsClickable", &UI::UIMarieLouise::IsClickable)
+      .Constant("CLICKABLE_DELAY", UI::UIMarieLouise::CLICKABLE_DELAY)
+      .Unreachable({"MaskRT", "TextContainerRT", "CaptionText", "UICanvasGroup"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet");
 }

@@ -5,7 +5,6 @@
 #include "gameplay/Objectives/ObjectiveReport.h"
 #include "script/interpreter/TypeBuilder.h"
 
-// The two events and the report class are not reachable: scripts have no form for either.
 ZIBSCRIPT_REGISTER(ObjectiveBase) {
   using Objectives::ObjectiveBase;
   ZibScript::TypeBuilder<ObjectiveBase>("Objectives.ObjectiveBase")
@@ -21,5 +20,7 @@ ZIBSCRIPT_REGISTER(ObjectiveBase) {
       .Method("Set", &ObjectiveBase::Set)
       .Method("IncrementTarget", &ObjectiveBase::IncrementTarget)
       .Method("GetAmountLeft", &ObjectiveBase::GetAmountLeft)
-      .ToString(&ObjectiveBase::ToString);
+      .ToString(&ObjectiveBase::ToString)
+      .Unreachable({"OnObjectiveCompleted", "OnObjectiveUpdated"}, "scripts have no form for C++ events and callbacks")
+      .Unreachable({"ReportType"}, "a C++ type tag");
 }

@@ -52,6 +52,14 @@ const Type* Registry::FindCpp(const std::type_info& info) const {
   return it != _byCpp.end() && it->second->IsRegistered() ? it->second : nullptr;
 }
 
+std::vector<std::pair<std::string, const Type*>> Registry::RegisteredCppTypes() const {
+  std::vector<std::pair<std::string, const Type*>> types;
+  for (const auto& [key, type] : _byCpp) {
+    if (type->IsRegistered()) types.emplace_back(detail::Demangle(key.name()), type);
+  }
+  return types;
+}
+
 namespace {
 
 // Splits "A,[B,C],D" at the commas outside brackets.

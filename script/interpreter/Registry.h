@@ -27,6 +27,9 @@ class Registry {
   const Type* FindIndexed(const std::string& fullName) const;
   // The registered type of this C++ type, or null.
   const Type* FindCpp(const std::type_info& info) const;
+  // Every registered type bound to a C++ type, with that type's C++ name ("Grid::Level::Cell"),
+  // for the check that every public member of a game class is reachable.
+  std::vector<std::pair<std::string, const Type*>> RegisteredCppTypes() const;
   const Type* MakeArrayType(const Type* element, int rank);
 
   // The type bound to this C++ type, made as an unnamed placeholder on first mention so that

@@ -96,6 +96,12 @@ class Type {
   std::vector<const ConstructorInfo*> GetConstructors() const;
 
   const std::vector<std::pair<std::string, int64_t>>& EnumMembers() const { return _enumMembers; }
+  // Public C++ members that scripts deliberately cannot reach, each with the reason.
+  struct Unreachable {
+    std::string member;
+    std::string reason;
+  };
+  const std::vector<Unreachable>& UnreachableMembers() const { return _unreachable; }
   std::optional<std::string> EnumName(int64_t value) const;
 
   // Default instance: a zero value for value types, the parameterless constructor for classes
@@ -122,6 +128,7 @@ class Type {
   // An enumeration's members are also its public constant fields, as scripts read them
   // (`RewardItem.Bomb`).
   void AddEnumMember(std::string name, int64_t value);
+  void AddUnreachable(std::string member, std::string reason) { _unreachable.push_back({std::move(member), std::move(reason)}); }
   Ops& MutableOps() { return _ops; }
 
  private:
@@ -144,6 +151,7 @@ class Type {
   std::vector<std::unique_ptr<MethodInfo>> _methods;
   std::vector<std::unique_ptr<ConstructorInfo>> _constructors;
   std::vector<std::pair<std::string, int64_t>> _enumMembers;
+  std::vector<Unreachable> _unreachable;
   Ops _ops;
 };
 

@@ -15,6 +15,7 @@
 //         .Method("Make", &Foo::Make)                    // a free function is a static method
 //         .Operator("op_Addition", &Foo::Add)            // operator methods are static methods
 //         .Constructor<int, float>()
+//         .Unreachable({"OnChanged"}, "scripts have no form for C++ callbacks")  // and why
 //         .ToString(&Foo::Describe);
 //   }
 //
@@ -30,6 +31,7 @@
 // registered too (classes may be registered in any order).
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -328,6 +330,13 @@ class TypeBuilder {
   template <class F>
   TypeBuilder& GenericMethod(const std::string& name, int arity, F fn, const std::vector<Value>& defaults = {}) {
     AddMethod<F, 1>(name, fn, defaults, arity, !detail::FnTraits<F>::isMember);
+    return *this;
+  }
+
+  // Public C++ members that scripts are not meant to reach, and why; the reach test fails on a
+  // public member that is neither registered nor named here.
+  TypeBuilder& Unreachable(std::initializer_list<const char*> members, const std::string& reason) {
+    for (const char* member : members) _type->AddUnreachable(member, reason);
     return *this;
   }
 
