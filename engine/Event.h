@@ -2,7 +2,9 @@
 // Multicast callbacks with zero or one argument. Handlers added during a call are not
 // called in it; handlers removed during a call are not called after their removal. An
 // exception in a handler is logged and the other handlers still run. Copying an object
-// that holds an Event does not copy its subscribers.
+// that holds an Event does not copy its subscribers. A handler whose owner is an engine
+// Object lives as long as the owner: once the owner is destroyed it is never called again
+// and is dropped, whatever order things are torn down in.
 
 #include <cstdint>
 #include <exception>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -33,12 +36,10 @@ class Event {
   Event& operator=(const Event&) { return *this; }
   ~Event() = default;
 
-  EventToken Subscribe(Handler handler, const void* owner = nullptr) {
-    if (!handler) return {};
-    EventToken token{NextId()};
-    _entries.push_back(Entry{token.id, owner, std::make_shared<const Handler>(std::move(handler)), false});
-    ++_live;
-    return token;
+  EventToken Subscribe(Handler handler, const void* owner = nullptr) { return Add(std::move(handler), owner, nullptr); }
+  // Preferred over the one above for any engine object: its life is tracked.
+  EventToken Subscribe(Handler handler, const Object* owner) {
+    return Add(std::move(handler), owner, owner ? owner->Life() : nullptr);
   }
 
   void Unsubscribe(EventToken token) {
@@ -69,6 +70,10 @@ class Event {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
       if (_entries[i].removed) continue;
+      if (_entries[i].OwnerGone()) {
+        Remove(_entries[i]);
+        continue;
+      }
       // Copy: the handler may unsubscribe itself and the list may grow under it.
       std::shared_ptr<const Handler> handler = _entries[i].handler;
       try {
@@ -85,8 +90,13 @@ class Event {
 
   void operator()(A... args) const { Invoke(args...); }
 
-  int Count() const { return _live; }
-  bool empty() const { return _live == 0; }
+  // Handlers of destroyed owners do not count.
+  int Count() const {
+    int live = 0;
+    for (const Entry& e : _entries) live += !e.removed && !e.OwnerGone();
+    return live;
+  }
+  bool empty() const { return Count() == 0; }
 
  private:
   struct Entry {
@@ -94,28 +104,32 @@ class Event {
     const void* owner;
     std::shared_ptr<const Handler> handler;
     bool removed;
+    std::shared_ptr<const ObjectLife> ownerLife;  // null when the owner is no engine object
+    bool OwnerGone() const { return ownerLife && !ownerLife->alive; }
   };
+
+  EventToken Add(Handler handler, const void* owner, std::shared_ptr<const ObjectLife> life) {
+    if (!handler) return {};
+    EventToken token{NextId()};
+    _entries.push_back(Entry{token.id, owner, std::make_shared<const Handler>(std::move(handler)), false, std::move(life)});
+    return token;
+  }
 
   static std::uint64_t NextId() {
     static std::uint64_t next = 0;
     return ++next;
   }
 
-  void Remove(Entry& e) {
-    e.removed = true;
-    --_live;
-  }
+  static void Remove(Entry& e) { e.removed = true; }
 
   void Compact() {
     if (_depth > 0) return;
-    std::erase_if(_entries, [](const Entry& e) { return e.removed; });
-    _live = static_cast<int>(_entries.size());
+    std::erase_if(_entries, [](const Entry& e) { return e.removed || e.OwnerGone(); });
   }
 
   // Entries can be added while Invoke walks them, so the walk indexes rather than iterates.
   mutable std::vector<Entry> _entries;
   mutable int _depth = 0;
-  int _live = 0;
 };
 
 }  // namespace engine

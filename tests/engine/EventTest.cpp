@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
 using namespace engine;
 
 TEST(EventTest, ChangesDuringACall) {
@@ -76,4 +80,46 @@ TEST(EventTest, ExceptionInAHandlerIsLoggedAndOthersRun) {
   ev.Invoke();
   EXPECT_EQ(after, 1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "handler broke"));
+}
+
+namespace {
+
+class Listener : public engine::Component {
+  ENGINE_COMPONENT(Listener)
+
+ public:
+  int calls = 0;
+};
+
+}  // namespace
+
+// A handler that captures its owner raw is safe however the owner goes: once the owner is
+// destroyed the handler is never called and is dropped, with no unsubscribe on the way out.
+TEST(EventTest, HandlersOfADestroyedOwnerAreNeverCalledAndAreDropped) {
+  engine::Application::ResetForTests();
+  engine::Application::UseFixedStep(0.02f);
+  Event<int> ev;
+  GameObject* kept = GameObject::Create("kept");
+  GameObject* gone = GameObject::Create("gone");
+  Listener* keeper = kept->AddComponent<Listener>();
+  Listener* leaver = gone->AddComponent<Listener>();
+  ev.Subscribe([keeper](int) { ++keeper->calls; }, keeper);
+  ev.Subscribe([leaver](int) { ++leaver->calls; }, leaver);
+  ev.Subscribe([](int) {});  // no owner: lives as long as the event
+  ev.Invoke(1);
+  EXPECT_EQ(leaver->calls, 1);
+  EXPECT_EQ(ev.Count(), 3);
+
+  Destroy(gone);
+  engine::Application::Step();  // the destroy completes at the end of the frame
+  EXPECT_EQ(ev.Count(), 2);
+  ev.Invoke(2);  // would touch freed memory if the handler still ran
+  EXPECT_EQ(keeper->calls, 2);
+
+  // An owner destroyed while the event runs is skipped from then on.
+  ev.Subscribe([](int) { DestroyImmediate(GameObject::Find("kept")); });
+  ev.Invoke(3);
+  ev.Invoke(4);
+  EXPECT_EQ(ev.Count(), 2);
+  engine::Application::ResetForTests();
 }
