@@ -16,7 +16,7 @@ namespace {
 
 using Int128 = Decimal::Int128;
 
-// A convertible value reduced to one of a few shapes.
+// A convertible value reduced to one of a few shapes; texts and decimals are read in place.
 struct Source {
   enum class Shape { Bool, Char, Signed, Unsigned, Single, Double, Decimal, String } shape;
   bool b = false;
@@ -24,8 +24,8 @@ struct Source {
   int64_t i = 0;
   uint64_t u = 0;
   double d = 0;
-  Decimal m;
-  std::string s;
+  const Decimal* m = nullptr;
+  const std::string* s = nullptr;
 };
 
 const char* KindName(PrimitiveKind k) {
@@ -70,8 +70,8 @@ Source Read(const Value& v) {
     case PrimitiveKind::UInt64: s.shape = Source::Shape::Unsigned; s.u = *v.Ptr<uint64_t>(); break;
     case PrimitiveKind::Single: s.shape = Source::Shape::Single; s.d = *v.Ptr<float>(); break;
     case PrimitiveKind::Double: s.shape = Source::Shape::Double; s.d = *v.Ptr<double>(); break;
-    case PrimitiveKind::Decimal: s.shape = Source::Shape::Decimal; s.m = *v.Ptr<Decimal>(); break;
-    case PrimitiveKind::String: s.shape = Source::Shape::String; s.s = v.AsString(); break;
+    case PrimitiveKind::Decimal: s.shape = Source::Shape::Decimal; s.m = v.Ptr<Decimal>(); break;
+    case PrimitiveKind::String: s.shape = Source::Shape::String; s.s = &v.AsString(); break;
     case PrimitiveKind::None:
       throw ScriptError::InvalidCast("Object must implement IConvertible.");
   }
@@ -117,11 +117,11 @@ Int128 ToWhole(const Source& s, PrimitiveKind target) {
       return static_cast<Int128>(std::nearbyint(s.d));
     }
     case Source::Shape::Decimal:
-      if (Decimal::FromInt64(INT64_MAX) < s.m) return static_cast<Int128>(s.m.ToUInt64());
-      return s.m.ToInt64();
+      if (Decimal::FromInt64(INT64_MAX) < *s.m) return static_cast<Int128>(s.m->ToUInt64());
+      return s.m->ToInt64();
     case Source::Shape::String: {
       Int128 r = 0;
-      if (!StandardConversions::TryParseInteger(s.s, r)) throw ScriptError::Format("Input string was not in a correct format.");
+      if (!StandardConversions::TryParseInteger(*s.s, r)) throw ScriptError::Format("Input string was not in a correct format.");
       return r;
     }
   }
@@ -136,10 +136,10 @@ double ToReal(const Source& s, PrimitiveKind target) {
     case Source::Shape::Unsigned: return static_cast<double>(s.u);
     case Source::Shape::Single:
     case Source::Shape::Double: return s.d;
-    case Source::Shape::Decimal: return s.m.ToDouble();
+    case Source::Shape::Decimal: return s.m->ToDouble();
     case Source::Shape::String: {
       double d = 0;
-      if (!StandardConversions::TryParseDouble(s.s, d)) throw ScriptError::Format("Input string was not in a correct format.");
+      if (!StandardConversions::TryParseDouble(*s.s, d)) throw ScriptError::Format("Input string was not in a correct format.");
       return d;
     }
   }
@@ -279,15 +279,15 @@ Value StandardConversions::ChangeType(const Value& value, const Type* target) {
       switch (s.shape) {
         case Source::Shape::Char: InvalidCast(s, k);
         case Source::Shape::String: {
-          std::string t = TrimBlank(s.s), lower;
+          std::string t = TrimBlank(*s.s), lower;
           for (char c : t) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
           if (lower == "true") return Value::Boolean(true);
           if (lower == "false") return Value::Boolean(false);
-          throw ScriptError::Format("String '" + s.s + "' was not recognized as a valid Boolean.");
+          throw ScriptError::Format("String '" + *s.s + "' was not recognized as a valid Boolean.");
         }
         case Source::Shape::Single:
         case Source::Shape::Double: return Value::Boolean(s.d != 0);
-        case Source::Shape::Decimal: return Value::Boolean(!s.m.IsZero());
+        case Source::Shape::Decimal: return Value::Boolean(!s.m->IsZero());
         case Source::Shape::Bool: return Value::Boolean(s.b);
         default: return Value::Boolean(ToWhole(s, k) != 0);
       }
@@ -297,7 +297,7 @@ Value StandardConversions::ChangeType(const Value& value, const Type* target) {
         {
           char16_t c = 0;
           size_t length = 0;
-          if (!StandardConversions::DecodeChar(s.s, 0, c, length) || length != s.s.size())
+          if (!StandardConversions::DecodeChar(*s.s, 0, c, length) || length != s.s->size())
             throw ScriptError::Format("String must be exactly one character long.");
           return Value::Char(c);
         }
@@ -332,12 +332,12 @@ Value StandardConversions::ChangeType(const Value& value, const Type* target) {
     case PrimitiveKind::Decimal:
       switch (s.shape) {
         case Source::Shape::Char: InvalidCast(s, k);
-        case Source::Shape::Decimal: return Value::FromDecimal(s.m);
+        case Source::Shape::Decimal: return Value::FromDecimal(*s.m);
         case Source::Shape::Single:
         case Source::Shape::Double: return Value::FromDecimal(Decimal::FromDouble(s.d));
         case Source::Shape::String: {
           Decimal d;
-          if (!Decimal::TryParse(s.s, d)) throw ScriptError::Format("Input string was not in a correct format.");
+          if (!Decimal::TryParse(*s.s, d)) throw ScriptError::Format("Input string was not in a correct format.");
           return Value::FromDecimal(d);
         }
         case Source::Shape::Unsigned: return Value::FromDecimal(Decimal::FromUInt64(s.u));
@@ -350,17 +350,19 @@ Value StandardConversions::ChangeType(const Value& value, const Type* target) {
 
 bool StandardConversions::ToBoolean(const Value& value) {
   if (value.IsNull()) return false;
+  if (value.IsScalar() && value.GetType()->Primitive() == PrimitiveKind::Boolean) return value.RawBool();
   return *ChangeType(value, Registry::Instance().Builtin().boolean).Ptr<bool>();
 }
 
 int32_t StandardConversions::ToInt32(const Value& value) {
   if (value.IsNull()) return 0;
+  if (value.IsScalar() && value.GetType()->Primitive() == PrimitiveKind::Int32) return value.RawInt32();
   return *ChangeType(value, Registry::Instance().Builtin().int32).Ptr<int32_t>();
 }
 
 int64_t StandardConversions::ToInt64(const Value& value) {
   if (value.IsNull()) return 0;
-  // Straight from the box: the same answers as a change of type, without making one.
+  // Straight from the value: the same answers as a change of type, without making one.
   Source s = Read(value);
   if (s.shape == Source::Shape::Signed) return s.i;
   if (s.shape == Source::Shape::Bool || s.shape == Source::Shape::Char || s.shape == Source::Shape::Single ||

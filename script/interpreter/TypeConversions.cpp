@@ -403,85 +403,153 @@ namespace {
   throw ScriptError("Invalid " + op + " operation between " + FullName(a) + " and " + FullName(b));
 }
 
+using Op = TypeConversions::Operator;
+
 template <class T>
-std::optional<Value> Comparison(T x, T y, const std::string& op) {
-  if (op == "<") return Value::Boolean(x < y);
-  if (op == ">") return Value::Boolean(x > y);
-  if (op == "<=") return Value::Boolean(x <= y);
-  if (op == ">=") return Value::Boolean(x >= y);
-  if (op == "==") return Value::Boolean(x == y);
-  if (op == "!=") return Value::Boolean(x != y);
-  return std::nullopt;
+std::optional<Value> Comparison(T x, T y, Op op) {
+  switch (op) {
+    case Op::Less: return Value::Boolean(x < y);
+    case Op::Greater: return Value::Boolean(x > y);
+    case Op::LessEqual: return Value::Boolean(x <= y);
+    case Op::GreaterEqual: return Value::Boolean(x >= y);
+    case Op::Equal: return Value::Boolean(x == y);
+    case Op::NotEqual: return Value::Boolean(x != y);
+    default: return std::nullopt;
+  }
 }
 
-Value FloatOperation(double x, double y, const std::string& op, const Type* ta, const Type* tb) {
-  if (op == "+") return Value::Double(x + y);
-  if (op == "-") return Value::Double(x - y);
-  if (op == "*") return Value::Double(x * y);
-  if (op == "/") return Value::Double(x / y);
-  if (op == "%") return Value::Double(std::fmod(x, y));
+Value FloatOperation(double x, double y, Op op, const std::string& symbol, const Type* ta, const Type* tb) {
+  switch (op) {
+    case Op::Add: return Value::Double(x + y);
+    case Op::Subtract: return Value::Double(x - y);
+    case Op::Multiply: return Value::Double(x * y);
+    case Op::Divide: return Value::Double(x / y);
+    case Op::Modulus: return Value::Double(std::fmod(x, y));
+    default: break;
+  }
   if (auto compared = Comparison(x, y, op)) return *compared;
-  InvalidOperation(op, ta, tb);
+  InvalidOperation(symbol, ta, tb);
 }
 
 // Two's-complement arithmetic on 64 bits, with the language's answers where C++ has none.
-Value IntegerOperation(int64_t x, int64_t y, const std::string& op, const Type* ta, const Type* tb) {
+Value IntegerOperation(int64_t x, int64_t y, Op op, const std::string& symbol, const Type* ta, const Type* tb) {
   auto ux = static_cast<uint64_t>(x), uy = static_cast<uint64_t>(y);
-  if (op == "+") return Value::Int64(static_cast<int64_t>(ux + uy));
-  if (op == "-") return Value::Int64(static_cast<int64_t>(ux - uy));
-  if (op == "*") return Value::Int64(static_cast<int64_t>(ux * uy));
-  if (op == "/") {
-    if (y == 0) return Value::Int64(0);
-    if (y == -1) return Value::Int64(static_cast<int64_t>(0 - ux));  // the minimum stays itself
-    return Value::Int64(x / y);
+  switch (op) {
+    case Op::Add: return Value::Int64(static_cast<int64_t>(ux + uy));
+    case Op::Subtract: return Value::Int64(static_cast<int64_t>(ux - uy));
+    case Op::Multiply: return Value::Int64(static_cast<int64_t>(ux * uy));
+    case Op::Divide:
+      if (y == 0) return Value::Int64(0);
+      if (y == -1) return Value::Int64(static_cast<int64_t>(0 - ux));  // the minimum stays itself
+      return Value::Int64(x / y);
+    case Op::Modulus:
+      if (y == 0) return Value::Int64(x);
+      if (y == -1) return Value::Int64(0);
+      return Value::Int64(x % y);
+    case Op::And: return Value::Int64(x & y);
+    case Op::Or: return Value::Int64(x | y);
+    case Op::Xor: return Value::Int64(x ^ y);
+    case Op::LeftShift: return Value::Int64(static_cast<int64_t>(ux << (uy & 63)));
+    case Op::RightShift: return Value::Int64(x >> (uy & 63));
+    default: break;
   }
-  if (op == "%") {
-    if (y == 0) return Value::Int64(x);
-    if (y == -1) return Value::Int64(0);
-    return Value::Int64(x % y);
-  }
-  if (op == "&") return Value::Int64(x & y);
-  if (op == "|") return Value::Int64(x | y);
-  if (op == "^") return Value::Int64(x ^ y);
-  if (op == "<<") return Value::Int64(static_cast<int64_t>(ux << (uy & 63)));
-  if (op == ">>") return Value::Int64(x >> (uy & 63));
   if (auto compared = Comparison(x, y, op)) return *compared;
-  InvalidOperation(op, ta, tb);
+  InvalidOperation(symbol, ta, tb);
+}
+
+// How a value held in place takes part in arithmetic, read without conversion rules.
+enum class ScalarClass { Integer, Float, Other };
+
+ScalarClass Classify(const Value& v, int64_t& i, double& d) {
+  const Type* t = v.GetType();
+  if (t->IsEnum()) {
+    i = v.RawInt64();
+    d = static_cast<double>(i);
+    return ScalarClass::Integer;
+  }
+  switch (t->Primitive()) {
+    case PrimitiveKind::SByte: i = *v.Ptr<int8_t>(); break;
+    case PrimitiveKind::Byte: i = *v.Ptr<uint8_t>(); break;
+    case PrimitiveKind::Int16: i = *v.Ptr<int16_t>(); break;
+    case PrimitiveKind::UInt16: i = *v.Ptr<uint16_t>(); break;
+    case PrimitiveKind::Int32: i = v.RawInt32(); break;
+    case PrimitiveKind::UInt32: i = *v.Ptr<uint32_t>(); break;
+    case PrimitiveKind::Int64: i = v.RawInt64(); break;
+    case PrimitiveKind::Single: d = v.RawSingle(); return ScalarClass::Float;
+    case PrimitiveKind::Double: d = v.RawDouble(); return ScalarClass::Float;
+    // Characters, booleans and large unsigned values take the general road, for its errors.
+    default: return ScalarClass::Other;
+  }
+  d = static_cast<double>(i);
+  return ScalarClass::Integer;
 }
 
 }  // namespace
 
+TypeConversions::Operator TypeConversions::ParseOperator(const std::string& symbol) {
+  static const std::unordered_map<std::string, Operator> operators{
+      {"+", Operator::Add},         {"-", Operator::Subtract},  {"*", Operator::Multiply},   {"/", Operator::Divide},
+      {"%", Operator::Modulus},     {"&", Operator::And},       {"|", Operator::Or},         {"^", Operator::Xor},
+      {"<<", Operator::LeftShift},  {">>", Operator::RightShift}, {"==", Operator::Equal},  {"!=", Operator::NotEqual},
+      {"<", Operator::Less},        {">", Operator::Greater},   {"<=", Operator::LessEqual}, {">=", Operator::GreaterEqual}};
+  auto it = operators.find(symbol);
+  return it == operators.end() ? Operator::Unknown : it->second;
+}
+
+const std::string& TypeConversions::OperatorSymbol(Operator op) {
+  static const std::string symbols[] = {"+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>", "==", "!=", "<", ">", "<=", ">=", ""};
+  return symbols[static_cast<int>(op)];
+}
+
 Value TypeConversions::Operation(const Value& a, const Value& b, const std::string& op) {
+  return Operation(a, b, ParseOperator(op), op);
+}
+
+Value TypeConversions::Operation(const Value& a, const Value& b, Operator op) { return Operation(a, b, op, OperatorSymbol(op)); }
+
+Value TypeConversions::Operation(const Value& a, const Value& b, Operator op, const std::string& symbol) {
+  if (a.IsScalar() && b.IsScalar() && op != Operator::Unknown) {
+    int64_t x = 0, y = 0;
+    double dx = 0, dy = 0;
+    const ScalarClass ca = Classify(a, x, dx), cb = Classify(b, y, dy);
+    const Type* ta = a.GetType();
+    const Type* tb = b.GetType();
+    if (ca != ScalarClass::Other && cb != ScalarClass::Other) {
+      if (ca == ScalarClass::Float || cb == ScalarClass::Float) return FloatOperation(dx, dy, op, symbol, ta, tb);
+      // Two integers, or two values of one enumeration; an enumeration against a number is not arithmetic.
+      if (ta->IsEnum() == tb->IsEnum() && (!ta->IsEnum() || ta == tb)) return IntegerOperation(x, y, op, symbol, ta, tb);
+    }
+  }
   if (a.IsNull() || b.IsNull()) {
-    if (op == "==") return Value::Boolean(a.IsNull() && b.IsNull());
-    if (op == "!=") return Value::Boolean(!(a.IsNull() && b.IsNull()));
+    if (op == Operator::Equal) return Value::Boolean(a.IsNull() && b.IsNull());
+    if (op == Operator::NotEqual) return Value::Boolean(!(a.IsNull() && b.IsNull()));
     throw ScriptError("Unhandled null operation");
   }
   const Type* ta = a.GetType();
   const Type* tb = b.GetType();
   if (a.IsString() || b.IsString()) {
-    if (op == "+") return Value::String(a.ToString() + b.ToString());
-    if (op == "==") return Value::Boolean(a.ToString() == b.ToString());
-    if (op == "!=") return Value::Boolean(a.ToString() != b.ToString());
+    if (op == Operator::Add) return Value::String(a.ToString() + b.ToString());
+    if (op == Operator::Equal) return Value::Boolean(a.ToString() == b.ToString());
+    if (op == Operator::NotEqual) return Value::Boolean(a.ToString() != b.ToString());
     throw ScriptError("Unhandled string operator");
   }
   State& s = S();
   if (ta->IsPrimitive() || a.IsEnum()) {
     if (In(s.floatTypes, ta) || In(s.floatTypes, tb))
-      return FloatOperation(StandardConversions::ToDouble(a), StandardConversions::ToDouble(b), op, ta, tb);
+      return FloatOperation(StandardConversions::ToDouble(a), StandardConversions::ToDouble(b), op, symbol, ta, tb);
     if ((In(s.intTypes, ta) && In(s.intTypes, tb)) || (ta->IsEnum() && ta == tb))
-      return IntegerOperation(StandardConversions::ToInt64(a), StandardConversions::ToInt64(b), op, ta, tb);
-    if (op == "==") return Value::Boolean(ta == tb && ObjectEquals(a, b));
-    if (op == "!=") return Value::Boolean(!(ta == tb && ObjectEquals(a, b)));
-    InvalidOperation(op, ta, tb);
+      return IntegerOperation(StandardConversions::ToInt64(a), StandardConversions::ToInt64(b), op, symbol, ta, tb);
+    if (op == Operator::Equal) return Value::Boolean(ta == tb && ObjectEquals(a, b));
+    if (op == Operator::NotEqual) return Value::Boolean(!(ta == tb && ObjectEquals(a, b)));
+    InvalidOperation(symbol, ta, tb);
   }
-  const MethodInfo* method = ResolveOperator(op, ta)->resolveMethod({ta, tb}, nullptr, nullptr);
+  const MethodInfo* method = ResolveOperator(symbol, ta)->resolveMethod({ta, tb}, nullptr, nullptr);
   if (method && method->parameters.size() == 2) {
     return method->Invoke(Value(), {ConvertType(a, method->parameters[0].type), ConvertType(b, method->parameters[1].type)});
   }
-  if (op == "==") return Value::Boolean(InstancesAreEqual(a, b));
-  if (op == "!=") return Value::Boolean(!InstancesAreEqual(a, b));
-  throw ScriptError("Invalid operator " + op + " between " + FullName(ta) + " and " + FullName(tb));
+  if (op == Operator::Equal) return Value::Boolean(InstancesAreEqual(a, b));
+  if (op == Operator::NotEqual) return Value::Boolean(!InstancesAreEqual(a, b));
+  throw ScriptError("Invalid operator " + symbol + " between " + FullName(ta) + " and " + FullName(tb));
 }
 
 bool TypeConversions::InstancesAreEqual(const Value& a, const Value& b) {

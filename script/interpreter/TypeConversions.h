@@ -45,7 +45,16 @@ class TypeConversions {
   static const PropertyInfo* ResolveIndexer(const Type* type, const std::vector<const Type*>& argumentTypes);
   static const ConstructorInfo* ResolveConstructor(const Type* type, const std::vector<const Type*>& argumentTypes);
 
+  // The two-operand operators, decided once from their symbol (Unknown for any other text).
+  enum class Operator : uint8_t {
+    Add, Subtract, Multiply, Divide, Modulus, And, Or, Xor, LeftShift, RightShift,
+    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Unknown,
+  };
+  static Operator ParseOperator(const std::string& symbol);
+  static const std::string& OperatorSymbol(Operator op);
+
   static Value Operation(const Value& a, const Value& b, const std::string& op);
+  static Value Operation(const Value& a, const Value& b, Operator op);
   static bool InstancesAreEqual(const Value& a, const Value& b);
   static Value ShallowCopyValues(const Value& value, const Value& destination);
 
@@ -56,6 +65,9 @@ class TypeConversions {
   // A method group as a script value (its text form is the group's).
   static Value MethodGroupValue(std::shared_ptr<MethodDesc> group);
   static std::shared_ptr<MethodDesc> AsMethodGroup(const Value& value);
+
+ private:
+  static Value Operation(const Value& a, const Value& b, Operator op, const std::string& symbol);
 };
 
 }  // namespace ZibScript

@@ -174,13 +174,10 @@ NodePtr BuildAstVisitor::VisitConditional_expression(P::Conditional_expressionCo
                                                  Line(context));
 }
 
-// a ?? b reads as (a != null ? a : b); a is built twice and evaluated twice when not null.
+// a ?? b: a once, and b only when a is null.
 NodePtr BuildAstVisitor::VisitNull_coalescing_expression(P::Null_coalescing_expressionContext* context) {
   if (context->children.size() < 3) return VisitChildren(context);
-  int line = Line(context);
-  auto test = std::make_unique<BinaryOperatorNode>(
-      "!=", ChildNode(context, 0), std::make_unique<LitteralNode>(Value(), line), line);
-  return std::make_unique<ConditionalExpression>(std::move(test), ChildNode(context, 0), ChildNode(context, 2), line);
+  return std::make_unique<BinaryOperatorNode>("??", ChildNode(context, 0), ChildNode(context, 2), Line(context));
 }
 
 NodePtr BuildAstVisitor::VisitBinaryOperation(ParserRuleContext* context) {

@@ -5,16 +5,25 @@
 
 namespace ZibScript {
 
+AssignmentNode::AssignmentNode(std::string operatorStr_, NodePtr variable_, NodePtr expression_, int lineNumber)
+    : ASTNode(lineNumber), operatorStr(std::move(operatorStr_)), variable(std::move(variable_)), expression(std::move(expression_)) {
+  if (operatorStr == "=") {
+    _kind = Kind::Plain;
+  } else if (operatorStr == "+=" || operatorStr == "-=" || operatorStr == "*=" || operatorStr == "/=" || operatorStr == "&=" ||
+             operatorStr == "|=") {
+    _kind = Kind::Compound;
+    _operator = TypeConversions::ParseOperator(operatorStr.substr(0, operatorStr.size() - 1));
+  }
+}
+
 Value AssignmentNode::_Evaluate(ExecutionContext& context) {
   if (!variable || !expression) throw ScriptError::NullReference();
   Value value = expression->Evaluate(context);
-  if (operatorStr == "=") return variable->Set(value, context);
-  if (operatorStr == "+=" || operatorStr == "-=" || operatorStr == "*=" || operatorStr == "/=" || operatorStr == "&=" ||
-      operatorStr == "|=") {
+  if (_kind == Kind::Plain) return variable->Set(value, context);
+  if (_kind == Kind::Compound) {
     // The target is read and then written: its receiver and indices are evaluated twice.
     Value current = variable->Evaluate(context);
-    Value result = TypeConversions::Operation(current, value, operatorStr.substr(0, operatorStr.size() - 1));
-    return variable->Set(result, context);
+    return variable->Set(TypeConversions::Operation(current, value, _operator), context);
   }
   throw ScriptError("Unhandled operator " + operatorStr);
 }

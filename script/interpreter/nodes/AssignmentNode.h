@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "script/interpreter/TypeConversions.h"
 #include "script/interpreter/nodes/NodeList.h"
 
 namespace ZibScript {
 
 class AssignmentNode final : public ASTNode {
  public:
-  AssignmentNode(std::string operatorStr, NodePtr variable, NodePtr expression, int lineNumber)
-      : ASTNode(lineNumber), operatorStr(std::move(operatorStr)), variable(std::move(variable)), expression(std::move(expression)) {}
+  AssignmentNode(std::string operatorStr, NodePtr variable, NodePtr expression, int lineNumber);
 
   std::string operatorStr;
   NodePtr variable;
@@ -19,6 +19,11 @@ class AssignmentNode final : public ASTNode {
   std::string ClassName() const override { return "AssignmentNode"; }
   Value _Evaluate(ExecutionContext& context) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
+
+ private:
+  enum class Kind : uint8_t { Plain, Compound, Unhandled };
+  Kind _kind = Kind::Unhandled;
+  TypeConversions::Operator _operator = TypeConversions::Operator::Unknown;  // of a compound form
 };
 
 }  // namespace ZibScript

@@ -8,8 +8,10 @@ namespace ZibScript {
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
   if (!expression) throw ScriptError::NullReference();
   Value value = expression->Evaluate(context);
-  if (operatorStr == "++" || operatorStr == "--")
-    expression->Set(TypeConversions::Operation(value, Value::Int32(1), operatorStr == "++" ? "+" : "-"), context);
+  if (_step != 0) {
+    using Op = TypeConversions::Operator;
+    expression->Set(TypeConversions::Operation(value, Value::Int32(1), _step > 0 ? Op::Add : Op::Subtract), context);
+  }
   return value;
 }
 

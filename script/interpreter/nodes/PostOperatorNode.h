@@ -10,7 +10,10 @@ namespace ZibScript {
 class PostOperatorNode final : public ASTNode {
  public:
   PostOperatorNode(std::string operatorStr, NodePtr expression, int lineNumber)
-      : ASTNode(lineNumber), operatorStr(std::move(operatorStr)), expression(std::move(expression)) {}
+      : ASTNode(lineNumber),
+        operatorStr(std::move(operatorStr)),
+        expression(std::move(expression)),
+        _step(this->operatorStr == "++" ? 1 : this->operatorStr == "--" ? -1 : 0) {}
 
   std::string operatorStr;
   NodePtr expression;
@@ -18,6 +21,9 @@ class PostOperatorNode final : public ASTNode {
   std::string ClassName() const override { return "PostOperatorNode"; }
   Value _Evaluate(ExecutionContext& context) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
+
+ private:
+  int _step;  // +1 for "++", -1 for "--", 0 for any other text
 };
 
 }  // namespace ZibScript

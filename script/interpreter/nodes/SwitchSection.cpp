@@ -9,7 +9,7 @@ namespace ZibScript {
 bool SwitchSection::CanEnter(const Value& value, ExecutionContext& frame) const {
   if (isDefault) return true;
   if (!label) throw ScriptError::NullReference();
-  return StandardConversions::ToBoolean(TypeConversions::Operation(value, label->Evaluate(frame), "=="));
+  return StandardConversions::ToBoolean(TypeConversions::Operation(value, label->Evaluate(frame), TypeConversions::Operator::Equal));
 }
 
 }  // namespace ZibScript

@@ -6,14 +6,27 @@
 
 namespace ZibScript {
 
+UnaryOperatorNode::UnaryOperatorNode(std::string operatorStr_, NodePtr expression_, int lineNumber)
+    : ASTNode(lineNumber), operatorStr(std::move(operatorStr_)), expression(std::move(expression_)) {
+  if (operatorStr == "-") _kind = Kind::Negate;
+  else if (operatorStr == "!") _kind = Kind::Not;
+  else if (operatorStr == "~") _kind = Kind::Complement;
+  else if (operatorStr == "++") _kind = Kind::Increment;
+  else if (operatorStr == "--") _kind = Kind::Decrement;
+}
+
 Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
   if (!expression) throw ScriptError::NullReference();
   Value value = expression->Evaluate(context);
-  if (operatorStr == "-") return TypeConversions::Operation(Value::Int32(0), value, "-");
-  if (operatorStr == "!") return Value::Boolean(!StandardConversions::ToBoolean(value));
-  if (operatorStr == "~") return Value::Int64(~StandardConversions::ToInt64(value));
-  if (operatorStr == "++" || operatorStr == "--")
-    return expression->Set(TypeConversions::Operation(value, Value::Int32(1), operatorStr == "++" ? "+" : "-"), context);
+  using Op = TypeConversions::Operator;
+  switch (_kind) {
+    case Kind::Negate: return TypeConversions::Operation(Value::Int32(0), value, Op::Subtract);
+    case Kind::Not: return Value::Boolean(!StandardConversions::ToBoolean(value));
+    case Kind::Complement: return Value::Int64(~StandardConversions::ToInt64(value));
+    case Kind::Increment: return expression->Set(TypeConversions::Operation(value, Value::Int32(1), Op::Add), context);
+    case Kind::Decrement: return expression->Set(TypeConversions::Operation(value, Value::Int32(1), Op::Subtract), context);
+    case Kind::Unknown: break;
+  }
   throw ScriptError("Unknown unary operator " + operatorStr);
 }
 

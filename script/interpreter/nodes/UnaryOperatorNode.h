@@ -10,8 +10,7 @@ namespace ZibScript {
 
 class UnaryOperatorNode final : public ASTNode {
  public:
-  UnaryOperatorNode(std::string operatorStr, NodePtr expression, int lineNumber)
-      : ASTNode(lineNumber), operatorStr(std::move(operatorStr)), expression(std::move(expression)) {}
+  UnaryOperatorNode(std::string operatorStr, NodePtr expression, int lineNumber);
 
   std::string operatorStr;
   NodePtr expression;
@@ -19,6 +18,10 @@ class UnaryOperatorNode final : public ASTNode {
   std::string ClassName() const override { return "UnaryOperatorNode"; }
   Value _Evaluate(ExecutionContext& context) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
+
+ private:
+  enum class Kind : uint8_t { Negate, Not, Complement, Increment, Decrement, Unknown };
+  Kind _kind = Kind::Unknown;
 };
 
 }  // namespace ZibScript
