@@ -4,30 +4,68 @@
 #include "engine/Log.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/Type.h"
+#include "script/interpreter/nodes/NodeList.h"
 
 namespace ZibScript {
+
+namespace {
+// Nodes waiting to be deleted while a deletion is under way on this thread.
+thread_local ASTNode* pendingDeletes = nullptr;
+thread_local bool deleting = false;
+}  // namespace
+
+void NodeDeleter::operator()(ASTNode* node) const {
+  if (!node) return;
+  if (deleting) {
+    // A child of the node being deleted: later, from the loop below, not by recursion.
+    node->_nextToDelete = pendingDeletes;
+    pendingDeletes = node;
+    return;
+  }
+  deleting = true;
+  delete node;
+  while (ASTNode* next = pendingDeletes) {
+    pendingDeletes = next->_nextToDelete;
+    delete next;
+  }
+  deleting = false;
+}
 
 Value ASTNode::_Evaluate(ExecutionContext&) { throw ScriptError("Cannot evaluate " + FullClassName()); }
 
 Value ASTNode::_Set(const Value&, ExecutionContext&) { throw ScriptError("Cannot set " + FullClassName()); }
 
-Value ASTNode::Evaluate(ExecutionContext& context) {
+void ASTNode::Resolve(ScopeResolver&) {}
+
+Value ASTNode::EvaluateCallee(ExecutionContext& context, Callee&) { return Evaluate(context); }
+
+Value ASTNode::EvaluateDeep(ExecutionContext& context) {
+  if (!ScriptRun::Active()) return ScriptRun::Run([&] { return Evaluate(context); });
   try {
+    ScriptRun::Deepen();
     return _Evaluate(context);
   } catch (...) {
-    logError(engine::Format("Script error at line {0} Evaluating {1}", _lineNumber, ClassName()));
+    LogEvaluateError();
     throw;
   }
 }
 
 Value ASTNode::Set(const Value& value, ExecutionContext& context) {
+  if (ScriptRun::StackLow() && !ScriptRun::Active()) return ScriptRun::Run([&] { return Set(value, context); });
   try {
+    if (ScriptRun::StackLow()) ScriptRun::Deepen();
     return _Set(value, context);
   } catch (...) {
-    logError(engine::Format("Script error at line {0} Setting {1}", _lineNumber, ClassName()));
+    LogSetError();
     throw;
   }
 }
+
+void ASTNode::LogEvaluateError() const {
+  logError(engine::Format("Script error at line {0} Evaluating {1}", _lineNumber, ClassName()));
+}
+
+void ASTNode::LogSetError() const { logError(engine::Format("Script error at line {0} Setting {1}", _lineNumber, ClassName())); }
 
 void ASTNode::logError(const std::string& text) const {
   if (MuteErrors()) return;

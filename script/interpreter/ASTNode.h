@@ -1,18 +1,24 @@
 #pragma once
 // The base of every syntax-tree node: evaluation and assignment through wrappers that log
 // "Script error at line N Evaluating Kind" (or "Setting") on the way out of a failure and
-// pass the same error on.
+// pass the same error on. The wrappers also keep each evaluation inside a script run
+// (ScriptRun.h): one that starts outside any run starts one.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "script/interpreter/ExecutionContext.h"
+#include "script/interpreter/ScriptRun.h"
 #include "script/interpreter/Value.h"
 
 namespace ZibScript {
 
+class MethodDesc;
+class ScopeResolver;
 class Type;
+struct NodeDeleter;
 
 class ASTNodeBase {
  public:
@@ -37,8 +43,30 @@ class ASTNode : public ASTNodeBase {
   Value _Set(const Value& value, ExecutionContext& context) override;
   virtual std::optional<std::string> ErrorContext() const { return std::nullopt; }
   virtual bool MuteErrors() const { return false; }
+  virtual bool IsStatementsList() const { return false; }
 
-  Value Evaluate(ExecutionContext& context);
+  // Gives the node's variables their frame slots (ScopeResolver.h); nothing for a node
+  // without children or names.
+  virtual void Resolve(ScopeResolver& resolver);
+
+  // What a method call needs of its callee: the value, or, for a member access that names
+  // methods, the group without making a value of it. Same error handling as Evaluate.
+  struct Callee {
+    std::shared_ptr<MethodDesc> group;
+    const std::vector<const Type*>* genericArguments = nullptr;
+  };
+  virtual Value EvaluateCallee(ExecutionContext& context, Callee& callee);
+
+  Value Evaluate(ExecutionContext& context) {
+    if (ScriptRun::StackLow()) [[unlikely]]
+      return EvaluateDeep(context);
+    try {
+      return _Evaluate(context);
+    } catch (...) {
+      LogEvaluateError();
+      throw;
+    }
+  }
   Value Set(const Value& value, ExecutionContext& context);
   void logError(const std::string& text) const;
 
@@ -49,7 +77,16 @@ class ASTNode : public ASTNodeBase {
   static std::string ToStringList(const std::vector<const Type*>& types);
 
  protected:
+  void LogEvaluateError() const;
+  void LogSetError() const;
+
   int _lineNumber;
+
+ private:
+  friend struct NodeDeleter;
+  Value EvaluateDeep(ExecutionContext& context);
+
+  ASTNode* _nextToDelete = nullptr;
 };
 
 }  // namespace ZibScript

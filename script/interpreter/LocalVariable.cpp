@@ -11,6 +11,10 @@ LocalVariable::LocalVariable(std::string identifier_, const Type* variableType_,
 }
 
 void LocalVariable::SetValue(const Value& value) {
+  if (!value.GetBox()) {
+    currentValue = value;  // null, or held in place: never a structure
+    return;
+  }
   if (!value.IsNull() && TypeConversions::isStruct(value.GetType())) {
     // Reuses the variable's box when it already holds this type, so holders of it see the change.
     Value box = (!currentValue.IsNull() && currentValue.GetType() == value.GetType())

@@ -13,8 +13,10 @@ class Type;
 class LocalVariable {
  public:
   LocalVariable(std::string identifier, const Type* variableType, const Value& value);
+  // An empty variable, for frame slots.
+  LocalVariable() = default;
 
-  const Type* variableType;
+  const Type* variableType = nullptr;
   std::string identifier;
   Value currentValue;
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "script/grammar/Frontend.h"
 #include "script/interpreter/ASTNode.h"
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/builder/BuildAstVisitor.h"
@@ -30,6 +31,11 @@ Script::Script(std::string sourceCode, int options) : _sourceCode(std::move(sour
 
 void Script::Compile() {
   if (_rootNode || !_sourceCode) return;
+  // On the script stack: the parse and the build follow the text's nesting.
+  ScriptRun::Run([this] { CompileNow(); });
+}
+
+void Script::CompileNow() {
   if (IsBlank(*_sourceCode)) {
     _sourceCode.reset();
     return;
@@ -59,7 +65,9 @@ void Script::Compile() {
 
   try {
     BuildAstVisitor builder;
-    _rootNode = builder.Visit(parsed.tree);
+    NodePtr root = builder.Visit(parsed.tree);
+    if (root) ScopeResolver::Resolve(*root);
+    _rootNode = std::move(root);
   } catch (...) {
     throw ScriptError("Failed Building Script AST", std::current_exception());
   }
@@ -68,13 +76,15 @@ void Script::Compile() {
 
 void Script::Run(ScriptContext* context) {
   ScriptContext& target = context ? *context : ScriptContext::GlobalContext();
-  Compile();
-  if (!_rootNode) return;
-  // The tree is held for the run even if the script itself goes away meanwhile.
-  std::shared_ptr<ASTNode> root = _rootNode;
-  root->Evaluate(target.RootFrame());
-  target.ResetFlowControl();
-  ScriptContext::CleanupReferences();
+  ScriptRun::Run([&] {
+    Compile();
+    if (!_rootNode) return;
+    // The tree is held for the run even if the script itself goes away meanwhile.
+    std::shared_ptr<ASTNode> root = _rootNode;
+    root->Evaluate(target.RootFrame());
+    target.ResetFlowControl();
+    ScriptContext::CleanupReferences();
+  });
 }
 
 void Script::DumpAST(antlr4::ParserRuleContext* rule, std::ostream& writer, int indent) const {

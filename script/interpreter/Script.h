@@ -49,6 +49,8 @@ class Script {
   const std::optional<std::string>& SourceCode() const { return _sourceCode; }
 
  private:
+  void CompileNow();
+
   std::optional<std::string> _sourceCode;
   int _options;
   std::shared_ptr<ASTNode> _rootNode;

@@ -74,12 +74,24 @@ struct FnTraits<R (*)(A...)> {
 template <class R, class... A>
 struct FnTraits<R (*)(A...) noexcept> : FnTraits<R (*)(A...)> {};
 
+// A text argument taken by reference: the value's own text, or a converted copy.
+struct TextArgument {
+  const std::string* text = nullptr;
+  std::string converted;
+  operator const std::string&() const { return text ? *text : converted; }  // NOLINT(google-explicit-constructor)
+};
+
 template <class A>
 struct ArgReader {
   using U = std::remove_cv_t<std::remove_reference_t<A>>;
   static constexpr bool byReference = std::is_reference_v<A> && (IsUserClass<U> || IsVector<U>::value || IsMap<U>::value);
   static decltype(auto) Read(const ZibScript::Value& v) {
-    if constexpr (byReference) {
+    if constexpr (std::is_same_v<A, const std::string&>) {
+      TextArgument argument;
+      if (v.IsString()) argument.text = &v.AsString();
+      else argument.converted = FromValue<std::string>(v);
+      return argument;
+    } else if constexpr (byReference) {
       if (v.IsNull()) throw ScriptError::NullReference();
       return *static_cast<U*>(v.DataAs(TypeOf<U>()));
     } else {
@@ -266,28 +278,31 @@ class TypeBuilder {
     return *this;
   }
 
-  // The indexer property "Item": R Get(I...) const and void Set(I..., V).
+  // The indexer property "Item": R Get(I...) const and void Set(I..., V), or free functions
+  // taking the receiver first: R Get(const T&, I...) and void Set(T&, I..., V).
   template <class G, class S = std::nullptr_t>
   TypeBuilder& Indexer(G getter, S setter = nullptr) {
     using GT = detail::FnTraits<G>;
     using GP = typename GT::Params;
-    constexpr size_t n = std::tuple_size_v<GP>;
+    constexpr size_t offset = GT::isMember ? 0 : 1;
+    constexpr size_t n = std::tuple_size_v<GP> - offset;
     PropertyInfo p;
     p.name = "Item";
     p.propertyType = TypeOf<typename GT::Result>();
     p.declaringType = _type;
-    p.indexParameters = detail::MakeParams(detail::ParamTypes<GP, 0>(std::make_index_sequence<n>()), {});
+    p.indexParameters = detail::MakeParams(detail::ParamTypes<GP, offset>(std::make_index_sequence<n>()), {});
     p.getter = [getter](const ZibScript::Value& self, const Args& index) {
       Args a = index;
       if (a.size() != n) throw ScriptError("Parameter count mismatch.", ScriptErrorKind::Argument);
-      return detail::Call<T, 0>(getter, self, 0, a, std::make_index_sequence<n>());
+      return detail::Call<T, offset>(getter, self, IndexerReceiver<G, offset>(self), a, std::make_index_sequence<n>());
     };
     if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+      constexpr size_t setterOffset = detail::FnTraits<S>::isMember ? 0 : 1;
       p.setter = [setter](const ZibScript::Value& self, const Args& index, const ZibScript::Value& v) {
         Args a = index;
         if (a.size() != n) throw ScriptError("Parameter count mismatch.", ScriptErrorKind::Argument);
         a.push_back(v);
-        detail::Call<T, 0>(setter, self, 0, a, std::make_index_sequence<n + 1>());
+        detail::Call<T, setterOffset>(setter, self, IndexerReceiver<S, setterOffset>(self), a, std::make_index_sequence<n + 1>());
       };
     }
     _type->AddProperty(std::move(p));
@@ -393,6 +408,16 @@ class TypeBuilder {
       } else {
         return detail::ArgReader<First>::Read(ReceiverValue(self));
       }
+    } else {
+      return 0;
+    }
+  }
+
+  template <class F, size_t Offset>
+  static decltype(auto) IndexerReceiver(const ZibScript::Value& self) {
+    if constexpr (Offset == 1) {
+      using First = std::tuple_element_t<0, typename detail::FnTraits<F>::Params>;
+      return detail::ArgReader<First>::Read(ReceiverValue(self));
     } else {
       return 0;
     }

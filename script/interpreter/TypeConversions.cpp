@@ -98,6 +98,21 @@ void AppendUtf8(std::string& out, uint32_t cp) {
   }
 }
 
+// The 32- and 64-bit integers that most script arithmetic is made of.
+inline bool CommonInteger(const Value& v, int64_t& out) {
+  if (v.GetBox()) return false;
+  const Type* t = v.GetType();
+  if (t == detail::inlineTypes.int64) {
+    out = v.RawInt64();
+    return true;
+  }
+  if (t == detail::inlineTypes.int32) {
+    out = v.RawInt32();
+    return true;
+  }
+  return false;
+}
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -270,7 +285,15 @@ Value TypeConversions::ConvertType(const Value& value, const Type* wanted) {
   const Type* from = value.GetType();
   if (!from || from == wanted) return value;
   if (!wanted) throw ScriptError::NullReference();
-  if (wanted == Registry::Instance().Builtin().string) return Value::String(value.ToString());
+  // The common integer changes, with the same answers as the general one below.
+  int64_t x = 0;
+  if (CommonInteger(value, x)) {
+    const detail::InlineTypes& types = detail::inlineTypes;
+    if (wanted == types.int32 && x >= INT32_MIN && x <= INT32_MAX) return Value::Int32(static_cast<int32_t>(x));
+    if (wanted == types.int64) return Value::Int64(x);
+    if (wanted == types.doubleType) return Value::Double(static_cast<double>(x));
+  }
+  if (wanted == detail::inlineTypes.string) return Value::String(value.ToString());
   if (wanted->IsEnum()) {
     if (!StandardConversions::IsConvertible(from) || from == Registry::Instance().Builtin().string)
       throw ScriptError("The value passed in must be an enum base or an underlying type for an enum, such as an Int32.",
@@ -399,9 +422,13 @@ const ConstructorInfo* TypeConversions::ResolveConstructor(const Type* type, con
 
 namespace {
 
-[[noreturn]] void InvalidOperation(const std::string& op, const Type* a, const Type* b) {
-  throw ScriptError("Invalid " + op + " operation between " + FullName(a) + " and " + FullName(b));
+[[noreturn]] void InvalidOperation(const char* op, const Type* a, const Type* b) {
+  throw ScriptError(std::string("Invalid ") + op + " operation between " + FullName(a) + " and " + FullName(b));
 }
+
+// The symbols of the operators, for messages.
+constexpr const char* SYMBOLS[] = {"+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>", "==", "!=", "<", ">", "<=", ">=", ""};
+const char* Symbol(TypeConversions::Operator op) { return SYMBOLS[static_cast<int>(op)]; }
 
 using Op = TypeConversions::Operator;
 
@@ -418,7 +445,7 @@ std::optional<Value> Comparison(T x, T y, Op op) {
   }
 }
 
-Value FloatOperation(double x, double y, Op op, const std::string& symbol, const Type* ta, const Type* tb) {
+Value FloatOperation(double x, double y, Op op, const char* symbol, const Type* ta, const Type* tb) {
   switch (op) {
     case Op::Add: return Value::Double(x + y);
     case Op::Subtract: return Value::Double(x - y);
@@ -432,7 +459,7 @@ Value FloatOperation(double x, double y, Op op, const std::string& symbol, const
 }
 
 // Two's-complement arithmetic on 64 bits, with the language's answers where C++ has none.
-Value IntegerOperation(int64_t x, int64_t y, Op op, const std::string& symbol, const Type* ta, const Type* tb) {
+inline Value IntegerOperation(int64_t x, int64_t y, Op op, const char* symbol, const Type* ta, const Type* tb) {
   auto ux = static_cast<uint64_t>(x), uy = static_cast<uint64_t>(y);
   switch (op) {
     case Op::Add: return Value::Int64(static_cast<int64_t>(ux + uy));
@@ -460,7 +487,7 @@ Value IntegerOperation(int64_t x, int64_t y, Op op, const std::string& symbol, c
 // How a value held in place takes part in arithmetic, read without conversion rules.
 enum class ScalarClass { Integer, Float, Other };
 
-ScalarClass Classify(const Value& v, int64_t& i, double& d) {
+inline ScalarClass Classify(const Value& v, int64_t& i, double& d) {
   const Type* t = v.GetType();
   if (t->IsEnum()) {
     i = v.RawInt64();
@@ -505,7 +532,12 @@ Value TypeConversions::Operation(const Value& a, const Value& b, const std::stri
   return Operation(a, b, ParseOperator(op), op);
 }
 
-Value TypeConversions::Operation(const Value& a, const Value& b, Operator op) { return Operation(a, b, op, OperatorSymbol(op)); }
+Value TypeConversions::Operation(const Value& a, const Value& b, Operator op) {
+  int64_t x = 0, y = 0;
+  if (op != Operator::Unknown && CommonInteger(a, x) && CommonInteger(b, y))
+    return IntegerOperation(x, y, op, Symbol(op), a.GetType(), b.GetType());
+  return Operation(a, b, op, OperatorSymbol(op));
+}
 
 Value TypeConversions::Operation(const Value& a, const Value& b, Operator op, const std::string& symbol) {
   if (a.IsScalar() && b.IsScalar() && op != Operator::Unknown) {
@@ -515,9 +547,9 @@ Value TypeConversions::Operation(const Value& a, const Value& b, Operator op, co
     const Type* ta = a.GetType();
     const Type* tb = b.GetType();
     if (ca != ScalarClass::Other && cb != ScalarClass::Other) {
-      if (ca == ScalarClass::Float || cb == ScalarClass::Float) return FloatOperation(dx, dy, op, symbol, ta, tb);
+      if (ca == ScalarClass::Float || cb == ScalarClass::Float) return FloatOperation(dx, dy, op, symbol.c_str(), ta, tb);
       // Two integers, or two values of one enumeration; an enumeration against a number is not arithmetic.
-      if (ta->IsEnum() == tb->IsEnum() && (!ta->IsEnum() || ta == tb)) return IntegerOperation(x, y, op, symbol, ta, tb);
+      if (ta->IsEnum() == tb->IsEnum() && (!ta->IsEnum() || ta == tb)) return IntegerOperation(x, y, op, symbol.c_str(), ta, tb);
     }
   }
   if (a.IsNull() || b.IsNull()) {
@@ -536,12 +568,12 @@ Value TypeConversions::Operation(const Value& a, const Value& b, Operator op, co
   State& s = S();
   if (ta->IsPrimitive() || a.IsEnum()) {
     if (In(s.floatTypes, ta) || In(s.floatTypes, tb))
-      return FloatOperation(StandardConversions::ToDouble(a), StandardConversions::ToDouble(b), op, symbol, ta, tb);
+      return FloatOperation(StandardConversions::ToDouble(a), StandardConversions::ToDouble(b), op, symbol.c_str(), ta, tb);
     if ((In(s.intTypes, ta) && In(s.intTypes, tb)) || (ta->IsEnum() && ta == tb))
-      return IntegerOperation(StandardConversions::ToInt64(a), StandardConversions::ToInt64(b), op, symbol, ta, tb);
+      return IntegerOperation(StandardConversions::ToInt64(a), StandardConversions::ToInt64(b), op, symbol.c_str(), ta, tb);
     if (op == Operator::Equal) return Value::Boolean(ta == tb && ObjectEquals(a, b));
     if (op == Operator::NotEqual) return Value::Boolean(!(ta == tb && ObjectEquals(a, b)));
-    InvalidOperation(symbol, ta, tb);
+    InvalidOperation(symbol.c_str(), ta, tb);
   }
   const MethodInfo* method = ResolveOperator(symbol, ta)->resolveMethod({ta, tb}, nullptr, nullptr);
   if (method && method->parameters.size() == 2) {

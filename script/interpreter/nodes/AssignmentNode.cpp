@@ -2,6 +2,7 @@
 
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -19,6 +20,14 @@ AssignmentNode::AssignmentNode(std::string operatorStr_, NodePtr variable_, Node
 Value AssignmentNode::_Evaluate(ExecutionContext& context) {
   if (!variable || !expression) throw ScriptError::NullReference();
   Value value = expression->Evaluate(context);
+  if (_kind != Kind::Unhandled) {
+    if (IdentifierNode* name = _name.Of(variable)) {
+      if (LocalVariable* target = name->VariableHere(context)) {
+        if (_kind == Kind::Plain) return name->Store(*target, value);
+        return name->Store(*target, TypeConversions::Operation(target->currentValue, value, _operator));
+      }
+    }
+  }
   if (_kind == Kind::Plain) return variable->Set(value, context);
   if (_kind == Kind::Compound) {
     // The target is read and then written: its receiver and indices are evaluated twice.
@@ -26,6 +35,11 @@ Value AssignmentNode::_Evaluate(ExecutionContext& context) {
     return variable->Set(TypeConversions::Operation(current, value, _operator), context);
   }
   throw ScriptError("Unhandled operator " + operatorStr);
+}
+
+void AssignmentNode::Resolve(ScopeResolver& resolver) {
+  resolver.Visit(variable);
+  resolver.Visit(expression);
 }
 
 }  // namespace ZibScript

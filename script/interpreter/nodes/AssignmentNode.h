@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/nodes/IdentifierNode.h"
 #include "script/interpreter/nodes/NodeList.h"
 
 namespace ZibScript {
@@ -18,12 +19,14 @@ class AssignmentNode final : public ASTNode {
 
   std::string ClassName() const override { return "AssignmentNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
 
  private:
   enum class Kind : uint8_t { Plain, Compound, Unhandled };
   Kind _kind = Kind::Unhandled;
   TypeConversions::Operator _operator = TypeConversions::Operator::Unknown;  // of a compound form
+  NameOperand _name;
 };
 
 }  // namespace ZibScript

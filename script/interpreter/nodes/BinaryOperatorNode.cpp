@@ -4,6 +4,7 @@
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
 #include "script/interpreter/nodes/TypeNode.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -54,6 +55,11 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
   Value b = expressionB->Evaluate(context);
   if (_operator == TypeConversions::Operator::Unknown) return TypeConversions::Operation(a, b, operatorStr);
   return TypeConversions::Operation(a, b, _operator);
+}
+
+void BinaryOperatorNode::Resolve(ScopeResolver& resolver) {
+  resolver.Visit(expressionA);
+  resolver.Visit(expressionB);
 }
 
 }  // namespace ZibScript

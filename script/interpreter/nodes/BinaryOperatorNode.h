@@ -21,6 +21,7 @@ class BinaryOperatorNode final : public ASTNode {
 
   std::string ClassName() const override { return "BinaryOperatorNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
 
  private:

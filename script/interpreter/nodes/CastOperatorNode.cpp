@@ -3,6 +3,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/Type.h"
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -14,5 +15,7 @@ Value CastOperatorNode::_Evaluate(ExecutionContext& context) {
 std::optional<std::string> CastOperatorNode::ErrorContext() const {
   return "CastType: " + (castType ? castType->FullName() : std::string("null"));
 }
+
+void CastOperatorNode::Resolve(ScopeResolver& resolver) { resolver.Visit(expression); }
 
 }  // namespace ZibScript

@@ -15,6 +15,7 @@ class CastOperatorNode final : public ASTNode {
 
   std::string ClassName() const override { return "CastOperatorNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -10,6 +11,12 @@ Value ConditionalExpression::_Evaluate(ExecutionContext& context) {
   NodePtr& chosen = StandardConversions::ToBoolean(condition->Evaluate(context)) ? trueExpression : falseExpression;
   if (!chosen) throw ScriptError::NullReference();
   return chosen->Evaluate(context);
+}
+
+void ConditionalExpression::Resolve(ScopeResolver& resolver) {
+  resolver.Visit(condition);
+  resolver.Visit(trueExpression);
+  resolver.Visit(falseExpression);
 }
 
 }  // namespace ZibScript

@@ -16,6 +16,7 @@ class ConditionalExpression final : public ASTNode {
 
   std::string ClassName() const override { return "ConditionalExpression"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
 };
 
 }  // namespace ZibScript

@@ -19,6 +19,11 @@ class ConditionalNode final : public ASTNode {
 
   std::string ClassName() const override { return "ConditionalNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
+
+ private:
+  ScopeLayout _thenLayout;
+  ScopeLayout _elseLayout;
 };
 
 }  // namespace ZibScript

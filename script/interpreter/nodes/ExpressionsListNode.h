@@ -15,6 +15,7 @@ class ExpressionsListNode final : public ASTNode {
 
   std::string ClassName() const override { return "ExpressionsListNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   bool MuteErrors() const override { return true; }
 };
 

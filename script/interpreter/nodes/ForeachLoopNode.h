@@ -19,6 +19,10 @@ class ForeachLoopNode final : public ASTNode {
 
   std::string ClassName() const override { return "ForeachLoopNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
+
+ private:
+  ScopeLayout _layout;
 };
 
 }  // namespace ZibScript

@@ -1,51 +1,60 @@
 #include "script/interpreter/nodes/FunctionNode.h"
 
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/Type.h"
 #include "script/interpreter/TypeBuilder.h"
 #include "script/interpreter/TypeConversions.h"
-#include "script/interpreter/nodes/StatementsListNode.h"
 
 namespace ZibScript {
 
 class FunctionNode::Body final : public ICallable {
  public:
-  // Deep enough for real recursion, shallow enough to fail before the native stack does.
-  static constexpr int MAX_CALL_DEPTH = 256;
-
   const Type* returnType = nullptr;
   std::vector<FunctionParam> parametters;
   NodePtr statements;
+  ScopeLayout layout;             // of the call frame
+  std::vector<int> parameterSlots;  // one per parameter once resolved; -1: kept by name
 
-  Value Call(ScriptContext& context, const Args& arguments) override { return Call(context.RootFrame(), arguments); }
+  Value Call(ScriptContext& context, const Args& arguments) override {
+    return ScriptRun::Run([&] { return Invoke(context.RootFrame(), arguments.data(), arguments.size()); });
+  }
 
-  Value Call(ExecutionContext& parent, const Args& arguments) {
-    if (_depth >= MAX_CALL_DEPTH) throw ScriptError("Script functions nested too deeply (" + std::to_string(MAX_CALL_DEPTH) + " calls)");
-    ++_depth;
-    struct Leave {
-      ~Leave() { --_depth; }
-    } leave;
-
-    auto frame = parent.CreateSubContext(true, true);
+  Value Invoke(ExecutionContext& parent, const Value* arguments, size_t count) {
+    ScriptRun::Call call;
+    ExecutionContext frame(parent, true, true, &layout);
     for (size_t i = 0; i < parametters.size(); ++i) {
       const FunctionParam& parameter = parametters[i];
       Value value;
-      if (i < arguments.size())
+      if (i < count)
         value = parameter.paramType ? TypeConversions::ConvertType(arguments[i], parameter.paramType) : arguments[i];
       else if (parameter.defaultValue)
-        value = parameter.defaultValue->Evaluate(*frame);
+        value = parameter.defaultValue->Evaluate(frame);
       else
         throw ScriptError::NullReference();
-      frame->DeclareVariable(LocalVariable(parameter.identifier, parameter.paramType, value));
+      const int slot = i < parameterSlots.size() ? parameterSlots[i] : -1;
+      if (slot < 0 || !frame.DeclareSlot(slot, parameter.paramType, value))
+        frame.DeclareVariable(LocalVariable(parameter.identifier, parameter.paramType, value));
     }
     if (!statements) return Value();
-    Value bodyValue = statements->Evaluate(*frame);
-    Value result = frame->ReturnValue();
+    Value bodyValue = statements->Evaluate(frame);
+    Value result = frame.ReturnValue();
     // An expression body (a lambda's `x => x * 2`) yields its value.
-    if (!frame->BreakFlag() && !dynamic_cast<StatementsListNode*>(statements.get())) result = bodyValue;
+    if (!frame.BreakFlag() && !statements->IsStatementsList()) result = std::move(bodyValue);
     if (returnType && !result.IsNull()) result = TypeConversions::ConvertType(result, returnType);
     return result;
+  }
+
+  void Resolve(ScopeResolver& resolver) {
+    resolver.EnterFunction(layout);
+    parameterSlots.clear();
+    for (FunctionParam& parameter : parametters) {
+      parameterSlots.push_back(resolver.Declare(parameter.identifier));
+      resolver.Visit(parameter.defaultValue);
+    }
+    resolver.Visit(statements);
+    resolver.LeaveFunction();
   }
 
   std::string ToString() const {
@@ -57,9 +66,6 @@ class FunctionNode::Body final : public ICallable {
     }
     return text + ")";
   }
-
- private:
-  static inline int _depth = 0;
 };
 
 ZIBSCRIPT_REGISTER(FunctionNode) {
@@ -84,7 +90,21 @@ FunctionNode::~FunctionNode() = default;
 
 Value FunctionNode::Call(ScriptContext& context, const Args& arguments) { return _body->Call(context, arguments); }
 
-Value FunctionNode::Call(ExecutionContext& parent, const Args& arguments) { return _body->Call(parent, arguments); }
+Value FunctionNode::Call(ExecutionContext& parent, const Args& arguments) {
+  return ScriptRun::Run([&] { return _body->Invoke(parent, arguments.data(), arguments.size()); });
+}
+
+FunctionNode::Body* FunctionNode::AsBody(const Value& value) {
+  static const Type* bodyType = TypeOf<Body>();
+  if (value.GetType() != bodyType) return nullptr;
+  return static_cast<Body*>(value.Data());
+}
+
+Value FunctionNode::Invoke(Body& body, ExecutionContext& parent, const Value* arguments, size_t count) {
+  return body.Invoke(parent, arguments, count);
+}
+
+void FunctionNode::Resolve(ScopeResolver& resolver) { _body->Resolve(resolver); }
 
 std::string FunctionNode::ToString() const { return _body->ToString(); }
 

@@ -38,11 +38,16 @@ class FunctionNode final : public ASTNode, public ICallable {
   Value Call(ScriptContext& context, const Args& arguments) override;
   // Runs the function in a new call frame whose parent is `parent`.
   Value Call(ExecutionContext& parent, const Args& arguments);
+  // The definition behind a function value, or null for any other value.
+  static Body* AsBody(const Value& value);
+  // A call from a running script: `count` arguments at `arguments`, nothing copied.
+  static Value Invoke(Body& body, ExecutionContext& parent, const Value* arguments, size_t count);
   // "System.Int32 function(System.String a, null b)"
   std::string ToString() const;
 
   std::string ClassName() const override { return "FunctionNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
 };
 
 }  // namespace ZibScript

@@ -1,16 +1,20 @@
 #pragma once
 // A plain name: a variable, a "$" variable of the root frame, a type, or a scene object
-// (by name, by "a/b" path or by "@path").
+// (by name, by "a/b" path or by "@path"). A variable is looked for in the frame slots the
+// built tree gives the name, then by name; a variable found in a root frame is kept for the
+// next evaluation in the same root frame.
 
+#include <cstdint>
 #include <string>
 
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/nodes/NodeList.h"
 
 namespace ZibScript {
 
 class IdentifierNode final : public ASTNode {
  public:
-  IdentifierNode(std::string name, int lineNumber) : ASTNode(lineNumber), name(std::move(name)) {}
+  IdentifierNode(std::string name, int lineNumber);
 
   std::string name;
 
@@ -20,9 +24,44 @@ class IdentifierNode final : public ASTNode {
   Value _Evaluate(ExecutionContext& context) override;
   Value _Set(const Value& value, ExecutionContext& context) override;
   std::optional<std::string> ErrorContext() const override { return "Identifier: " + name; }
+  void Resolve(ScopeResolver& resolver) override;
+
+  // For an update in place (`x++`, `x += v`): the variable the name stands for here, or null
+  // (then the update takes the general road, which also says why it fails).
+  LocalVariable* VariableHere(ExecutionContext& context) { return _kind == Kind::ScenePath ? nullptr : FindVariable(context); }
+  // Stores a value in the variable as an assignment to the name does; a failure is logged
+  // as this node's.
+  Value Store(LocalVariable& variable, const Value& value);
 
  private:
+  enum class Kind : uint8_t { Variable, RootVariable, ScenePath };
+
   Value FindSceneObject() const;
+  // The variable the name stands for here, or null.
+  LocalVariable* FindVariable(ExecutionContext& context);
+  LocalVariable* FindByName(ExecutionContext& frame);
+
+  Kind _kind;
+  NameBinding _binding;
+  uint64_t _cachedRoot = 0;  // the root frame of `_cachedVariable`
+  LocalVariable* _cachedVariable = nullptr;
+};
+
+// The operand of an update seen as a name, when it is one (looked at again if the operand
+// node changes).
+class NameOperand {
+ public:
+  IdentifierNode* Of(const NodePtr& node) {
+    if (node.get() != _node) {
+      _node = node.get();
+      _name = dynamic_cast<IdentifierNode*>(_node);
+    }
+    return _name;
+  }
+
+ private:
+  ASTNode* _node = nullptr;
+  IdentifierNode* _name = nullptr;
 };
 
 }  // namespace ZibScript

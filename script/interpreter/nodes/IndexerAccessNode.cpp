@@ -6,6 +6,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -107,6 +108,11 @@ void IndexerAccessNode::SetBack(const Value& value) {
 void IndexerAccessNode::Cleanup() {
   _arrayCached = Value();
   _indicesCached.reset();
+}
+
+void IndexerAccessNode::Resolve(ScopeResolver& resolver) {
+  resolver.Visit(variable);
+  resolver.Visit(indicesExpression);
 }
 
 }  // namespace ZibScript

@@ -30,6 +30,7 @@ class IndexerAccessNode final : public ASTNode, public ICleanable {
   std::string ClassName() const override { return "IndexerAccessNode"; }
   Value _Evaluate(ExecutionContext& context) override;
   Value _Set(const Value& value, ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
 
  private:
   std::vector<int> ArrayIndices(ExecutionContext& context);

@@ -19,6 +19,12 @@ class LocalVariableDefinition final : public ASTNode {
 
   std::string ClassName() const override { return "LocalVariableDefinition"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
+  // The frame slot the variable goes into; -1 when it is kept by name.
+  int Slot() const { return _slot; }
+
+ private:
+  int _slot = -1;
 };
 
 }  // namespace ZibScript

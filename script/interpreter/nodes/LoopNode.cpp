@@ -1,5 +1,6 @@
 #include "script/interpreter/nodes/LoopNode.h"
 
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
 
@@ -11,6 +12,7 @@ bool LoopNode::Condition(ExecutionContext& frame) {
 }
 
 bool LoopNode::Body(ExecutionContext& frame) {
+  ScriptRun::Step();
   if (statements) statements->Evaluate(frame);
   const bool stop = frame.BreakFlag();
   frame.ResumeLoop();
@@ -18,26 +20,35 @@ bool LoopNode::Body(ExecutionContext& frame) {
 }
 
 Value LoopNode::_Evaluate(ExecutionContext& context) {
-  auto frame = context.CreateSubContext(true, false);
+  ExecutionContext frame(context, true, false, &_layout);
   switch (loopType) {
     case LoopType::WhileLoop:
-      while (Condition(*frame))
-        if (Body(*frame)) break;
+      while (Condition(frame))
+        if (Body(frame)) break;
       break;
     case LoopType::ForLoop:
-      if (initialization) initialization->Evaluate(*frame);
-      while (Condition(*frame)) {
-        if (Body(*frame)) break;
-        if (increment) increment->Evaluate(*frame);
+      if (initialization) initialization->Evaluate(frame);
+      while (Condition(frame)) {
+        if (Body(frame)) break;
+        if (increment) increment->Evaluate(frame);
       }
       break;
     case LoopType::DoWhileLoop:
       do {
-        if (Body(*frame)) break;
-      } while (Condition(*frame));
+        if (Body(frame)) break;
+      } while (Condition(frame));
       break;
   }
   return Value();
+}
+
+void LoopNode::Resolve(ScopeResolver& resolver) {
+  resolver.EnterScope(_layout);
+  resolver.Visit(initialization);
+  resolver.Visit(condition);
+  resolver.Visit(increment);
+  resolver.Visit(statements);
+  resolver.LeaveScope();
 }
 
 }  // namespace ZibScript

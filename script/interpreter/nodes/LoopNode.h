@@ -26,8 +26,11 @@ class LoopNode final : public ASTNode {
 
   std::string ClassName() const override { return "LoopNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
 
  private:
+  ScopeLayout _layout;
+
   bool Condition(ExecutionContext& frame);
   // Runs the body once; true when the loop must stop.
   bool Body(ExecutionContext& frame);

@@ -4,6 +4,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeConversions.h"
 #include "script/interpreter/nodes/IndexerAccessNode.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -37,21 +38,40 @@ const PropertyInfo* FindProperty(const Type* type, const std::string& name) {
 
 }  // namespace
 
-Value MemberAccessNode::_Evaluate(ExecutionContext& context) {
-  if (!variable) throw ScriptError("Unresolved variable for member access " + name);
-  Receiver r = EvaluateReceiver(*variable, context);
-  if (const FieldInfo* field = r.searchType->GetField(name)) return field->GetValue(r.target);
-  if (const PropertyInfo* property = FindProperty(r.searchType, name)) return property->GetValue(r.target);
-
-  // Static methods declared on a base type are found through a derived type's name.
-  std::shared_ptr<MethodDesc> group;
-  for (const Type* type = r.searchType; type; type = type->BaseType()) {
-    group = TypeConversions::ResolveMethod(type, name);
-    if (group && !group->overloads.empty()) break;
+const MemberAccessNode::Members& MemberAccessNode::MembersOf(const Type* searchType) {
+  if (_members.type == searchType) return _members;
+  Members members;
+  members.type = searchType;
+  members.field = searchType->GetField(name);
+  if (!members.field) members.property = FindProperty(searchType, name);
+  if (!members.field && !members.property) {
+    // Static methods declared on a base type are found through a derived type's name.
+    for (const Type* type = searchType; type; type = type->BaseType()) {
+      std::shared_ptr<MethodDesc> group = TypeConversions::ResolveMethod(type, name);
+      if (group && !group->overloads.empty()) {
+        members.group = std::move(group);
+        break;
+      }
+    }
   }
-  if (group && !group->overloads.empty()) {
+  _members = std::move(members);
+  return _members;
+}
+
+Value MemberAccessNode::Access(ExecutionContext& context, Callee* callee) {
+  if (!variable) throw ScriptError("Unresolved variable for member access " + name);
+  if (callee && genericParametters) callee->genericArguments = &*genericParametters;
+  Receiver r = EvaluateReceiver(*variable, context);
+  const Members& members = MembersOf(r.searchType);
+  if (members.field) return members.field->GetValue(r.target);
+  if (members.property) return members.property->GetValue(r.target);
+  if (members.group) {
     context.callerInstance = r.target;
-    return TypeConversions::MethodGroupValue(group);
+    if (callee) {
+      callee->group = members.group;
+      return Value();
+    }
+    return TypeConversions::MethodGroupValue(members.group);
   }
 
   const Registry& registry = Registry::Instance();
@@ -60,14 +80,28 @@ Value MemberAccessNode::_Evaluate(ExecutionContext& context) {
   throw ScriptError("Invalid Member " + name + " on " + r.searchType->FullName());
 }
 
+Value MemberAccessNode::_Evaluate(ExecutionContext& context) { return Access(context, nullptr); }
+
+Value MemberAccessNode::EvaluateCallee(ExecutionContext& context, Callee& callee) {
+  if (ScriptRun::StackLow() && !ScriptRun::Active()) return ScriptRun::Run([&] { return EvaluateCallee(context, callee); });
+  try {
+    if (ScriptRun::StackLow()) ScriptRun::Deepen();
+    return Access(context, &callee);
+  } catch (...) {
+    LogEvaluateError();
+    throw;
+  }
+}
+
 Value MemberAccessNode::_Set(const Value& value, ExecutionContext& context) {
   if (!variable) throw ScriptError("Unresolved variable for member access " + name);
   Receiver r = EvaluateReceiver(*variable, context);
   Value converted;
-  if (const FieldInfo* field = r.searchType->GetField(name)) {
+  const Members& members = MembersOf(r.searchType);
+  if (const FieldInfo* field = members.field) {
     converted = TypeConversions::ConvertType(value, field->fieldType);
     field->SetValue(r.target, converted);
-  } else if (const PropertyInfo* property = FindProperty(r.searchType, name)) {
+  } else if (const PropertyInfo* property = members.property) {
     converted = TypeConversions::ConvertType(value, property->propertyType);
     property->SetValue(r.target, converted);
   } else {
@@ -94,5 +128,7 @@ std::optional<std::string> MemberAccessNode::ErrorContext() const {
   }
   return text;
 }
+
+void MemberAccessNode::Resolve(ScopeResolver& resolver) { resolver.Visit(variable); }
 
 }  // namespace ZibScript

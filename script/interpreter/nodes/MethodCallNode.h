@@ -21,6 +21,7 @@ class MethodCallNode final : public ASTNode {
 
   std::string ClassName() const override { return "MethodCallNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override;
 
  private:

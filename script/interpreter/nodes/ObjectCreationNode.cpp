@@ -6,6 +6,7 @@
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
 #include "script/interpreter/nodes/ExpressionsListNode.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -120,6 +121,12 @@ std::optional<std::string> ObjectCreationNode::ErrorContext() const {
   if (arrayDimentions) text += " Dimentions:" + std::to_string(arrayDimentions->size());
   if (arrayInitializer) text += " Initializer:" + std::to_string(arrayInitializer->size());
   return text;
+}
+
+void ObjectCreationNode::Resolve(ScopeResolver& resolver) {
+  if (parametters) resolver.Visit(*parametters);
+  if (arrayInitializer) resolver.Visit(*arrayInitializer);
+  if (arrayDimentions) resolver.Visit(*arrayDimentions);
 }
 
 }  // namespace ZibScript

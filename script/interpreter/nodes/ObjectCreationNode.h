@@ -27,6 +27,7 @@ class ObjectCreationNode final : public ASTNode {
 
   std::string ClassName() const override { return "ObjectCreationNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override;
 
  private:

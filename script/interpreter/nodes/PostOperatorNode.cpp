@@ -2,17 +2,26 @@
 
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
 Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
   if (!expression) throw ScriptError::NullReference();
-  Value value = expression->Evaluate(context);
-  if (_step != 0) {
-    using Op = TypeConversions::Operator;
-    expression->Set(TypeConversions::Operation(value, Value::Int32(1), _step > 0 ? Op::Add : Op::Subtract), context);
+  using Op = TypeConversions::Operator;
+  const Op op = _step > 0 ? Op::Add : Op::Subtract;
+  if (IdentifierNode* name = _step != 0 ? _name.Of(expression) : nullptr) {
+    if (LocalVariable* variable = name->VariableHere(context)) {
+      Value value = variable->currentValue;
+      name->Store(*variable, TypeConversions::Operation(value, Value::Int32(1), op));
+      return value;
+    }
   }
+  Value value = expression->Evaluate(context);
+  if (_step != 0) expression->Set(TypeConversions::Operation(value, Value::Int32(1), op), context);
   return value;
 }
+
+void PostOperatorNode::Resolve(ScopeResolver& resolver) { resolver.Visit(expression); }
 
 }  // namespace ZibScript

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "script/interpreter/nodes/IdentifierNode.h"
 #include "script/interpreter/nodes/NodeList.h"
 
 namespace ZibScript {
@@ -20,9 +21,11 @@ class PostOperatorNode final : public ASTNode {
 
   std::string ClassName() const override { return "PostOperatorNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
 
  private:
+  NameOperand _name;
   int _step;  // +1 for "++", -1 for "--", 0 for any other text
 };
 

@@ -1,4 +1,5 @@
 #include "script/interpreter/nodes/ReturnNode.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -6,5 +7,7 @@ Value ReturnNode::_Evaluate(ExecutionContext& context) {
   context.Return(returnValue ? returnValue->Evaluate(context) : Value());
   return Value();
 }
+
+void ReturnNode::Resolve(ScopeResolver& resolver) { resolver.Visit(returnValue); }
 
 }  // namespace ZibScript

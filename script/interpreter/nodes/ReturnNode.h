@@ -14,6 +14,7 @@ class ReturnNode final : public ASTNode {
 
   std::string ClassName() const override { return "ReturnNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
 };
 
 }  // namespace ZibScript

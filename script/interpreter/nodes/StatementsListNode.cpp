@@ -1,4 +1,5 @@
 #include "script/interpreter/nodes/StatementsListNode.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -10,5 +11,7 @@ Value StatementsListNode::_Evaluate(ExecutionContext& context) {
   }
   return Value();
 }
+
+void StatementsListNode::Resolve(ScopeResolver& resolver) { resolver.Visit(statements); }
 
 }  // namespace ZibScript

@@ -14,7 +14,9 @@ class StatementsListNode final : public ASTNode {
 
   std::string ClassName() const override { return "StatementsListNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   bool MuteErrors() const override { return true; }
+  bool IsStatementsList() const override { return true; }
 };
 
 }  // namespace ZibScript

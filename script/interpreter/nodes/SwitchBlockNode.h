@@ -20,6 +20,10 @@ class SwitchBlockNode final : public ASTNode {
 
   std::string ClassName() const override { return "SwitchBlockNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
+
+ private:
+  ScopeLayout _layout;
 };
 
 }  // namespace ZibScript

@@ -14,6 +14,7 @@ class SwitchSection {
   NodePtr label;  // null for the default section
   bool isDefault = false;
   NodePtr statements;
+  ScopeLayout layout;  // of the section's own frame
 
   // The default section always; otherwise whether the label, evaluated in `frame`, equals
   // `value`.

@@ -3,6 +3,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
@@ -17,8 +18,16 @@ UnaryOperatorNode::UnaryOperatorNode(std::string operatorStr_, NodePtr expressio
 
 Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
   if (!expression) throw ScriptError::NullReference();
-  Value value = expression->Evaluate(context);
   using Op = TypeConversions::Operator;
+  if (_kind == Kind::Increment || _kind == Kind::Decrement) {
+    if (IdentifierNode* name = _name.Of(expression)) {
+      if (LocalVariable* variable = name->VariableHere(context)) {
+        const Op op = _kind == Kind::Increment ? Op::Add : Op::Subtract;
+        return name->Store(*variable, TypeConversions::Operation(variable->currentValue, Value::Int32(1), op));
+      }
+    }
+  }
+  Value value = expression->Evaluate(context);
   switch (_kind) {
     case Kind::Negate: return TypeConversions::Operation(Value::Int32(0), value, Op::Subtract);
     case Kind::Not: return Value::Boolean(!StandardConversions::ToBoolean(value));
@@ -29,5 +38,7 @@ Value UnaryOperatorNode::_Evaluate(ExecutionContext& context) {
   }
   throw ScriptError("Unknown unary operator " + operatorStr);
 }
+
+void UnaryOperatorNode::Resolve(ScopeResolver& resolver) { resolver.Visit(expression); }
 
 }  // namespace ZibScript

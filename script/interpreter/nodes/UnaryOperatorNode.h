@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "script/interpreter/nodes/IdentifierNode.h"
 #include "script/interpreter/nodes/NodeList.h"
 
 namespace ZibScript {
@@ -17,11 +18,13 @@ class UnaryOperatorNode final : public ASTNode {
 
   std::string ClassName() const override { return "UnaryOperatorNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
 
  private:
   enum class Kind : uint8_t { Negate, Not, Complement, Increment, Decrement, Unknown };
   Kind _kind = Kind::Unknown;
+  NameOperand _name;
 };
 
 }  // namespace ZibScript
