@@ -1,6 +1,8 @@
 # Set-up, build and test in one command each; see README.md.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# An empty JOBS (make build JOBS=) would mean unlimited parallel compiles.
+override JOBS := $(or $(strip $(JOBS)),$(shell nproc))
 
 .PHONY: all deps configure build test play bench clean
 
