@@ -68,7 +68,7 @@ void ASTNode::LogEvaluateError() const {
 void ASTNode::LogSetError() const { logError(engine::Format("Script error at line {0} Setting {1}", _lineNumber, ClassName())); }
 
 void ASTNode::logError(const std::string& text) const {
-  if (MuteErrors()) return;
+  if (MuteErrors() || !ScriptRun::ErrorLine()) return;
   std::optional<std::string> context = ErrorContext();
   engine::Log::Error(context && !context->empty() ? text + " : " + *context : text);
 }

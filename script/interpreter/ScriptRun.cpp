@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/Log.h"
 #include "script/interpreter/ScriptError.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -102,6 +103,7 @@ void ScriptRun::RunOutermost(void (*body)(void*), void* argument) {
   detail::RunState saved = detail::runState;
   detail::runState.active = true;
   detail::runState.steps = 0;
+  detail::runState.errorLines = 0;
   detail::runState.depth = 0;
   detail::runState.deep = false;
   struct Restore {
@@ -115,7 +117,13 @@ void ScriptRun::RunOutermost(void (*body)(void*), void* argument) {
     char* low = LowEndOfCurrentStack();
     detail::runState.bound = low ? reinterpret_cast<uintptr_t>(low) + (size_t{1} << 20) : 0;
     detail::runState.limit = detail::runState.bound;
-    body(argument);
+    try {
+      body(argument);
+    } catch (...) {
+      ReportLeftOutLines();
+      throw;
+    }
+    ReportLeftOutLines();
     return;
   }
 
@@ -142,7 +150,14 @@ void ScriptRun::RunOutermost(void (*body)(void*), void* argument) {
   std::exception_ptr error = std::move(stack.error);
   stack.error = nullptr;
   if (detail::runState.deep) stack.Release();
+  ReportLeftOutLines();
   if (error) std::rethrow_exception(error);
+}
+
+void ScriptRun::ReportLeftOutLines() {
+  if (detail::runState.errorLines <= MAX_ERROR_LINES) return;
+  engine::Log::Error("Script error: " + std::to_string(detail::runState.errorLines - MAX_ERROR_LINES) +
+                     " more lines of the same failure left out");
 }
 
 void ScriptRun::Deepen() {

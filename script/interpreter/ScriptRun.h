@@ -21,6 +21,7 @@ struct RunState {
   uintptr_t limit = ~uintptr_t{0};  // frames below it ask for room; no run: every frame does
   uintptr_t bound = 0;              // below it a run fails
   uint64_t steps = 0;
+  uint64_t errorLines = 0;  // "Script error at line" lines logged by the run
   int depth = 0;
   bool active = false;
   bool deep = false;  // went past the part of the stack kept between runs
@@ -43,6 +44,9 @@ class ScriptRun {
   // The part of the stack kept from one run to the next; a run that went deeper gives the
   // rest back when it ends.
   static constexpr size_t STACK_KEPT = size_t{16} << 20;
+  // A failure logs one line per node it leaves; past this many in one run (deep recursion)
+  // the rest are counted, not logged.
+  static constexpr uint64_t MAX_ERROR_LINES = 200;
 
   // Runs `job` as a script run (see above) and gives its result; its error goes to the caller.
   template <class F>
@@ -54,6 +58,9 @@ class ScriptRun {
   static bool StackLow() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < detail::runState.limit; }
   // Within a run, past the part of the stack kept between runs: fails at the stack's bound.
   static void Deepen();
+  // Whether one more node error line of the run may be logged.
+  static bool ErrorLine() { return ++detail::runState.errorLines <= MAX_ERROR_LINES || !detail::runState.active; }
+
   // One loop iteration or function call of the run.
   static void Step() {
     if (++detail::runState.steps > MAX_STEPS) StepsExhausted();
@@ -78,6 +85,7 @@ class ScriptRun {
 
  private:
 
+  static void ReportLeftOutLines();
   // Runs `body(argument)` as the outermost run.
   static void RunOutermost(void (*body)(void*), void* argument);
 };

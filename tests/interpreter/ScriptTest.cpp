@@ -76,6 +76,13 @@ TEST(Script, RunsScriptsEndToEnd) {
       {"function g = (int a, int b) => { return a * b; }; $r = g(3, 4);", "12"},
       {"string s = null; $r = s ?? \"fallback\";", "fallback"},
       {"$r = \"set\" ?? \"fallback\";", "set"},
+      // The left side of ?? runs once; the right side only when the left is null.
+      {"int F() { $calls = $calls + 1; return 7; } $calls = 0; $r = (F() ?? 3) + \" \" + $calls;", "7 1"},
+      {"string G() { $calls = $calls + 1; return null; } $calls = 0; $r = (G() ?? \"b\") + $calls;", "b1"},
+      {"$r = \"Hello\"[1];", "e"},
+      {"string s = \"abc\"; $r = \"\" + s[0] + s[2];", "ac"},
+      {"$r = 12.ToString() + \"!\";", "12!"},
+      {"$r = 5.GetType();", "System.Int64"},
       {"var o = new ZibScript.Test.TestObject(); o.a = 5; $r = o.foo(o.a, 2);", "7"},
       {"var o = new ZibScript.Test.TestObject(); $r = o.GenericMethod<int>();", "System.Int32"},
       {"$r = Math.Max(3, 9);", "9"},

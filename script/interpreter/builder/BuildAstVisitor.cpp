@@ -267,6 +267,18 @@ NodePtr BuildAstVisitor::VisitSimpleNameExpression(P::SimpleNameExpressionContex
   return ChildNode(context, 0);
 }
 
+// `12.ToString` is one token: the number, then a member of it, as `(12).ToString` reads.
+NodePtr BuildAstVisitor::VisitLiteralAccessExpression(P::LiteralAccessExpressionContext* context) {
+  const std::string text = context->getText();
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos) throw ScriptError("Failed parsing literal access " + text);
+  std::string member = text.substr(dot + 1);
+  if (!member.empty() && member[0] == '@') member.erase(0, 1);
+  const int line = Line(context);
+  auto literal = std::make_unique<LitteralNode>(TypeConversions::ParseLitteral(text.substr(0, dot)), line);
+  return std::make_unique<MemberAccessNode>(std::move(literal), member, std::nullopt, line);
+}
+
 NodePtr BuildAstVisitor::VisitObjectCreationExpression(P::ObjectCreationExpressionContext* context) {
   int line = Line(context);
   if (dynamic_cast<P::Rank_specifierContext*>(Child(context, 1))) throw ScriptError("Array creation without an element type");

@@ -59,6 +59,7 @@ class BuildAstVisitor : public csharp_grammar::CSharpParserBaseVisitor<NodePtr> 
   NodePtr VisitParenthesisExpressions(P::ParenthesisExpressionsContext* context) override;
   NodePtr VisitTypeofExpression(P::TypeofExpressionContext* context) override;
   NodePtr VisitSimpleNameExpression(P::SimpleNameExpressionContext* context) override;
+  NodePtr VisitLiteralAccessExpression(P::LiteralAccessExpressionContext* context) override;
   NodePtr VisitObjectCreationExpression(P::ObjectCreationExpressionContext* context) override;
   NodePtr VisitExpression_list(P::Expression_listContext* context) override;
   NodePtr VisitArgument_list(P::Argument_listContext* context) override;

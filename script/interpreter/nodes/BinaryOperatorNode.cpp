@@ -50,11 +50,47 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
     }
     case Kind::Arithmetic: break;
   }
+  if (BinaryOperatorNode* left = LeftLink()) return EvaluateChain(context, left);
   Value a = expressionA->Evaluate(context);
   if (!expressionB) throw ScriptError::NullReference();
   Value b = expressionB->Evaluate(context);
+  return Apply(a, b);
+}
+
+Value BinaryOperatorNode::Apply(const Value& a, const Value& b) const {
   if (_operator == TypeConversions::Operator::Unknown) return TypeConversions::Operation(a, b, operatorStr);
   return TypeConversions::Operation(a, b, _operator);
+}
+
+BinaryOperatorNode* BinaryOperatorNode::LeftLink() {
+  if (expressionA.get() != _leftSeen) {
+    _leftSeen = expressionA.get();
+    auto* left = dynamic_cast<BinaryOperatorNode*>(_leftSeen);
+    _leftLink = left && left->_kind == Kind::Arithmetic ? left : nullptr;
+  }
+  return _leftLink;
+}
+
+Value BinaryOperatorNode::EvaluateChain(ExecutionContext& context, BinaryOperatorNode* left) {
+  // chain[0] is this node, each next one the left operand of the one before.
+  std::vector<BinaryOperatorNode*> chain{this, left};
+  while (BinaryOperatorNode* next = chain.back()->LeftLink()) chain.push_back(next);
+  size_t at = chain.size() - 1;
+  try {
+    BinaryOperatorNode* deepest = chain.back();
+    if (!deepest->expressionA) throw ScriptError::NullReference();
+    Value value = deepest->expressionA->Evaluate(context);
+    for (;; --at) {
+      BinaryOperatorNode* node = chain[at];
+      if (!node->expressionB) throw ScriptError::NullReference();
+      value = node->Apply(value, node->expressionB->Evaluate(context));
+      if (at == 0) return value;
+    }
+  } catch (...) {
+    // What each node's own evaluation would have logged on the way out, this one's aside.
+    for (; at > 0; --at) chain[at]->LogEvaluateError();
+    throw;
+  }
 }
 
 void BinaryOperatorNode::Resolve(ScopeResolver& resolver) {

@@ -2,7 +2,8 @@
 // Two operands and an operator: the short-circuit "&&" and "||", the type tests "is" and
 // "as" (whose right operand is a TypeNode), "??" (the left side once, the right side only
 // when it is null), and every other operator of the language. The operator is decided when
-// the node is made.
+// the node is made. A long chain (a + b + c + ...) is evaluated in a loop down its left side,
+// not by recursion, with the same order and the same log lines.
 
 #include <string>
 
@@ -27,6 +28,14 @@ class BinaryOperatorNode final : public ASTNode {
  private:
   enum class Kind : uint8_t { AndAlso, OrElse, Is, As, Coalesce, Arithmetic };
   const Type* TestedType() const;
+  // The operator applied to two values.
+  Value Apply(const Value& a, const Value& b) const;
+  // The left operand when it continues the chain (a - b - c is (a - b) - c), else null.
+  BinaryOperatorNode* LeftLink();
+  Value EvaluateChain(ExecutionContext& context, BinaryOperatorNode* left);
+
+  ASTNode* _leftSeen = nullptr;
+  BinaryOperatorNode* _leftLink = nullptr;
 
   Kind _kind = Kind::Arithmetic;
   TypeConversions::Operator _operator = TypeConversions::Operator::Unknown;
