@@ -1,7 +1,12 @@
 # Shared build helpers. Sources are globbed per folder so that adding a file needs no edit here.
 
 function(tollamer_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  # clang (the fuzz build) has no -Wshadow=local.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  endif()
 endfunction()
 
 # tollamer_library(NAME DIRS dir... [DEPS target...] [EXTRA_SOURCES file...])

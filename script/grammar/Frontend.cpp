@@ -186,6 +186,34 @@ size_t PredictionWorkBudget(size_t tokens) {
   return 250000 + 8 * tokens;
 }
 
+// Both passes together, matching included: real code reads a few tokens ahead
+// of each one it matches.
+size_t LookAheadBudget(size_t tokens) {
+  return 100000 + 64 * tokens;
+}
+
+// Tokens stepped over, by matching and by every prediction's look-ahead. The
+// closure budget bounds the work of predictions that build new DFA states; one
+// that walks states already built reads ahead just as far without it, so the
+// steps themselves are counted too.
+class CountingTokenStream : public antlr4::CommonTokenStream {
+public:
+  using CommonTokenStream::CommonTokenStream;
+
+  void SetBudget(size_t steps) { _budget = steps; _steps = 0; }
+
+  void consume() override {
+    if (++_steps > _budget) {
+      throw PredictionSimulator::TooComplex(get(index()));
+    }
+    CommonTokenStream::consume();
+  }
+
+private:
+  size_t _budget = SIZE_MAX;
+  size_t _steps = 0;
+};
+
 // The generated parser with a limit on open rules, counted as rules are
 // entered (a parse listener would do the same at several times the cost), and
 // the cheaper prediction engine.
@@ -274,12 +302,15 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
     result._lexer = std::make_unique<csharp_grammar::CSharpLexer>(result._input.get());
     result._lexer->removeErrorListeners();
     result._lexer->addErrorListener(result._listener.get());
-    result._tokens = std::make_unique<antlr4::CommonTokenStream>(result._lexer.get());
+    auto counted = std::make_unique<CountingTokenStream>(result._lexer.get());
+    CountingTokenStream& steps = *counted;
+    result._tokens = std::move(counted);
     CheckNestingDepth(*result._tokens);
     result._parser = std::make_unique<ScriptParser>(result._tokens.get());
     csharp_grammar::CSharpParser& parser = *result._parser;
     auto* simulator = parser.getInterpreter<PredictionSimulator>();
     simulator->SetWorkBudget(PredictionWorkBudget(result._tokens->size()));
+    steps.SetBudget(LookAheadBudget(result._tokens->size()));
     auto run = [&parser, rule]() -> antlr4::ParserRuleContext* {
       switch (rule) {
         case EntryRule::Expression:

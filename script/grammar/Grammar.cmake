@@ -3,6 +3,18 @@
 find_program(ANTLR4_TOOL antlr4 REQUIRED)
 find_package(antlr4-runtime REQUIRED)
 
+# clang deletes the runtime's Vocabulary default constructor (const members without an
+# initialiser) where g++ accepts it: the fuzz build reads a copy of the runtime's headers with
+# initialisers added, which changes no layout.
+if(TOLLAMER_FUZZ)
+  set(_zib_patched_runtime ${CMAKE_BINARY_DIR}/antlr4-runtime-headers)
+  file(COPY ${ANTLR4_INCLUDE_DIR}/ DESTINATION ${_zib_patched_runtime})
+  file(READ ${_zib_patched_runtime}/Vocabulary.h _zib_vocabulary)
+  string(REGEX REPLACE "(std::vector<std::string> const _[a-zA-Z]+);" "\\1{};" _zib_vocabulary "${_zib_vocabulary}")
+  file(WRITE ${_zib_patched_runtime}/Vocabulary.h "${_zib_vocabulary}")
+  set(ANTLR4_INCLUDE_DIR ${_zib_patched_runtime})
+endif()
+
 set(_zib_grammar_dir ${CMAKE_CURRENT_LIST_DIR})
 set(ZIBSCRIPT_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/grammar_generated)
 set(_zib_gen ${ZIBSCRIPT_GENERATED_DIR})

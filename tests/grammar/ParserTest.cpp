@@ -356,6 +356,9 @@ TEST(Parser, HostileTextFailsFastInsteadOfOverflowingOrStalling) {
       {"x = " + repeat("!(", 60) + "true" + repeat(")", 60) + ";", deep},
       {"x = " + repeat("(a) + ", 3000) + "1;", complex},
       {"x = " + repeat("(a) * ", 3000) + "1;", complex},
+      // Full prediction reads each "else" to the end of the chain, the steps through the
+      // states already built as well as the new ones.
+      {repeat("if (a) x(); else ", 600), complex},
   };
   for (const auto& [text, message] : hostile) {
     const auto result = Parse(text, S);
