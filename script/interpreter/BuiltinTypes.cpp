@@ -9,6 +9,7 @@
 #include "script/interpreter/Registry.h"
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeBuilder.h"
+#include "script/interpreter/Utf16Text.h"
 
 namespace ZibScript {
 
@@ -59,18 +60,18 @@ MethodInfo ObjectMethod(const char* name, const Type* result, std::vector<ParamI
   return m;
 }
 
-// Text members, with positions counted in bytes of the UTF-8 text.
-int32_t Length(const std::string& s) { return static_cast<int32_t>(s.size()); }
+// Text members, with positions and lengths in UTF-16 units (Utf16Text.h).
+int32_t Length(const std::string& s) { return Utf16Text::Length(s); }
 void CheckRange(const std::string& s, int32_t start, int32_t length) {
-  if (start < 0 || length < 0 || static_cast<size_t>(start) + static_cast<size_t>(length) > s.size()) throw ScriptError::IndexOutOfRange();
+  if (start < 0 || length < 0 || static_cast<int64_t>(start) + length > Utf16Text::Length(s)) throw ScriptError::IndexOutOfRange();
 }
 std::string Substring1(const std::string& s, int32_t start) {
   CheckRange(s, start, 0);
-  return s.substr(static_cast<size_t>(start));
+  return Utf16Text::Substring(s, start, Utf16Text::Length(s) - start);
 }
 std::string Substring2(const std::string& s, int32_t start, int32_t length) {
   CheckRange(s, start, length);
-  return s.substr(static_cast<size_t>(start), static_cast<size_t>(length));
+  return Utf16Text::Substring(s, start, length);
 }
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 bool StartsWith(const std::string& s, const std::string& part) { return s.rfind(part, 0) == 0; }
@@ -79,7 +80,7 @@ bool EndsWith(const std::string& s, const std::string& part) {
 }
 int32_t IndexOf(const std::string& s, const std::string& part) {
   size_t at = s.find(part);
-  return at == std::string::npos ? -1 : static_cast<int32_t>(at);
+  return at == std::string::npos ? -1 : Utf16Text::UnitIndexOfByte(s, at);
 }
 std::string Replace(const std::string& s, const std::string& from, const std::string& to) {
   if (from.empty()) throw ScriptError("String cannot be of zero length.", ScriptErrorKind::Argument);
@@ -88,24 +89,13 @@ std::string Replace(const std::string& s, const std::string& from, const std::st
   for (size_t at; (at = s.find(from, pos)) != std::string::npos; pos = at + from.size()) out += s.substr(pos, at - pos) + to;
   return out + s.substr(pos);
 }
-std::string ToUpper(const std::string& s) {
-  std::string out = s;
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-std::string ToLower(const std::string& s) {
-  std::string out = s;
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
+std::string ToUpper(const std::string& s) { return Utf16Text::ToUpper(s); }
+std::string ToLower(const std::string& s) { return Utf16Text::ToLower(s); }
+std::string Trim(const std::string& s) { return Utf16Text::Trim(s); }
 char16_t CharAt(const std::string& s, int32_t index) {
-  CheckRange(s, index, 1);
-  return static_cast<char16_t>(static_cast<unsigned char>(s[static_cast<size_t>(index)]));
+  char16_t unit = 0;
+  if (!Utf16Text::UnitAt(s, index, unit)) throw ScriptError::IndexOutOfRange();
+  return unit;
 }
 bool IsNullOrEmpty(const Value& s) { return s.IsNull() || (s.IsString() && s.AsString().empty()); }
 std::string Concat(const Value& a, const Value& b) { return a.ToString() + b.ToString(); }
@@ -203,7 +193,7 @@ void RegisterBuiltinTypes() {
   };
   const_cast<Type*>(b.string)->MutableOps().enumerate = [](const Value& v) {
     std::vector<Value> out;
-    for (char c : v.AsString()) out.push_back(Value::Char(static_cast<char16_t>(static_cast<unsigned char>(c))));
+    for (char16_t unit : Utf16Text::Units(v.AsString())) out.push_back(Value::Char(unit));
     return out;
   };
 

@@ -297,7 +297,8 @@ Value StandardConversions::ChangeType(const Value& value, const Type* target) {
         {
           char16_t c = 0;
           size_t length = 0;
-          if (!StandardConversions::DecodeChar(*s.s, 0, c, length) || length != s.s->size())
+          // A character beyond 16 bits is two units, so no single character.
+          if (!StandardConversions::DecodeChar(*s.s, 0, c, length) || length != s.s->size() || length == 4)
             throw ScriptError::Format("String must be exactly one character long.");
           return Value::Char(c);
         }
