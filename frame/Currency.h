@@ -1,14 +1,12 @@
 #pragma once
 // The operations of a currency over a number type; where the value lives and how two amounts
-// combine are left to the subclasses. A balance never goes below zero: spending more than it
-// holds is refused.
+// combine are left to the subclasses. There is no lower bound: spending more than the balance
+// leaves it negative, and callers that must not go below zero check first (or use TrySpend).
 
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "engine/Log.h"
 #include "frame/CurrencyBase.h"
 
 namespace Currency {
@@ -31,34 +29,21 @@ class Currency : public CurrencyBase {
   virtual T Get() const = 0;
 
   void Set(T value) {
-    if (value < T{}) throw std::invalid_argument("A currency balance cannot be negative");
     InternalSetter(value);
     OnCurrencyUpdate.Invoke();
   }
 
-  // A negative amount takes coins away, down to zero at most.
   void Add(T value) {
-    T result = InternalAdd(Get(), value);
-    if (result < T{}) result = T{};
-    InternalSetter(result);
+    InternalSetter(InternalAdd(Get(), value));
     OnCurrencyUpdate.Invoke();
   }
 
-  // Callers check the balance first; a price above it changes nothing.
   void Spend(T value) {
-    if (value < T{}) throw std::invalid_argument("Cannot spend a negative amount");
-    if (Get() < value) {
-      std::ostringstream text;
-      text << "Not enough currency to spend " << value << ", the balance is " << Get();
-      engine::Log::Warning(text.str());
-      return;
-    }
     InternalSetter(InternalSubstract(Get(), value));
     OnCurrencyUpdate.Invoke();
   }
 
   bool TrySpend(T value) {
-    if (value < T{}) throw std::invalid_argument("Cannot spend a negative amount");
     if (Get() < value) return false;
     Spend(value);
     return true;

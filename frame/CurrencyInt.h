@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "frame/SaturatingCurrency.h"
+#include "frame/WrappingCurrency.h"
 
 namespace Currency {
 
-class CurrencyInt : public SaturatingCurrency<int32_t> {
+class CurrencyInt : public WrappingCurrency<int32_t> {
  public:
-  using SaturatingCurrency<int32_t>::SaturatingCurrency;
+  using WrappingCurrency<int32_t>::WrappingCurrency;
 };
 
 }  // namespace Currency

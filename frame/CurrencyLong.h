@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "frame/SaturatingCurrency.h"
+#include "frame/WrappingCurrency.h"
 
 namespace Currency {
 
-class CurrencyLong : public SaturatingCurrency<int64_t> {
+class CurrencyLong : public WrappingCurrency<int64_t> {
  public:
-  using SaturatingCurrency<int64_t>::SaturatingCurrency;
+  using WrappingCurrency<int64_t>::WrappingCurrency;
 };
 
 }  // namespace Currency
