@@ -46,6 +46,7 @@ void LevelView::LevelFailed() {
   FailCount += 1;
   engine::TweenManager::KillById("Shuffle");
   OnLevelFailed.Invoke();
+  if (GameManager* game = GameManager::Instance()) game->OnLevelFailed();
 }
 
 void LevelView::CompleteLastMoves() {

@@ -25,6 +25,7 @@
 #include "frame/VarnixEvents.h"
 #include "frame/Vibrator.h"
 #include "frame/WaitForServices.h"
+#include "ui/IngameScreen.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UIController.h"
 
@@ -255,8 +256,12 @@ void GameManager::BlockAllPlayerInputs() {
 void GameManager::UnblockAllPlayerInputs() {
   ExtensionMethods::LogColored(engine::Format("Try unblock all player inputs. Counter: {0}", _blockInputsCount - 1),
                                "yellow");
-  if (UIController* ui = UIController::Instance()) ui->SetBlockClick(false);
-  --_blockInputsCount;
+  // With nothing held there is nothing of ours to release: the click blocker may hold
+  // another's request.
+  if (_blockInputsCount > 0) {
+    if (UIController* ui = UIController::Instance()) ui->SetBlockClick(false);
+    --_blockInputsCount;
+  }
   if (_blockInputsCount <= 0) {
     _blockInputsCount = 0;
     ExtensionMethods::LogColored("Unblocked all player inputs", "green");
@@ -271,6 +276,7 @@ void GameManager::ShowBlur() {
   _blurTween = engine::TweenManager::Value(0.f, 1.f, 0.2f, [blur](float value) {
                  if (blur) blur->Amount = value;
                }).SetLink(gameObject());
+  ShowTopAndBottomPanels(false);
 }
 
 void GameManager::HideBlur() {
@@ -284,6 +290,12 @@ void GameManager::HideBlur() {
                      if (blur) blur->SetEnabled(false);
                    })
                    .SetLink(gameObject());
+  ShowTopAndBottomPanels(true);
+}
+
+void GameManager::ShowTopAndBottomPanels(bool show) {
+  UIController* ui = UIController::Instance();
+  if (UI::IngameScreen* screen = ui ? ui->InGameScreen() : nullptr) screen->ShowTopAndBottomPanels(show);
 }
 
 void GameManager::EnableBlur(bool /*enabled*/, float amount) {

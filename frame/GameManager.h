@@ -14,7 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
+#include "frame/ApparitionValues.h"
 #include "frame/BlurEffect.h"
+#include "frame/AnalyticsParameters.h"
 #include "frame/ComboItemData.h"
 #include "frame/DateTime.h"
 #include "frame/FirstGameValues.h"
@@ -168,6 +170,39 @@ class GameManager : public engine::Component {
   const std::vector<PowerUpData>& PowerUps() const { return _powerUps; }
   void SetPowerUps(std::vector<PowerUpData> powerUps) { _powerUps = std::move(powerUps); }
 
+  // ---- the level's road: entry, exit, progress and its analytics ----
+  // Builds the board of the saved level at the origin and parks it off-screen to the right;
+  // with nextLevel, after sliding the current board out to the left.
+  void LoadLevel(bool nextLevel);
+  void LoadLevel(const char*) = delete;  // a file path goes to LoadLevel(std::string)
+  // The level starts: its start event (not after a level command) and the board slides in.
+  void PlayLevel();
+  // Retry: the level ends as a failure and is built again.
+  void ReloadLevel();
+  // The level is won: its end event, then the next level becomes current. Not saved here.
+  void OnLevelCompleted();
+  void OnLevelFailed();
+  void SetLevelOutOfScreen();
+  void LevelEnterScreen(float duration, float delay);
+  void OnLevelEnterOnScreen();
+  // The board came to rest: at most one introduction or tutorial, then the pre-level power-ups.
+  void OnAfterLevelScreen();
+  void TrackLevelStart();
+  void TrackEndGame(bool success);
+  void AddLevelContext(AnalyticsParameters& parameters) const;
+  bool RefreshGamePlayTuto(int moveIndex);
+  const ::TutoGameplay* TutoGameplay() const { return _tutoGameplay ? &*_tutoGameplay : nullptr; }
+  ::ApparitionValues* ApparitionValues() const { return _apparitionValues.get(); }
+  void SetApparitionValues(std::shared_ptr<::ApparitionValues> values) { _apparitionValues = std::move(values); }
+  // The pre-level power-ups chosen in the pre-level popup, placed when the level starts.
+  void AddPregamePUs(const std::vector<TileItem>& powerUps, const std::string& names, const std::string& modes,
+                     int count);
+  void PlacePregamePUs();
+  // Places what it can and removes the placed entries from the list.
+  void PlacePregamePUsOnRandomCellsIfPossible(std::vector<TileItem>& powerUps);
+  std::vector<TileItem> PregamePUs() const { return _pregamePUs.value_or(std::vector<TileItem>{}); }
+  bool LeftoversPregamePUsNotPlaced() const { return _leftoversPregamePUs && !_leftoversPregamePUs->empty(); }
+
   // ---- level list and level loading ----
   // Builds the second loop: the list without its "tuto" levels.
   void SortLevels();
@@ -246,6 +281,10 @@ class GameManager : public engine::Component {
   engine::Routine ConditionRoutine(std::function<bool()> condition, std::function<void()> callback);
   // A yes to the rating popup: the review flow, or the store page when it is switched off.
   void StartReview();
+  // The in-level screen's top and boost bars, hidden while a blur is shown.
+  void ShowTopAndBottomPanels(bool show);
+  // The saved index moved by `delta`, kept within 1 and the largest index.
+  int LevelIndexPlus(int delta) const;
 
   static inline engine::Ref<GameManager> _instance;
   static inline bool _editorMode = false;
@@ -270,6 +309,14 @@ class GameManager : public engine::Component {
   std::vector<LevelOccurence> _secondLooplevels;
   std::string _currentLevelFile;
   std::string _currentLevelHash;
+  std::shared_ptr<::ApparitionValues> _apparitionValues = std::make_shared<::ApparitionValues>();
+  std::optional<::TutoGameplay> _tutoGameplay;
+  // None while nothing is queued; an empty choice still queues an empty list.
+  std::optional<std::vector<TileItem>> _pregamePUs;
+  std::optional<std::vector<TileItem>> _leftoversPregamePUs;
+  std::string _pregamePUsNames;
+  std::string _pregamePUsModes;
+  int _quantityPreGamePUsCount = 0;
   // The level last handed to the board, with the board's arguments.
   std::shared_ptr<Grid::Level> _boardLevel;
   int _boardMoves = 0;

@@ -26,11 +26,11 @@ void GameManager::RegisterCommands() {
   });
   Console::Register("NextLevel", this, [this]() {
     _editorChangeLevel = true;
-    if (_save) SetLevelIndex(_save->LevelIndex + 1);
+    if (_save) SetLevelIndex(LevelIndexPlus(1));
   });
   Console::Register("PrevLevel", this, [this]() {
     _editorChangeLevel = true;
-    if (_save) SetLevelIndex(_save->LevelIndex - 1);
+    if (_save) SetLevelIndex(LevelIndexPlus(-1));
   });
   Console::Register("CompleteLevel", this, [this]() { EndBoardLevel(true); });
   Console::Register("FailLevel", this, [this]() { EndBoardLevel(false); });

@@ -11,6 +11,9 @@
 #include "board/LevelView.h"
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
+#include "ui/MainMenuScreen.h"
+#include "ui/QuestRoadHUD.h"
+#include "ui/UIController.h"
 
 using Quests::Quest;
 
@@ -100,8 +103,8 @@ void QuestManager::ClaimQuestReward() {
 void QuestManager::NextQuest() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->Save()) return;
-  // The reward screen and the boost-unlocked popup belong to the menu, which is not built yet;
-  // its close callback refreshes the quest bar, done here once the chain has moved on.
+  // The reward screen and the boost-unlocked popup come with the quest reward screens; the
+  // reward screen's close refreshes the quest bar, done here once the chain has moved on.
   game->Save()->CurrentQuestIndex += 1;
   _cachedCurrentQuest.reset();
   ResetQuests();
@@ -110,8 +113,27 @@ void QuestManager::NextQuest() {
 }
 
 void QuestManager::InitHUD() {
-  // The menu's quest bar fills itself from CurrentQuest and the saved count; nothing to drive
-  // until the main menu exists.
+  const Quest* quest = CurrentQuest();
+  GameManager* game = GameManager::Instance();
+  UIController* ui = UIController::Instance();
+  UI::MainMenuScreen* menu = ui ? ui->MainMenuScreen() : nullptr;
+  UI::QuestRoadHUD* hud = menu ? menu->QuestRoadHUD.Get() : nullptr;
+  if (!quest || !game || !game->Save() || !hud) return;
+  const int rewards = static_cast<int>(quest->Rewards.size());
+  const Quests::Reward* single = rewards == 1 ? &quest->Rewards.front() : nullptr;
+  const int rewardCount = single ? single->Amount : -1;
+  UI::QuestRewardDisplayData preview(quest->GetRewardPicto(), -1, -1, single == nullptr, false);
+  if (single) {
+    const bool coins = single->Item == Quests::RewardItem::SoftCurrency;
+    preview.isCurrency = coins;
+    if (rewardCount > 0) {
+      preview.amount = single->Type == Quests::RewardType::Quantity ? single->Amount : 0;
+      preview.minutes = single->Type == Quests::RewardType::Time ? single->Amount : 0;
+    }
+  }
+  hud->gameObject()->SetActive(true);
+  hud->Init(game->Save()->CurrentQuestObjectiveCount, quest->Objective.Amount, rewardCount,
+            quest->GetObjectivePicto(), preview, -1);
 }
 
 TimeSpan QuestManager::GetRemainingTime() {
@@ -168,5 +190,6 @@ engine::Routine QuestManager::SimulateReportRoutine(int amount, int coinAmount) 
     currency->SetCurrentCurrencyWon(coinAmount);
   }
   _report = amount;
-  // The main menu replays its report sequence from here once it exists.
+  UIController* ui = UIController::Instance();
+  if (UI::MainMenuScreen* menu = ui ? ui->MainMenuScreen() : nullptr) menu->Load();
 }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SpriteLibrary.h"
 #include "engine/tween/Curve.h"
 #include "frame/AdsEventListener.h"
 #include "frame/AdsManager.h"
@@ -64,7 +65,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   auto* quests = Make<QuestManager>("QuestManager");
   LoadQuestTables(*quests);
   auto* currency = Make<CurrencyManager>("CurrencyManager");
-  currency->softCurrency = Currency::SoftCurrency(nullptr, "coin");
+  currency->softCurrency = Currency::SoftCurrency(engine::SpriteLibrary::Get("pieces/Coin"), "coin");
   auto* boosts = Make<BoostController>("BoostController");
   auto* board = Make<Grid::LevelView>("Board");
   // The rig turns about y, then x, then shifts by its offset; the camera looks at the board

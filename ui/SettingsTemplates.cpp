@@ -23,17 +23,6 @@ const Color SWITCH_ON = Color::FromHex("#4fc35e");
 const Color SWITCH_OFF = Color::FromHex("#9aa0b4");
 constexpr float ROW_HEIGHT = 150.f;
 
-engine::Button* AddButton(engine::RectTransform* rt, const std::string& sprite, const std::string& caption,
-                          float size) {
-  engine::Image* image = AddImage(rt, sprite);
-  auto* button = rt->gameObject()->AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  if (!caption.empty()) {
-    AddLabel(Anchored("Label", rt, {0.f, 0.f}, {1.f, 1.f}, {10.f, 14.f}, {-10.f, -6.f}), caption, size);
-  }
-  return button;
-}
-
 // One row: the setting's name on the left, its switch on the right.
 engine::Toggle* AddSwitchRow(engine::Transform* parent, const std::string& name, const std::string& caption,
                              float y) {

@@ -1,10 +1,12 @@
 #pragma once
 // The small steps every code-built template repeats: rectangles placed on
-// their parent, images and labels on them.
+// their parent, images, labels, buttons and bursts on them.
 
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/canvas/Button.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
@@ -69,6 +71,45 @@ inline engine::TextLabel* AddLabel(engine::RectTransform* rt, const std::string&
   label->color = color;
   label->alignment = alignment;
   label->raycastTarget = false;
+  return label;
+}
+
+// A sprite button with a centred caption; returns the button, the caption through `label`.
+inline engine::Button* AddButton(engine::RectTransform* rt, const std::string& sprite, const std::string& caption,
+                                 float size, engine::TextLabel** label = nullptr) {
+  engine::Image* image = AddImage(rt, sprite);
+  auto* button = rt->gameObject()->AddComponent<engine::Button>();
+  button->targetGraphic = image;
+  // A picture button has no caption.
+  if (caption.empty() && !label) return button;
+  engine::TextLabel* text =
+      AddLabel(Anchored("Label", rt, {0.f, 0.f}, {1.f, 1.f}, {10.f, 14.f}, {-10.f, -6.f}), caption, size);
+  if (label) *label = text;
+  return button;
+}
+
+// A one-shot burst that waits to be played.
+inline engine::ParticleSystem* AddBurst(const std::string& name, engine::Transform* parent, engine::Color color,
+                                        int count) {
+  engine::RectTransform* rt = Placed(name, parent, {0.5f, 0.5f}, {}, {10.f, 10.f});
+  auto* fx = rt->gameObject()->AddComponent<engine::ParticleSystem>();
+  fx->main.playOnAwake = false;
+  fx->main.loop = false;
+  fx->main.duration = 0.5f;
+  fx->main.startLifetime = {0.3f, 0.6f};
+  fx->main.startSpeed = {250.f, 450.f};
+  fx->main.startSize = {12.f, 24.f};
+  fx->main.startColor = color;
+  fx->emission.rateOverTime = 0.f;
+  fx->emission.bursts = {engine::ParticleBurst{0.f, count, 1, 0.01f, 1.f}};
+  fx->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  fx->shape.radius = 20.f;
+  return fx;
+}
+
+// Bold captions use the bold face of the same family.
+inline engine::TextLabel* Bold(engine::TextLabel* label) {
+  label->font = "DejaVuSans-Bold";
   return label;
 }
 

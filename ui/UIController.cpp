@@ -35,6 +35,7 @@
 #include "ui/PopUpSettings.h"
 #include "ui/Screen.h"
 #include "ui/UIBlocker.h"
+#include "ui/UIEffects.h"
 
 namespace UI {
 
@@ -68,6 +69,12 @@ void UIController::Awake() {
   _showHash = false;
 }
 
+void UIController::Start() {
+  // The in-level screen waits inactive until a level is played, but the first level is built
+  // before it is shown: its answers to the board's events are set up now.
+  if (UI::IngameScreen* screen = InGameScreen()) screen->SubscribeToLevelEvents();
+}
+
 void UIController::OnDisable() { engine::Console::UnregisterOwner(this); }
 
 void UIController::OnDestroy() {
@@ -91,6 +98,7 @@ void UIController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_objectiveDisplayParent);
   map.Remap(_levelInfoText);
   map.Remap(_blockClickOnScreen);
+  map.Remap(_uiEffects);
   map.Remap(_popupRoot);
 }
 
@@ -156,10 +164,8 @@ void UIController::PlayLevel() {
   if (now <= _lastTimePlayLevelClicked + PLAY_REQUEST_GUARD) return;
   _lastTimePlayLevelClicked = now;
   if (Grid::LevelView* board = GameLevelView()) board->IsLevelFailed = false;
-  if (GameManager* game = GameManager::Instance()) {
-    // Sets the saved index to at least 1, saves, and builds that level on the board.
-    if (::Save* save = game->Save()) game->SetLevelIndex(std::max(1, save->LevelIndex));
-  }
+  // The level is built, and its pre-level popup scheduled, before the screen is shown.
+  if (GameManager* game = GameManager::Instance()) game->LoadLevel(false);
   ChangeScreen(_ingameScreen.Get());
 }
 

@@ -45,6 +45,7 @@ class MainMenuScreen;
 class PopUpInfo;
 class Screen;
 class UIBlocker;
+class UIEffects;
 
 class UIController : public engine::UIBehaviour {
   ENGINE_COMPONENT(UIController)
@@ -64,6 +65,7 @@ class UIController : public engine::UIBehaviour {
   static UIController* Instance();
 
   void Awake() override;
+  void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
   void OnRectTransformDimensionsChange() override;
@@ -84,6 +86,7 @@ class UIController : public engine::UIBehaviour {
   UI::MainMenuScreen* MainMenuScreen() const;
   engine::Transform* IngameScreenTransform() const;
   UIBlocker* BlockClickOnScreen() const { return _blockClickOnScreen.Get(); }
+  UIEffects* Effects() const { return _uiEffects.Get(); }
   // Screens taller than 16:9 scale the canvases by width, others by height.
   void CheckDevice();
   bool IsIphoneX() const { return _isIphoneX; }
@@ -203,6 +206,7 @@ class UIController : public engine::UIBehaviour {
   engine::Ref<engine::GameObject> _objectiveBGLeft;
   engine::Ref<engine::TextLabel> _levelInfoText;
   engine::Ref<UIBlocker> _blockClickOnScreen;
+  engine::Ref<UIEffects> _uiEffects;
   std::vector<engine::Ref<Objectives::ObjectiveDisplay>> _objectives;
   engine::Ref<engine::GameObject> _currentObjectiveBGRight;
   engine::Ref<engine::GameObject> _currentObjectiveBGLeft;

@@ -1,5 +1,6 @@
 // UIController as scripts see it.
 #include "ui/UIController.h"
+#include "ui/UIEffects.h"
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -22,6 +23,7 @@ ZIBSCRIPT_REGISTER(UIController) {
       .Property("MainMenuScreen", &UIController::MainMenuScreen)
       .Property("IngameScreenTransform", &UIController::IngameScreenTransform)
       .Property("BlockClickOnScreen", &UIController::BlockClickOnScreen)
+      .Property("Effects", &UIController::Effects)
       .Property("IsIphoneX", &UIController::IsIphoneX)
       .Property("IsPopupOpened", &UIController::IsPopupOpened)
       .Property("BlockClick", &UIController::BlockClick, &UIController::SetBlockClick)

@@ -34,6 +34,16 @@
 #include "ui/TutoOverlayTemplates.h"
 #include "ui/UIBlocker.h"
 #include "ui/UIController.h"
+#include "ui/UIEffects.h"
+#include "ui/BoostPanel.h"
+#include "ui/Celebration.h"
+#include "ui/DynamicSafeAreaContainer.h"
+#include "ui/LevelCompletePanel.h"
+#include "ui/LevelFailedPanel.h"
+#include "ui/PopUpLevelObjective.h"
+#include "ui/RuzizAdodedIvoriva.h"
+#include "ui/UITutoSetter.h"
+#include "ui/WellDonePanel.h"
 
 namespace UI {
 
@@ -45,36 +55,6 @@ using namespace TemplateParts;
 
 const Color TEXT_DARK = Color::FromHex("#5a3d1e");
 const Color MENU_BACKGROUND = Color::FromHex("#5fb8e6");
-
-// A sprite button with a centred caption; returns the button, the caption through `label`.
-engine::Button* AddButton(engine::RectTransform* rt, const std::string& sprite, const std::string& caption, float size,
-                          engine::TextLabel** label = nullptr) {
-  engine::Image* image = AddImage(rt, sprite);
-  auto* button = rt->gameObject()->AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  engine::TextLabel* text = AddLabel(Anchored("Label", rt, {0.f, 0.f}, {1.f, 1.f}, {10.f, 14.f}, {-10.f, -6.f}),
-                                     caption, size);
-  if (label) *label = text;
-  return button;
-}
-
-// A one-shot burst that waits to be played.
-engine::ParticleSystem* AddBurst(const std::string& name, engine::Transform* parent, Color color, int count) {
-  engine::RectTransform* rt = Placed(name, parent, {0.5f, 0.5f}, {}, {10.f, 10.f});
-  auto* fx = rt->gameObject()->AddComponent<engine::ParticleSystem>();
-  fx->main.playOnAwake = false;
-  fx->main.loop = false;
-  fx->main.duration = 0.5f;
-  fx->main.startLifetime = {0.3f, 0.6f};
-  fx->main.startSpeed = {250.f, 450.f};
-  fx->main.startSize = {12.f, 24.f};
-  fx->main.startColor = color;
-  fx->emission.rateOverTime = 0.f;
-  fx->emission.bursts = {engine::ParticleBurst{0.f, count, 1, 0.01f, 1.f}};
-  fx->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-  fx->shape.radius = 20.f;
-  return fx;
-}
 
 engine::CanvasScaler* AddCanvas(engine::GameObject* go, int sortingOrder) {
   auto* canvas = go->AddComponent<engine::Canvas>();
@@ -105,8 +85,15 @@ UIController* UITemplates::BuildUserInterface() {
   ui->_canvasScalers = {screensScaler, popupScaler, blockerScaler};
   ui->_popupRoot = popupScaler;
 
-  ui->_mainMenuScreen = BuildMainMenuScreen(screensObject->transform(), ui);
-  ui->_ingameScreen = BuildIngameScreen(screensObject->transform(), ui);
+  engine::GameObject* holder = engine::GameObject::Create("UITemplates");
+  holder->SetActive(false);
+  ui->_objectiveDisplay = BuildObjectiveDisplay(holder->transform());
+  ui->_objectiveBGLeft = BuildObjectiveEnd(holder->transform(), false);
+  ui->_objectiveBGRight = BuildObjectiveEnd(holder->transform(), true);
+
+  ui->_mainMenuScreen = BuildMainMenuScreen(screensObject->transform(), holder->transform(), ui);
+  auto* ingame = BuildIngameScreen(screensObject->transform(), holder->transform(), ui);
+  ui->_ingameScreen = ingame;
 
   engine::RectTransform* info = Placed("LevelInfo", screensObject->transform(), {0.5f, 0.f}, {0.f, 8.f},
                                        {REFERENCE_WIDTH - 40.f, 44.f}, {0.5f, 0.f});
@@ -114,40 +101,31 @@ UIController* UITemplates::BuildUserInterface() {
 
   ui->_blockClickOnScreen = BuildClickBlocker(blockerObject->transform());
 
-  engine::GameObject* holder = engine::GameObject::Create("UITemplates");
-  holder->SetActive(false);
-  ui->_popups = {BuildPopUpInfo(holder->transform()), SettingsTemplates::BuildPopUpSettings(holder->transform())};
-  ui->_objectiveDisplay = BuildObjectiveDisplay(holder->transform());
-  ui->_objectiveBGLeft = BuildObjectiveEnd(holder->transform(), false);
-  ui->_objectiveBGRight = BuildObjectiveEnd(holder->transform(), true);
+  ui->_popups = {BuildPopUpInfo(holder->transform()),
+                 BuildPopUpLevelObjective(holder->transform(), ui->_objectiveDisplay.Get()),
+                 SettingsTemplates::BuildPopUpSettings(holder->transform())};
+  ui->_uiEffects = BuildUIEffects(screensObject->transform(), holder->transform());
   FlyToUITemplates::Build(ui, popupObject->transform(), holder->transform());
-  TutoOverlayTemplates::Build(ui->_ingameScreen->transform(), holder->transform());
+  TutoOverlayTemplates::Build(ingame->transform(), holder->transform());
+  if (RuzizAdodedIvoriva* overlay = RuzizAdodedIvoriva::Instance()) {
+    ingame->_gpeTutoSetter = overlay->GPETutoSetter();
+    ingame->_boostTutoSetter = overlay->BoostTutoSetter();
+  }
 
   screensObject->SetActive(true);
   return ui;
 }
 
-MainMenuScreen* UITemplates::BuildMainMenuScreen(engine::Transform* parent, UIController* ui) {
-  engine::RectTransform* root = Stretched("MainMenuScreen", parent);
-  root->gameObject()->SetActive(false);
-  auto* screen = root->gameObject()->AddComponent<MainMenuScreen>();
-  AddImage(Stretched("Background", root), "", MENU_BACKGROUND);
-  AddLabel(Placed("Title", root, {0.5f, 1.f}, {0.f, -260.f}, {1000.f, 200.f}, {0.5f, 1.f}), "Tollamer", 140.f);
-  engine::Button* play = AddButton(Placed("PlayButton", root, {0.5f, 0.f}, {0.f, 420.f}, {560.f, 190.f}, {0.5f, 0.f}),
-                                   "ui/Button", "PLAY", 80.f);
-  engine::Ref<UIController> controller(ui);
-  play->onClick.Subscribe([controller] {
-    if (UIController* c = controller.Get()) c->PlayLevel();
-  });
-  return screen;
-}
-
-IngameScreen* UITemplates::BuildIngameScreen(engine::Transform* parent, UIController* ui) {
+IngameScreen* UITemplates::BuildIngameScreen(engine::Transform* parent, engine::Transform* holder, UIController* ui) {
   engine::RectTransform* root = Stretched("IngameScreen", parent);
   root->gameObject()->SetActive(false);
   auto* screen = root->gameObject()->AddComponent<IngameScreen>();
 
-  engine::RectTransform* header = Anchored("Header", root, {0.f, 1.f}, {1.f, 1.f}, {0.f, -300.f}, {0.f, 0.f});
+  // The bars stay inside the safe area, whose bottom margin keeps room for the ad banner.
+  engine::RectTransform* safe = Stretched("SafeArea", root);
+  screen->_safeArea = safe->gameObject()->AddComponent<DynamicSafeAreaContainer>();
+
+  engine::RectTransform* header = Anchored("Header", safe, {0.f, 1.f}, {1.f, 1.f}, {0.f, -300.f}, {0.f, 0.f});
   ui->_headerRect = header;
   engine::RectTransform* topObject = Stretched("LevelTopPanel", header);
   auto* top = topObject->gameObject()->AddComponent<LevelTopPanel>();
@@ -187,11 +165,23 @@ IngameScreen* UITemplates::BuildIngameScreen(engine::Transform* parent, UIContro
   top->_pieceText = AddLabel(Placed("CoinCount", coins, {0.5f, 0.5f}, {90.f, -20.f}, {200.f, 110.f}), "0", 80.f);
   top->_fxCoin = AddBurst("CoinFX", coin, Color::FromHex("#ffd84a"), 8);
 
-  engine::RectTransform* settings = Placed("SettingsButton", body, {1.f, 1.f}, {-16.f, -16.f}, {90.f, 90.f}, {1.f, 1.f});
-  top->settingsButton = AddButton(settings, "ui/ButtonGrey", "II", 40.f);
+  engine::RectTransform* settings = Placed("SettingsButton", body, {1.f, 1.f}, {-16.f, -16.f}, {96.f, 96.f}, {1.f, 1.f});
+  top->settingsButton = AddButton(settings, "ui/Settings", "", 10.f);
+  screen->settingsButton = top->settingsButton;
+  engine::Ref<UIController> controller(ui);
+  top->settingsButton->onClick.Subscribe([controller] {
+    if (UIController* c = controller.Get()) c->OpenSettings(false);
+  });
   top->_pathPUBar = BuildPathPUBar(body);
 
-  ui->_footerRect = Anchored("Footer", root, {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 240.f});
+  engine::RectTransform* footer = Anchored("Footer", safe, {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 240.f});
+  ui->_footerRect = footer;
+  screen->BoostPanel = BuildBoostPanel(footer);
+
+  screen->celebration = BuildCelebration(root);
+  screen->WellDoneRoot = BuildWellDonePanel(root);
+  screen->levelCompletePanel = BuildLevelCompletePanel(root);
+  screen->levelFailedPanel = BuildLevelFailedPanel(root, holder);
   return screen;
 }
 
@@ -247,6 +237,13 @@ PathPUBar* UITemplates::BuildPathPUBar(engine::Transform* parent) {
   return bar;
 }
 
+UIEffects* UITemplates::BuildUIEffects(engine::Transform* parent, engine::Transform* holder) {
+  auto* effects = Stretched("UIEffects", parent)->gameObject()->AddComponent<UIEffects>();
+  effects->Root = effects->transform();
+  effects->PopOutFX = AddBurst("PopOutFX", holder, Color::FromHex("#fff2a8"), 14);
+  return effects;
+}
+
 UIBlocker* UITemplates::BuildClickBlocker(engine::Transform* parent) {
   engine::RectTransform* rt = Stretched("ClickBlocker", parent);
   // Invisible, but it catches the pointer; shown from the start until start-up releases it.
@@ -300,12 +297,12 @@ Objectives::ObjectiveDisplay* UITemplates::BuildObjectiveDisplay(engine::Transfo
   tile->_text = AddLabel(Anchored("Count", root, {0.f, 0.f}, {1.f, 0.f}, {0.f, -6.f}, {-8.f, 56.f}), "0", 46.f,
                          TEXT_DARK, engine::TextAlignment::BottomRight);
   // The marks pop over the count's corner.
-  engine::RectTransform* tick = Placed("Tick", root, {1.f, 0.f}, {-8.f, 8.f}, {56.f, 56.f}, {1.f, 0.f});
-  AddImage(tick, "ui/Button", Color::FromHex("#3fbf4a"), false);
+  engine::RectTransform* tick = Placed("Tick", root, {1.f, 0.f}, {8.f, -8.f}, {64.f, 64.f}, {1.f, 0.f});
+  AddImage(tick, "ui/Tick", Color::white, false);
   tick->gameObject()->SetActive(false);
   tile->_tickImage = tick->gameObject();
-  engine::RectTransform* cross = Placed("Cross", root, {1.f, 0.f}, {-8.f, 8.f}, {56.f, 56.f}, {1.f, 0.f});
-  AddImage(cross, "ui/ButtonGrey", Color::FromHex("#e04040"), false);
+  engine::RectTransform* cross = Placed("Cross", root, {1.f, 0.f}, {8.f, -8.f}, {64.f, 64.f}, {1.f, 0.f});
+  AddImage(cross, "ui/Cross", Color::white, false);
   cross->gameObject()->SetActive(false);
   tile->_crossImage = cross->gameObject();
   return tile;

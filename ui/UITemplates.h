@@ -1,10 +1,14 @@
 #pragma once
 // What an editor would have laid out for the user interface, written as code: the canvases,
-// the two screens, the click blocker, and the templates that the controller copies (message
-// popup, goal tile, goal-row end pieces).
+// the two screens with their panels, the click blocker, and the templates that the controller
+// copies (the popups, goal tile, goal-row end pieces). Spread over UITemplates.cpp,
+// MenuTemplates.cpp, LevelTemplates.cpp and PopUpTemplates.cpp.
+
+#include <string>
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -14,12 +18,21 @@ class ObjectiveDisplay;
 
 namespace UI {
 
+class BoostPanel;
+class Celebration;
 class IngameScreen;
+class LevelCompletePanel;
+class LevelFailedPanel;
 class MainMenuScreen;
+class OptionalPUToggle;
 class PathPUBar;
 class PopUpInfo;
+class PopUpLevelObjective;
+class QuestRoadHUD;
 class UIBlocker;
 class UIController;
+class UIEffects;
+class WellDonePanel;
 
 class UITemplates {
  public:
@@ -35,8 +48,20 @@ class UITemplates {
   static Objectives::ObjectiveDisplay* BuildObjectiveDisplay(engine::Transform* holder);
   static engine::GameObject* BuildObjectiveEnd(engine::Transform* holder, bool right);
 
-  static MainMenuScreen* BuildMainMenuScreen(engine::Transform* parent, UIController* ui);
-  static IngameScreen* BuildIngameScreen(engine::Transform* parent, UIController* ui);
+  static PopUpLevelObjective* BuildPopUpLevelObjective(engine::Transform* holder,
+                                                       Objectives::ObjectiveDisplay* goalTile);
+  static OptionalPUToggle* BuildOptionalPUToggle(engine::Transform* parent, const std::string& name);
+
+  // The screens; `holder` keeps the templates that their pieces copy.
+  static MainMenuScreen* BuildMainMenuScreen(engine::Transform* parent, engine::Transform* holder, UIController* ui);
+  static QuestRoadHUD* BuildQuestRoadHUD(engine::Transform* parent, engine::Transform* holder);
+  static IngameScreen* BuildIngameScreen(engine::Transform* parent, engine::Transform* holder, UIController* ui);
+  static LevelCompletePanel* BuildLevelCompletePanel(engine::Transform* parent);
+  static LevelFailedPanel* BuildLevelFailedPanel(engine::Transform* parent, engine::Transform* holder);
+  static WellDonePanel* BuildWellDonePanel(engine::Transform* parent);
+  static Celebration* BuildCelebration(engine::Transform* parent);
+  static BoostPanel* BuildBoostPanel(engine::RectTransform* footer);
+  static UIEffects* BuildUIEffects(engine::Transform* parent, engine::Transform* holder);
   static UIBlocker* BuildClickBlocker(engine::Transform* parent);
   static PathPUBar* BuildPathPUBar(engine::Transform* parent);
 };

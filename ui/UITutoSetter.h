@@ -14,6 +14,7 @@ namespace UI {
 class UITutoSetter : public engine::Component {
   ENGINE_COMPONENT(UITutoSetter)
   friend class TutoOverlayTemplates;
+  friend class UITemplates;
 
  public:
   engine::RectTransform* TextRT() const { return _textRT.Get(); }

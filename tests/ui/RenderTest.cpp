@@ -50,7 +50,7 @@ class UIRenderTest : public frametest::GameSceneTest {
 
 TEST_F(UIRenderTest, TheMenuTheTopBarAndAMessageAreDrawn) {
   engine::Application::RunFrames(5);
-  ExpectColor(PixelAt(20, 480), 0x5f, 0xb8, 0xe6);  // the menu's background
+  ExpectColor(PixelAt(150, 182), 0x4f, 0xc3, 0x5e);  // the menu's play button, left of its caption
 
   game->LevelView->ObjectiveManager = std::make_shared<Objectives::ObjectiveManager>(
       std::vector<std::shared_ptr<Objectives::ObjectiveBase>>{std::make_shared<Objectives::ItemObjective>(20, TileItem::Blue),
@@ -58,11 +58,11 @@ TEST_F(UIRenderTest, TheMenuTheTopBarAndAMessageAreDrawn) {
   ui->RefreshObjectives();
   ui->ChangeScreen(ui->InGameScreen());
   ui->InGameScreen()->levelTopPanel->Show();
-  engine::Application::RunFrames(30);
-  // The top bar's body right of the goal row; the menu is gone.
+  engine::Application::RunFrames(45);
+  // The top bar's body right of the goal row; the menu has faded out.
   ExpectColor(PixelAt(480, 960 - 120), 0x4a, 0x2f, 0x7a);
-  SDL_Color middle = PixelAt(20, 480);
-  EXPECT_FALSE(std::abs(middle.r - 0x5f) < 6 && std::abs(middle.b - 0xe6) < 6);
+  SDL_Color play = PixelAt(150, 182);
+  EXPECT_FALSE(std::abs(play.r - 0x4f) < 6 && std::abs(play.g - 0xc3) < 6);
 
   ui->ShowMessage("Out of moves", "Buy 5 more moves?", "Yes", "No", nullptr);
   engine::Application::RunFrames(30);

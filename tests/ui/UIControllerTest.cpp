@@ -267,13 +267,14 @@ TEST_F(UIGameSceneTest, PlayLoadsTheLevelBeforeShowingTheInLevelScreenAndLeaving
   EXPECT_FALSE(ingameShownAtLoad);
   EXPECT_FALSE(board->IsLevelFailed);
   EXPECT_TRUE(ui->InGameScreen()->gameObject()->activeSelf());
-  EXPECT_FALSE(ui->MainMenuScreen()->gameObject()->activeSelf());
+  EXPECT_TRUE(ui->MainMenuScreen()->gameObject()->activeSelf());  // fading out
   EXPECT_EQ(game->Save()->LevelIndex, 1);
 
   RunGameSeconds(0.4f);
   ui->PlayLevel();
   EXPECT_EQ(loads, 1);
   RunGameSeconds(0.2f);  // 0.6 s after the accepted one
+  EXPECT_FALSE(ui->MainMenuScreen()->gameObject()->activeSelf());
   ui->PlayLevel();
   EXPECT_EQ(loads, 2);
 

@@ -1,0 +1,21 @@
+// ApparitionValues as scripts see it.
+#include "frame/ApparitionValues.h"
+
+#include "script/interpreter/TypeBuilder.h"
+
+// The three lookups hand their result back through an out parameter, which scripts cannot
+// pass; scripts read the lists and names directly.
+ZIBSCRIPT_REGISTER(ApparitionValues) {
+  ZibScript::TypeBuilder<ApparitionValues>("ApparitionValues")
+      .Field("QuestEnableLevel", &ApparitionValues::QuestEnableLevel)
+      .Field("StartingPowerUpEnableLevel", &ApparitionValues::StartingPowerUpEnableLevel)
+      .Field("BoostEnableLevel", &ApparitionValues::BoostEnableLevel)
+      .Field("HammerLevelName", &ApparitionValues::HammerLevelName)
+      .Field("LaserLevelName", &ApparitionValues::LaserLevelName)
+      .Field("RocketLevelName", &ApparitionValues::RocketLevelName)
+      .Field("ShuffleLevelName", &ApparitionValues::ShuffleLevelName)
+      .Field("_tutoGpeDatas", &ApparitionValues::_tutoGpeDatas)
+      .Field("_tutoGameplayDatas", &ApparitionValues::_tutoGameplayDatas)
+      .Method("GetBoostApparitionLevel", &ApparitionValues::GetBoostApparitionLevel)
+      .Constructor<>();
+}

@@ -1,0 +1,1 @@
+#include "frame/BoostName.h"
