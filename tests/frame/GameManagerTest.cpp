@@ -167,9 +167,13 @@ TEST_F(GameSceneTest, InputBlocksNestAndNeverGoBelowZero) {
   EXPECT_TRUE(log.Contains("<color=green>Unblocked all player inputs</color>"));
   EXPECT_FALSE(ui->BlockClick());
 
+  // With nothing held, a release leaves another's click-blocker request alone.
+  ui->SetBlockClick(true);
   game->UnblockAllPlayerInputs();
   EXPECT_FALSE(game->BlockInputs());
+  EXPECT_EQ(ui->BlockClickRequests(), 1);
   EXPECT_EQ(log.Count("Unblocked all player inputs"), 2);
+  ui->SetBlockClick(false);
   game->BlockAllPlayerInputs();
   EXPECT_TRUE(game->BlockInputs());  // the extra release did not bank a credit
 }
