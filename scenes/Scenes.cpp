@@ -64,6 +64,7 @@ void BuildGame(engine::Scene& /*scene*/) {
 
   auto* quests = Make<QuestManager>("QuestManager");
   LoadQuestTables(*quests);
+  quests->ChestIcon = engine::SpriteLibrary::Get("ui/Chest");
   auto* currency = Make<CurrencyManager>("CurrencyManager");
   currency->softCurrency = Currency::SoftCurrency(engine::SpriteLibrary::Get("pieces/Coin"), "coin");
   auto* boosts = Make<BoostController>("BoostController");

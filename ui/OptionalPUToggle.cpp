@@ -52,6 +52,7 @@ void OptionalPUToggle::Init(engine::Sprite* sprite, int count) {
 void OptionalPUToggle::InitInfinite(engine::Sprite* sprite, int count, const DateTime& end) {
   _infinite = true;
   _infiniteTime = end;
+  _count = count;
   ShowCount(sprite, count);
   if (engine::Image* tick = _tickImage.Get()) tick->sprite = _inifiniteSprite;
   SetShown(_infiniteRoot, true);
@@ -94,7 +95,9 @@ void OptionalPUToggle::Update() {
   const DateTime now = DateTime::UtcNow();
   if (engine::TextLabel* timer = _infiniteTimer.Get()) timer->text = ExtensionMethods::GetRemainingTimeString(_infiniteTime - now);
   if (_infiniteTime < now) {
+    // From now on a normal choice: it takes taps only with something in stock.
     _infinite = false;
+    _canClick = _count > 0;
     SetShown(_infiniteRoot, false);
     Refresh();
   }

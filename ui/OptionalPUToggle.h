@@ -61,6 +61,8 @@ class OptionalPUToggle : public engine::Component {
   bool _infinite = false;
   DateTime _infiniteTime = DateTime::MinValue();
   std::pair<bool, std::string> _blocking{false, std::string()};
+  // The stock shown by an unlimited choice, for when its period ends.
+  int _count = 0;
 
   void ShowCount(engine::Sprite* sprite, int count);
 };
