@@ -99,8 +99,8 @@ void PopUpSettings::LeaveLevel() {
     Grid::LevelView* board = GameLevelView();
     if (board && !board->IsLevelWin()) {
       GameManager* game = GameManager::Instance();
+      if (game) game->TrackEndGame(false);
       if (::QuestManager* quests = game ? game->QuestManager.Get() : nullptr) quests->DiscardReport();
-      engine::Log::Warning("The level-end report of a level left from the settings is not built yet");
       board->ExitLevel();
     }
     if (PopUpSettings* popup = self.Get()) popup->Close();

@@ -186,9 +186,9 @@ TEST_F(LevelFlowTest, OneIntroductionAtRestAndTheTutorialOnlyInTheSecondLoop) {
   EXPECT_EQ(game->TutoGameplay(), nullptr);
   EXPECT_FALSE(game->RefreshGamePlayTuto(0));
 
-  // The second loop plays Level_3 again at index 7: no introduction, the tutorial is kept.
+  // The second loop starts again from Level_3: no introduction, the tutorial is kept.
   game->SetInTuto(false);
-  PlayAt(7);
+  PlayAt(static_cast<int>(game->Levels.size()) + 1);
   ASSERT_EQ(game->CurrentLevelFile(), "Level_3");
   EXPECT_FALSE(game->InTuto());
   ASSERT_NE(game->TutoGameplay(), nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "../frame/GameSceneFixture.h"
@@ -13,6 +15,7 @@
 #include "frame/QuestManager.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
 #include "ui/PopUpInfo.h"
+#include "ui/PopUpLevelObjective.h"
 #include "ui/PopUpSettings.h"
 #include "ui/UIController.h"
 
@@ -49,7 +52,12 @@ class SettingsPopUpTest : public frametest::GameSceneTest {
   void PlayALevel(int index) {
     game->Save()->LevelIndex = index;
     game->SetLevelIndex(index);
-    engine::Application::RunFrames(2);
+    // The level starts from its pre-level popup, which opens a moment after the load.
+    engine::Application::RunFrames(20);
+    UI::PopUpLevelObjective* preLevel = nullptr;
+    ASSERT_TRUE(UIController::TryGetOpenedPopUp(preLevel));
+    preLevel->OnPlayButtonClicked();
+    engine::Application::RunFrames(40);
     ASSERT_TRUE(game->LevelView->Level());
   }
 
@@ -139,10 +147,18 @@ TEST_F(SettingsPopUpTest, LeavingAsksFirstAndAYesDropsTheAttemptsQuestPieces) {
   EXPECT_EQ(PopUpSettings::Current(), popup) << "a no keeps the settings open";
   EXPECT_TRUE(game->LevelView->Level());
 
+  const int attempts = game->Save()->Attempts;
   popup->LeaveLevel();
   Message()->CloseWithResult(true);
   EXPECT_EQ(quests->ReportCount(), 0);
   EXPECT_FALSE(game->LevelView->Level()) << "the level was left";
+  // The attempt ends as a failure without counting one more.
+  ASSERT_FALSE(analytics->events.empty());
+  const auto end = std::find_if(analytics->events.rbegin(), analytics->events.rend(),
+                                [](const auto& e) { return e.name == "level_end"; });
+  ASSERT_NE(end, analytics->events.rend());
+  EXPECT_EQ(std::get<int64_t>(end->Find("success")->value), 0);
+  EXPECT_EQ(game->Save()->Attempts, attempts);
   EXPECT_EQ(PopUpSettings::Current(), nullptr);
   engine::Application::RunFrames(30);
   EXPECT_FALSE(handle);
