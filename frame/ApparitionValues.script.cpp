@@ -3,8 +3,6 @@
 
 #include "script/interpreter/TypeBuilder.h"
 
-// The three lookups hand their result back through an out parameter, which scripts cannot
-// pass; scripts read the lists and names directly.
 ZIBSCRIPT_REGISTER(ApparitionValues) {
   ZibScript::TypeBuilder<ApparitionValues>("ApparitionValues")
       .Field("QuestEnableLevel", &ApparitionValues::QuestEnableLevel)
@@ -17,5 +15,7 @@ ZIBSCRIPT_REGISTER(ApparitionValues) {
       .Field("_tutoGpeDatas", &ApparitionValues::_tutoGpeDatas)
       .Field("_tutoGameplayDatas", &ApparitionValues::_tutoGameplayDatas)
       .Method("GetBoostApparitionLevel", &ApparitionValues::GetBoostApparitionLevel)
+      .Unreachable({"IsBoostApparitionLevel", "IsGPETutoApparitionLevel", "IsGameplayTutoApparitionLevel"},
+                   "their result comes back through an out parameter; scripts read the names and lists")
       .Constructor<>();
 }

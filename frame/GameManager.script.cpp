@@ -96,6 +96,7 @@ ZIBSCRIPT_REGISTER(GameManager) {
       .Method("RefreshGamePlayTuto", &GameManager::RefreshGamePlayTuto)
       .Property("TutoGameplay", &GameManager::TutoGameplay)
       .Property("ApparitionValues", &GameManager::ApparitionValues)
+      .Unreachable({"SetApparitionValues"}, "the scene hands the asset over; scripts change its fields")
       .Method("AddPregamePUs", &GameManager::AddPregamePUs)
       .Method("PlacePregamePUs", &GameManager::PlacePregamePUs)
       .Method("PlacePregamePUsOnRandomCellsIfPossible", &GameManager::PlacePregamePUsOnRandomCellsIfPossible)

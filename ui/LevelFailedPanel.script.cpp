@@ -24,6 +24,7 @@ ZIBSCRIPT_REGISTER(LevelFailedPanel) {
       .Field("AddMoveText", &UI::LevelFailedPanel::AddMoveText)
       .Field("CoinPanel", &UI::LevelFailedPanel::CoinPanel)
       .Field("_powerUpContainer", &UI::LevelFailedPanel::_powerUpContainer)
+      .Field("_powerUpIconTemplate", &UI::LevelFailedPanel::_powerUpIconTemplate)
       .Method("Continue", &UI::LevelFailedPanel::Continue)
       .Method("ReloadLevel", &UI::LevelFailedPanel::ReloadLevel);
 }

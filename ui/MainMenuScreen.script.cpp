@@ -18,7 +18,6 @@
 #include "ui/UIEffects.h"
 #include "ui/UITool.h"
 
-// ReportProcess is the routine that ShowReport starts; scripts start the report through it.
 ZIBSCRIPT_REGISTER(MainMenuScreen) {
   using UI::MainMenuScreen;
   ZibScript::TypeBuilder<MainMenuScreen>("UI.MainMenuScreen")
@@ -56,5 +55,6 @@ ZIBSCRIPT_REGISTER(MainMenuScreen) {
       .Method("GetLastCurrencyBeforeCurrencyWon", &MainMenuScreen::GetLastCurrencyBeforeCurrencyWon)
       .Method("DisplayLastCurrencyBeforeCurrencyWon", &MainMenuScreen::DisplayLastCurrencyBeforeCurrencyWon)
       .Method("OnMouseDown", &MainMenuScreen::OnMouseDown)
-      .Method("CoinChunks", &MainMenuScreen::CoinChunks);
+      .Method("CoinChunks", &MainMenuScreen::CoinChunks)
+      .Unreachable({"ReportProcess"}, "a routine; scripts start the report with ShowReport");
 }
