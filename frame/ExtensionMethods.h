@@ -3,6 +3,8 @@
 // random picks and shuffles, time and number texts, coloured log lines and safe tween stops.
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,19 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
+#include "engine/Component.h"
 #include "frame/DateTime.h"
 
 namespace engine {
+class Component;
 class GameObject;
+class Graphic;
+class Material;
 class RectTransform;
+class Renderer;
+class RenderTexture;
 class Transform;
+struct Bounds;
 }  // namespace engine
 
 class ExtensionMethods {
@@ -24,6 +33,7 @@ class ExtensionMethods {
   using TileItem = Grid::Level::Cell::TileItem;
 
   enum class Axis { X = 0, Y = 1, Z = 2 };
+  enum class EncodeType { PNG = 0, JPG = 1, EXR = 2, TGA = 3 };
 
   struct RotationAngleData {
     float Angle = 0;  // radians
@@ -83,6 +93,20 @@ class ExtensionMethods {
     for (size_t i = 0; i < list.size(); ++i) engine::Log::Info(engine::Format("[{0}]: {1}", i, list[i]));
   }
 
+  // For each element that is a component, its component of type U (null when it has none);
+  // other elements give null.
+  template <class U, class T>
+  static std::vector<U*> ToComponentList(const std::vector<T*>& sequence) {
+    std::vector<U*> out;
+    out.reserve(sequence.size());
+    for (T* item : sequence) {
+      auto* component = dynamic_cast<engine::Component*>(item);
+      // GetComponent is defined with GameObject, which callers include.
+      out.push_back(component ? component->template GetComponent<U>() : nullptr);
+    }
+    return out;
+  }
+
   // The objects or transforms of a list of components, in order.
   template <class T>
   static std::vector<engine::GameObject*> ToSceneObjectList(const std::vector<T*>& list) {
@@ -101,6 +125,10 @@ class ExtensionMethods {
 
   // Files directly in the folder; with `exclude`, only those whose extension does not contain it.
   static int DirCount(const std::string& directory, const std::string& exclude = "");
+  // The render texture's picture, without alpha, written to path + ".png", ".jpg", ".exr" or
+  // ".tga". An encoding outside the four throws std::out_of_range naming "encodeType".
+  static void SaveToFile(engine::RenderTexture* renderTexture, const std::string& path, EncodeType encodeType);
+  static void CopyToClipboard(const std::string& text);
 
   // ---- texts ----
   // The largest non-zero unit only: "2D", "5h", "3m", seconds rounded up to a multiple of 5.
@@ -150,6 +178,17 @@ class ExtensionMethods {
   static float RemoveJitters(float before, float after, float maxSpeed);
   static float RemoveJittersAngles(float before, float after, float maxAngularSpeed);
   static engine::Vector2 RemoveJitters(const engine::Vector2& before, const engine::Vector2& after, float threshold);
+  // Turns `before` toward `after` by at most the angular speed (degrees per second) this frame.
+  static engine::Quaternion RemoveJitters(const engine::Quaternion& before, const engine::Quaternion& after,
+                                          float maxAngularSpeed);
+  // A rotation by `angle` radians in the XZ plane.
+  static engine::Matrix4x4 CreateRotMatrixXZPlane(float angle);
+  static engine::Vector3 ExtractPosition(const engine::Matrix4x4& matrix);
+  static engine::Quaternion ExtractRotation(const engine::Matrix4x4& matrix);
+  static engine::Vector3 ExtractScale(const engine::Matrix4x4& matrix);
+  // The extent along one axis of the mesh renderers under the transform; negative infinity
+  // without any.
+  static float GetAxisSize(engine::Transform* transform, Axis axis);
 
   // ---- scene objects (the object first, then each child subtree in child order) ----
   static void SetTagRecursively(engine::GameObject* object, const std::string& tag);
@@ -163,6 +202,12 @@ class ExtensionMethods {
   static void FindTransformsWithTagRecursively(engine::Transform* transform, std::vector<engine::Transform*>& list,
                                                const std::string& tag);
 
+  // ---- materials ----
+  // Each shared material of the renderers under the object (itself included), with its renderers.
+  static std::map<engine::Material*, std::set<engine::Renderer*>> ResolveSharedMaterials(engine::GameObject* object);
+  // Gives those renderers a copy of their shared material each; the copies.
+  static std::vector<engine::Material*> InstantiateSharedMaterials(engine::GameObject* object);
+
   // ---- UI rectangles ----
   // Changes the pivot without moving the rectangle.
   static void SetPivot(engine::RectTransform* rect, const engine::Vector2& pivot);
@@ -170,4 +215,10 @@ class ExtensionMethods {
   static void SetRight(engine::RectTransform* rect, float right);
   static void SetTop(engine::RectTransform* rect, float top);
   static void SetBottom(engine::RectTransform* rect, float bottom);
+  // The anchored position in `to` that puts its centre where `from`'s centre is on screen.
+  static engine::Vector2 SwitchToRectTransform(engine::RectTransform* from, engine::RectTransform* to);
+  // The box around the source's world corners in the target's local space; empty without a source.
+  static engine::Bounds TransformBoundsTo(engine::RectTransform* source, engine::Transform* target);
+  // Replaces the graphic's alpha, keeping its colour.
+  static engine::Graphic* SetAlpha(engine::Graphic* graphic, float alpha);
 };

@@ -1,8 +1,39 @@
 // ExtensionMethods as scripts see it.
 #include "frame/ExtensionMethods.h"
 
+#include <random>
+
+#include "engine/Random.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/draw/Geometry.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/draw/Renderer.h"
+#include "script/interpreter/Registry.h"
+#include "script/interpreter/Type.h"
 #include "script/interpreter/TypeBuilder.h"
+
+namespace {
+
+// One of the enum's members, in the order the registry lists them; none for a type that is
+// not an enum or has no members.
+ZibScript::Value RandomEnumItem(const ZibScript::TypeArgs& types) {
+  if (types.empty() || !types[0] || !types[0]->IsEnum()) return ZibScript::Value();
+  const auto& members = types[0]->EnumMembers();
+  if (members.empty()) return ZibScript::Value();
+  const int index = engine::Random::Range(0, static_cast<int>(members.size()));
+  return ZibScript::Value::Enum(types[0], members[static_cast<std::size_t>(index)].second);
+}
+
+// The type, its base, and so on up to the root.
+std::vector<const ZibScript::Type*> BaseTypesAndSelf(const ZibScript::TypeArgs& types) {
+  std::vector<const ZibScript::Type*> chain;
+  for (const ZibScript::Type* t = types.empty() ? nullptr : types[0]; t; t = t->BaseType()) chain.push_back(t);
+  return chain;
+}
+
+}  // namespace
 
 ZIBSCRIPT_REGISTER(ExtensionMethods) {
   using EM = ExtensionMethods;
@@ -10,6 +41,11 @@ ZIBSCRIPT_REGISTER(ExtensionMethods) {
       .EnumMember("X", EM::Axis::X)
       .EnumMember("Y", EM::Axis::Y)
       .EnumMember("Z", EM::Axis::Z);
+  ZibScript::TypeBuilder<EM::EncodeType>("ExtensionMethods.EncodeType")
+      .EnumMember("PNG", EM::EncodeType::PNG)
+      .EnumMember("JPG", EM::EncodeType::JPG)
+      .EnumMember("EXR", EM::EncodeType::EXR)
+      .EnumMember("TGA", EM::EncodeType::TGA);
   ZibScript::TypeBuilder<EM::RotationAngleData>("ExtensionMethods.RotationAngleData", ZibScript::TypeKind::Struct)
       .Field("Angle", &EM::RotationAngleData::Angle)
       .Field("Side", &EM::RotationAngleData::Side)
@@ -47,11 +83,30 @@ ZIBSCRIPT_REGISTER(ExtensionMethods) {
       .Method("GetTransformsWithTagRecursively", &EM::GetTransformsWithTagRecursively)
       .Method("DirCount", &EM::DirCount, ZibScript::Defaults(std::string()))
       .Method("ToStringWithThousandSeparator", static_cast<std::string (*)(uint32_t)>(&EM::ToStringWithThousandSeparator))
-      .Method("RemoveJitters", static_cast<engine::Vector2 (*)(const engine::Vector2&, const engine::Vector2&, float)>(&EM::RemoveJitters))
-      .Method("GetRotationAngle", static_cast<EM::RotationAngleData (*)(const engine::Vector3&, const engine::Vector3&, const engine::Vector3&)>(&EM::GetRotationAngle))
-      .Method("GetRotationAngle", static_cast<EM::RotationAngleData (*)(const engine::Vector3&, const engine::Vector3&)>(&EM::GetRotationAngle))
       .Method("FindTransformsWithTagRecursively", &EM::FindTransformsWithTagRecursively)
-      .Unreachable({"RandomItem", "Shuffle", "AddOnce", "Log", "ToSceneObjectList", "ToTransformList"}, "C++ templates over any list; scripts use the List methods")
+      .Method("GetRotationAngle",
+              static_cast<EM::RotationAngleData (*)(const engine::Vector3&, const engine::Vector3&, const engine::Vector3&)>(
+                  &EM::GetRotationAngle))
+      .Method("GetRotationAngle",
+              static_cast<EM::RotationAngleData (*)(const engine::Vector3&, const engine::Vector3&)>(&EM::GetRotationAngle))
+      .Method("RemoveJitters",
+              static_cast<engine::Vector2 (*)(const engine::Vector2&, const engine::Vector2&, float)>(&EM::RemoveJitters))
+      .Method("RemoveJitters", static_cast<engine::Quaternion (*)(const engine::Quaternion&, const engine::Quaternion&,
+                                                                  float)>(&EM::RemoveJitters))
+      .Method("GetAxisSize", &EM::GetAxisSize)
+      .Method("CreateRotMatrixXZPlane", &EM::CreateRotMatrixXZPlane)
+      .Method("ExtractPosition", &EM::ExtractPosition)
+      .Method("ExtractRotation", &EM::ExtractRotation)
+      .Method("ExtractScale", &EM::ExtractScale)
+      .Method("CopyToClipboard", &EM::CopyToClipboard)
+      .GenericMethod("RandomEnumItem", 1, &RandomEnumItem)
+      .GenericMethod("BaseTypesAndSelf", 1, &BaseTypesAndSelf)
+      .Unreachable({"RandomItem", "Shuffle", "AddOnce", "Log", "ToSceneObjectList", "ToTransformList", "ToComponentList"},
+                   "C++ templates over any list; scripts use the List methods")
       .Unreachable({"SafeKill", "SafeComplete"}, "tweens, sequences and curves have no script type yet")
-      .Unreachable({"SetPivot", "SetLeft", "SetRight", "SetTop", "SetBottom"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet");
+      .Unreachable({"SetPivot", "SetLeft", "SetRight", "SetTop", "SetBottom", "SwitchToRectTransform", "TransformBoundsTo",
+                    "SetAlpha"},
+                   "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet")
+      .Unreachable({"SaveToFile", "ResolveSharedMaterials", "InstantiateSharedMaterials"},
+                   "render textures, materials and renderers have no script type yet");
 }

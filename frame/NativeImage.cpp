@@ -46,9 +46,13 @@ void NativeImage::SetImage(const std::string& resource) {
   UpdateSprite();
 }
 
+// Without a picture the image draws nothing, rather than a box of its colour.
 void NativeImage::ReleaseImage() {
   _image = gameObject() ? gameObject()->GetComponent<engine::Image>() : nullptr;
-  if (_image) _image->sprite = nullptr;
+  if (_image) {
+    _image->sprite = nullptr;
+    _image->SetEnabled(false);
+  }
   _sprite.reset();
   _texture.reset();
 }
@@ -62,8 +66,12 @@ void NativeImage::UpdateSprite() {
   }
   const engine::Rect shown = SpriteRect(static_cast<float>(ImageWidth), static_cast<float>(ImageHeight), aspect,
                                         SmartCrop, FocalPointX, FocalPointY);
-  _sprite = std::make_unique<engine::Sprite>(ResourcePath, _texture.get(), shown, engine::Vector2(0, 0));
+  // The crop counts rows from the bottom, the sprite from the top of the picture.
+  const engine::Rect fromTop(shown.x, static_cast<float>(ImageHeight) - shown.y - shown.height, shown.width,
+                             shown.height);
+  _sprite = std::make_unique<engine::Sprite>(ResourcePath, _texture.get(), fromTop, engine::Vector2(0, 0));
   _image->sprite = _sprite.get();
+  _image->SetEnabled(true);
 }
 
 engine::Rect NativeImage::SpriteRect(float width, float height, float frameAspect, bool smartCrop, float focalX,

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/draw/ImageCodec.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 
@@ -17,8 +18,10 @@ class Image;
 
 class NativeImageLoader {
  public:
-  // Decodes encoded picture bytes into the texture's pixels; set by a backend that can decode.
-  static inline std::function<bool(const std::string& bytes, engine::Texture& texture)> Decode;
+  // Decodes encoded picture bytes into the texture's pixels: the engine's codec, which the
+  // backend provides; tests may put another in its place.
+  static inline std::function<bool(const std::string& bytes, engine::Texture& texture)> Decode =
+      &engine::ImageCodec::Decode;
 
   // The resource decoded into a width x height texture; none when missing or undecodable.
   static std::unique_ptr<engine::Texture> LoadImage(const std::string& path, int width, int height);

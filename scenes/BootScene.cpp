@@ -10,6 +10,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "frame/NativeImage.h"
 #include "frame/PopUpGDPR.h"
 #include "frame/WaitForServices.h"
 #include "ui/TemplateParts.h"
@@ -47,7 +48,16 @@ void BootScene::Build(engine::Scene& /*scene*/) {
   scaler->matchWidthOrHeight = 1.f;
 
   engine::RectTransform* splash = Stretched("Splash", canvasObject->transform());
-  AddImage(splash, "", SPLASH_BACKGROUND, false);
+  // The colour shows until the picture is decoded, and wherever it cannot be.
+  AddImage(Stretched("Backdrop", splash), "", SPLASH_BACKGROUND, false);
+  engine::RectTransform* picture = Stretched("Picture", splash);
+  AddImage(picture, "", Color::white, false);
+  auto* art = picture->gameObject()->AddComponent<NativeImage>();
+  art->ResourcePath = SPLASH_PICTURE;
+  art->ImageWidth = 384;
+  art->ImageHeight = 512;
+  // Cropped to the screen's shape around the picture's middle.
+  art->SmartCrop = true;
   AddLabel(Anchored("Title", splash, {0.f, 0.55f}, {1.f, 0.75f}), "Tollamer", 140.f, Color::white);
 
   // The popup: a dimmed screen that swallows clicks, and a panel with the text and the button.

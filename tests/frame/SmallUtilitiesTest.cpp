@@ -6,6 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "frame/ActionQueue.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/draw/Texture.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "frame/NativeImage.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/Polynomial.h"
@@ -80,4 +84,41 @@ TEST(SmallUtilitiesTest, NativeImageCropKeepsTheFocalPointInView) {
     EXPECT_FLOAT_EQ(r.width, c.expected.width);
     EXPECT_FLOAT_EQ(r.height, c.expected.height);
   }
+}
+
+TEST(SmallUtilitiesTest, NativeImageShowsItsPictureCroppedOrNothing) {
+  engine::Application::ResetForTests();
+  engine::sdl::SdlImageCodec::Install();
+  engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+  auto* rt = static_cast<engine::RectTransform*>(
+      engine::GameObject::CreateWith<engine::RectTransform>("Picture", canvas->transform())->transform());
+  // A frame twice as wide as high over the 3:4 splash picture: a full-width band, its centre
+  // a quarter up from the bottom row.
+  rt->SetSizeDelta({200.f, 100.f});
+  engine::Image* image = rt->gameObject()->AddComponent<engine::Image>();
+  rt->gameObject()->SetActive(false);
+  auto* art = rt->gameObject()->AddComponent<NativeImage>();
+  art->ResourcePath = "Images/Splash.png";
+  art->ImageWidth = 384;
+  art->ImageHeight = 512;
+  art->SmartCrop = true;
+  art->FocalPointY = 0.25f;
+  rt->gameObject()->SetActive(true);
+  ASSERT_NE(image->sprite, nullptr);
+  EXPECT_TRUE(image->enabled());
+  ASSERT_NE(image->sprite->texture, nullptr);
+  EXPECT_EQ(image->sprite->texture->width, 384);
+  // 96 rows each side of row 128 from the bottom: rows 288 to 480 from the top.
+  EXPECT_FLOAT_EQ(image->sprite->rect.y, 288.f);
+  EXPECT_FLOAT_EQ(image->sprite->rect.height, 192.f);
+
+  // A missing picture shows nothing rather than a box of the image's colour.
+  art->SetImage("Images/Missing.png");
+  EXPECT_EQ(image->sprite, nullptr);
+  EXPECT_FALSE(image->enabled());
+  // Disabling releases the picture.
+  art->SetImage("Images/Splash.png");
+  rt->gameObject()->SetActive(false);
+  EXPECT_EQ(image->sprite, nullptr);
+  engine::Application::ResetForTests();
 }
