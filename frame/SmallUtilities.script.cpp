@@ -12,7 +12,10 @@
 
 ZIBSCRIPT_REGISTER(SmallUtilities) {
   ZibScript::TypeBuilder<Movement>("Movement").Base<engine::Component>().Field("movementVector", &Movement::movementVector);
-  ZibScript::TypeBuilder<ActionQueue>("ActionQueue").Base<engine::Component>().Method("Dequeue", &ActionQueue::Dequeue);
+  ZibScript::TypeBuilder<ActionQueue>("ActionQueue")
+      .Base<engine::Component>()
+      .Method("Dequeue", &ActionQueue::Dequeue)
+      .Unreachable({"SetActions"}, "the scene wires C++ actions; scripts have no form for a list of them");
   ZibScript::TypeBuilder<NativeImage>("NativeImage")
       .Base<engine::Component>()
       .Field("ResourcePath", &NativeImage::ResourcePath)
@@ -23,7 +26,8 @@ ZIBSCRIPT_REGISTER(SmallUtilities) {
       .Field("FocalPointY", &NativeImage::FocalPointY)
       .Method("SetImage", &NativeImage::SetImage)
       .Method("ReleaseImage", &NativeImage::ReleaseImage)
-      .Method("UpdateSprite", &NativeImage::UpdateSprite);
+      .Method("UpdateSprite", &NativeImage::UpdateSprite)
+      .Unreachable({"SpriteRect"}, "rectangles have no script type yet");
   ZibScript::TypeBuilder<NativeImageData>("NativeImageData")
       .Field("Width", &NativeImageData::Width)
       .Field("Height", &NativeImageData::Height)
@@ -39,5 +43,7 @@ ZIBSCRIPT_REGISTER(SmallUtilities) {
       .Constructor<>()
       .Constructor<float, float, float>();
   ZibScript::TypeBuilder<Utility::UIUtility>("Utility.UIUtility")
-      .Method("OnButtonClicked", &Utility::UIUtility::OnButtonClicked);
+      .Method("OnButtonClicked", &Utility::UIUtility::OnButtonClicked)
+      .Unreachable({"GetRectTransformBoundsInScreenSpace"},
+                   "interface engine types (rect transforms) and rectangles have no script type yet");
 }

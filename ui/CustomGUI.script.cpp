@@ -18,5 +18,7 @@ ZIBSCRIPT_REGISTER(CustomGUI) {
       .Property("Bend", &CustomGUI::Bend, &CustomGUI::SetBend)
       .Property("BendReference", &CustomGUI::BendReference, &CustomGUI::SetBendReference)
       .Property("Squash", &CustomGUI::Squash, &CustomGUI::SetSquash)
-      .Method("UpdateMesh", &CustomGUI::UpdateMesh);
+      .Method("UpdateMesh", &CustomGUI::UpdateMesh)
+      .Method("Distort", &CustomGUI::Distort)
+      .Unreachable({"SetTexture"}, "the setter of the texture property, reached through it");
 }
