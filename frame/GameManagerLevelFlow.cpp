@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "board/CellView.h"
+#include "board/Item.h"
 #include "board/LevelView.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -93,8 +95,18 @@ void GameManager::LevelEnterScreen(float duration, float delay) {
 }
 
 void GameManager::OnLevelEnterOnScreen() {
-  // Each piece greets the player as the board comes in; the board holds no pieces yet.
-  engine::Log::Info("The pieces' entry on screen is not built yet");
+  Grid::LevelView* board = LevelView.Get();
+  const Grid::Level* level = board ? board->Level().get() : nullptr;
+  if (!level) return;
+  // Column by column, top to bottom; a piece over several cells is told once, at its anchor.
+  for (int x = 0; x < level->Width(); ++x) {
+    for (int y = 0; y < level->Height(); ++y) {
+      Grid::CellView* cell = board->GetCellView(x, y);
+      Grid::Item* item = cell ? cell->CurrentItem : nullptr;
+      if (!item) continue;
+      if (item->TopMostCell == nullptr || item->TopMostCell == cell) item->OnLevelEnter();
+    }
+  }
 }
 
 void GameManager::OnAfterLevelScreen() {

@@ -16,6 +16,8 @@
 #include "ui/LevelCompletePanel.h"
 #include "ui/LevelFailedPanel.h"
 #include "ui/TemplateParts.h"
+#include "ui/TextFx_Warp.h"
+#include "ui/TitleWarpTemplate.h"
 #include "ui/UITemplates.h"
 #include "ui/WellDonePanel.h"
 
@@ -75,10 +77,10 @@ LevelCompletePanel* UITemplates::BuildLevelCompletePanel(engine::Transform* pare
   for (int i = 0; i < 3; ++i) {
     const float x = (static_cast<float>(i) - 1.f) * 170.f;
     const float size = i == 1 ? 190.f : 150.f;
-    AddImage(Placed(std::string("Pimbo") + std::to_string(i), header, {0.5f, 0.5f}, {x, i == 1 ? 20.f : -10.f},
-                    {size, size}),
-             pimbos[i], Color::white, false)
-        ->preserveAspect = true;
+    engine::RectTransform* pimbo =
+        Placed(std::string("Pimbo") + std::to_string(i), header, {0.5f, 0.5f}, {x, i == 1 ? 20.f : -10.f}, {size, size});
+    AddImage(pimbo, pimbos[i], Color::white, false)->preserveAspect = true;
+    AddImage(Stretched("Face", pimbo), "ui/FaceHappy", Color::white, false);
   }
 
   engine::RectTransform* stars = Placed("Stars", body, {0.5f, 1.f}, {0.f, -250.f}, {600.f, 160.f});
@@ -112,7 +114,8 @@ LevelFailedPanel* UITemplates::BuildLevelFailedPanel(engine::Transform* parent, 
 
   engine::RectTransform* ribbon = Placed("Ribbon", body, {0.5f, 1.f}, {0.f, 40.f}, {780.f, 190.f}, {0.5f, 0.5f});
   AddImage(ribbon, "ui/Ribbon", Color::white, false);
-  Bold(AddLabel(Anchored("Title", ribbon, {0.f, 0.f}, {1.f, 1.f}, {120.f, 40.f}, {-120.f, -20.f}), "Out of moves!", 58.f));
+  fail->_titleWarp = TitleWarpTemplate::AddTo(
+      Bold(AddLabel(Anchored("Title", ribbon, {0.f, 0.f}, {1.f, 1.f}, {120.f, 40.f}, {-120.f, -20.f}), "Out of moves!", 58.f)));
 
   // The balance, hidden until the panel shows it.
   engine::RectTransform* coins = Placed("CoinPanel", body, {0.5f, 1.f}, {0.f, -150.f}, {330.f, 90.f});

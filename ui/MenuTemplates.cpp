@@ -68,6 +68,7 @@ MainMenuScreen* UITemplates::BuildMainMenuScreen(engine::Transform* parent, engi
     engine::RectTransform* pimbo = Placed(std::string("Pimbo") + std::to_string(i), pimbos, {0.5f, 0.5f},
                                           {(static_cast<float>(i) - 1.f) * 270.f, i == 1 ? 30.f : -40.f}, {size, size});
     AddImage(pimbo, kinds[i], Color::white, false)->preserveAspect = true;
+    AddImage(Stretched("Face", pimbo), "ui/FaceHappy", Color::white, false);
   }
 
   // The quest bar, shown by the quest chain once a quest runs.

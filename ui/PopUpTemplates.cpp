@@ -10,6 +10,8 @@
 #include "ui/OptionalPUToggle.h"
 #include "ui/PopUpLevelObjective.h"
 #include "ui/TemplateParts.h"
+#include "ui/TextFx_Warp.h"
+#include "ui/TitleWarpTemplate.h"
 #include "ui/UITemplates.h"
 #include "ui/UITutoSetter.h"
 
@@ -92,6 +94,7 @@ PopUpLevelObjective* UITemplates::BuildPopUpLevelObjective(engine::Transform* ho
   engine::RectTransform* body = PopUpBody(root, {920.f, 1260.f}, "LEVEL 1", &title);
   popup->_panel = body->gameObject();
   popup->levelText = title;
+  popup->_titleWarp = TitleWarpTemplate::AddTo(title);
 
   popup->_closeButton = AddButton(Placed("CloseButton", body, {1.f, 1.f}, {30.f, 60.f}, {120.f, 120.f}, {1.f, 1.f}),
                                   "ui/Close", "", 10.f);
@@ -106,7 +109,8 @@ PopUpLevelObjective* UITemplates::BuildPopUpLevelObjective(engine::Transform* ho
       {Grid::LevelDifficulty::ExtraHard, "Extreme", engine::SpriteLibrary::Get("ui/BannerExtraHard")},
   };
 
-  engine::RectTransform* goals = Anchored("Objectives", body, {0.f, 1.f}, {1.f, 1.f}, {40.f, -470.f}, {-40.f, -290.f});
+  engine::RectTransform* goals = Placed("Objectives", body, {0.5f, 1.f}, {0.f, -400.f}, {600.f, 180.f});
+  goals->SetLocalScale(engine::Vector3::one * 1.35f);
   auto* goalsLayout = goals->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   goalsLayout->childAlignment = engine::TextAnchor::MiddleCenter;
   goalsLayout->spacing = 24.f;
