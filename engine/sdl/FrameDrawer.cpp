@@ -49,7 +49,7 @@ void BlitParts(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<S
   for (const ScaledPart& part : parts) {
     SDL_Rect at{x + part.x, y + part.y, part.w, part.h};
     if (part.opaque && plain && part.copy) {
-      SDL_RenderCopy(renderer, part.copy, nullptr, &at);
+      SDL_RenderCopy(renderer, part.copy.get(), nullptr, &at);
       continue;
     }
     SDL_Rect from{part.x, part.y, part.w, part.h};
@@ -73,11 +73,7 @@ bool Resampled(const SDL_Rect& src, const SDL_Rect& to) {
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures)
     : _renderer(renderer), _textures(textures), _layers(renderer), _vertices(new std::vector<SDL_Vertex>()) {}
 
-FrameDrawer::~FrameDrawer() {
-  if (_blurTexture) SDL_DestroyTexture(_blurTexture);
-  if (_target) SDL_DestroyTexture(_target);
-  delete _vertices;
-}
+FrameDrawer::~FrameDrawer() { delete _vertices; }
 
 void FrameDrawer::Draw(int width, int height) {
   _triangles = 0;
@@ -120,12 +116,12 @@ void FrameDrawer::DrawToTexture(const Camera& camera) {
   RenderTexture* rt = camera.targetTexture;
   if (rt->width <= 0 || rt->height <= 0) return;
   if (!_target || _targetW != rt->width || _targetH != rt->height) {
-    if (_target) SDL_DestroyTexture(_target);
-    _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rt->width, rt->height);
+    _target.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rt->width, rt->height));
     _targetW = rt->width;
     _targetH = rt->height;
   }
-  if (!_target || SDL_SetRenderTarget(_renderer, _target) != 0) return;
+  if (!_target || SDL_SetRenderTarget(_renderer, _target.get()) != 0) return;
   Color c = camera.backgroundColor;
   SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderClear(_renderer);
@@ -436,15 +432,15 @@ void FrameDrawer::Blur(int radius, int width, int height) {
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) return;
   BoxBlur(pixels, width, height, radius);
   if (!_blurTexture || _blurW != width || _blurH != height) {
-    if (_blurTexture) SDL_DestroyTexture(_blurTexture);
-    _blurTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    _blurTexture.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
     _blurW = width;
     _blurH = height;
   }
   if (!_blurTexture) return;
-  SDL_UpdateTexture(_blurTexture, nullptr, pixels.data(), width * 4);
-  SDL_SetTextureBlendMode(_blurTexture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(_renderer, _blurTexture, nullptr, nullptr);
+  SDL_UpdateTexture(_blurTexture.get(), nullptr, pixels.data(), width * 4);
+  SDL_SetTextureBlendMode(_blurTexture.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(_renderer, _blurTexture.get(), nullptr, nullptr);
 }
 
 }  // namespace engine::sdl

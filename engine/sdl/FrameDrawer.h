@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/draw/DrawBatch.h"
 #include "engine/sdl/GeometryLayers.h"
+#include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
@@ -56,10 +57,10 @@ class FrameDrawer {
   std::vector<CompositePiece> _pieces;
   std::vector<DrawBatch> _batches;
   std::vector<SDL_Vertex>* _vertices;
-  SDL_Texture* _blurTexture = nullptr;
+  SdlTexture _blurTexture;
   int _blurW = 0, _blurH = 0;
   int _triangles = 0;
-  SDL_Texture* _target = nullptr;
+  SdlTexture _target;
   int _targetW = 0, _targetH = 0;
   Matrix4x4 _worldToScreen;
 };

@@ -42,12 +42,7 @@ GeometryLayers::~GeometryLayers() {
   if (_scratch) SDL_FreeSurface(_scratch);
 }
 
-void GeometryLayers::Clear() {
-  for (auto& [key, e] : _entries) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-  }
-  _entries.clear();
-}
+void GeometryLayers::Clear() { _entries.clear(); }
 
 bool GeometryLayers::Matches(const Entry& entry, const std::vector<SDL_Vertex>& vertices,
                              const std::vector<int>& indices, int blendMode, int width, int height) const {
@@ -89,7 +84,7 @@ bool GeometryLayers::Draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   if (!e.usable) return false;
   if (e.texture) {
     SDL_Rect at{e.x, e.y, e.w, e.h};
-    SDL_RenderCopy(_renderer, e.texture, nullptr, &at);
+    SDL_RenderCopy(_renderer, e.texture.get(), nullptr, &at);
   }
   return true;
 }
@@ -152,11 +147,12 @@ bool GeometryLayers::Build(Entry& e) {
                          e.indices.data(), count) != 0)
     return false;
   SDL_RenderFlush(_scratchRenderer);
-  e.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, cx1 - cx0, cy1 - cy0);
+  e.texture.reset(
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, cx1 - cx0, cy1 - cy0));
   if (!e.texture) return false;
   const Uint8* first = static_cast<const Uint8*>(_scratch->pixels) + cy0 * _scratch->pitch + cx0 * 4;
-  SDL_UpdateTexture(e.texture, nullptr, first, _scratch->pitch);
-  SDL_SetTextureBlendMode(e.texture, static_cast<SDL_BlendMode>(e.blendMode));
+  SDL_UpdateTexture(e.texture.get(), nullptr, first, _scratch->pitch);
+  SDL_SetTextureBlendMode(e.texture.get(), static_cast<SDL_BlendMode>(e.blendMode));
   e.x = cx0;
   e.y = cy0;
   e.w = cx1 - cx0;
@@ -168,7 +164,6 @@ void GeometryLayers::EndFrame() {
   ++_frame;
   for (auto it = _entries.begin(); it != _entries.end();) {
     if (_frame - it->second.lastUsed > KEEP_FRAMES) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = _entries.erase(it);
     } else {
       ++it;

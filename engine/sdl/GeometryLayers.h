@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/SdlTexture.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -43,7 +45,7 @@ class GeometryLayers {
     std::uint64_t lastUsed = 0;
     bool built = false;
     bool usable = false;  // built and without overlaps
-    SDL_Texture* texture = nullptr;
+    SdlTexture texture;
     int x = 0, y = 0, w = 0, h = 0;
   };
   bool Build(Entry& entry);

@@ -79,13 +79,13 @@ std::vector<ScaledPart> PartsOf(const std::vector<Uint32>& argb, int width, int 
     }
   }
   auto add = [&](int x, int y, int w, int h) {
-    if (w > 0 && h > 0) parts.push_back(ScaledPart{x, y, w, h, false});
+    if (w > 0 && h > 0) parts.push_back(ScaledPart{x, y, w, h, false, nullptr});
   };
   if (best * BLEND_PIXEL_COST <= 4 * BLIT_CALL_COST) {
     add(x0, y0, x1 - x0, y1 - y0);
     return parts;
   }
-  parts.push_back(core);
+  parts.push_back(std::move(core));
   add(x0, y0, x1 - x0, core.y - y0);
   add(x0, core.y + core.h, x1 - x0, y1 - core.y - core.h);
   add(x0, core.y, core.x - x0, core.h);
@@ -100,14 +100,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, TtfFonts* fonts) : _renderer(
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
-  for (auto& [id, e] : _entries) {
-    if (e.normal) SDL_DestroyTexture(e.normal);
-    if (e.silhouette) SDL_DestroyTexture(e.silhouette);
-  }
   _entries.clear();
-  for (auto& [key, t] : _texts) SDL_DestroyTexture(t.texture);
   _texts.clear();
-  for (auto& [key, e] : _scaled) Release(e);
   _scaled.clear();
 }
 
@@ -152,13 +146,14 @@ bool TextureCache::RasterizeRegions(Texture& texture) {
   return any;
 }
 
-SDL_Texture* TextureCache::Upload(const Texture& texture, bool silhouette) {
+SdlTexture TextureCache::Upload(const Texture& texture, bool silhouette) {
   if (texture.pixels.size() != static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) ||
       texture.width <= 0)
     return nullptr;
   // The offscreen target is ARGB8888; the same layout lets blits skip a conversion.
-  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.width,
-                                     texture.height);
+  SdlTexture owned(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.width,
+                                     texture.height));
+  SDL_Texture* t = owned.get();
   if (!t) return nullptr;
   std::vector<Uint32> argb(texture.pixels.size());
   for (std::size_t i = 0; i < argb.size(); ++i) {
@@ -169,7 +164,7 @@ SDL_Texture* TextureCache::Upload(const Texture& texture, bool silhouette) {
   SDL_UpdateTexture(t, nullptr, argb.data(), texture.width * 4);
   SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+  return owned;
 }
 
 SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
@@ -177,15 +172,13 @@ SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
   if (texture->pixels.empty() && !texture->regions.empty()) RasterizeRegions(*texture);
   Entry& e = _entries[texture->GetInstanceID()];
   if (e.texture.Get() != texture || e.version != texture->version()) {
-    if (e.normal) SDL_DestroyTexture(e.normal);
-    if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     e = Entry{};
     e.texture.Reset(texture);
     e.version = texture->version();
   }
-  SDL_Texture*& slot = silhouette ? e.silhouette : e.normal;
+  SdlTexture& slot = silhouette ? e.silhouette : e.normal;
   if (!slot) slot = Upload(*texture, silhouette);
-  return slot;
+  return slot.get();
 }
 
 void TextureCache::Resample(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
@@ -233,22 +226,24 @@ bool TextureCache::Resamplable(Texture* texture, int srcX, int srcY, int srcW, i
 
 SDL_Texture* TextureCache::Store(std::vector<int> key, Texture* texture, const std::vector<std::uint32_t>& argb,
                                  int width, int height, const std::vector<ScaledPart>** parts) {
-  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  SdlTexture owned(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  SDL_Texture* t = owned.get();
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   ScaledEntry e;
   e.texture.Reset(texture);
   e.version = texture->version();
-  e.scaled = t;
+  e.scaled = std::move(owned);
   e.lastUsed = _frame;
   e.parts = PartsOf(argb, width, height);
   for (ScaledPart& part : e.parts) {
     if (!part.opaque) continue;
-    part.copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+    part.copy.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
     if (!part.copy) continue;
-    SDL_UpdateTexture(part.copy, nullptr, argb.data() + static_cast<std::size_t>(part.y) * width + part.x, width * 4);
-    SDL_SetTextureBlendMode(part.copy, SDL_BLENDMODE_NONE);
+    SDL_UpdateTexture(part.copy.get(), nullptr, argb.data() + static_cast<std::size_t>(part.y) * width + part.x,
+                      width * 4);
+    SDL_SetTextureBlendMode(part.copy.get(), SDL_BLENDMODE_NONE);
   }
   ScaledEntry& stored = _scaled[std::move(key)] = std::move(e);
   if (parts) *parts = &stored.parts;
@@ -264,23 +259,14 @@ std::size_t TextureCache::KeyHash::operator()(const std::vector<int>& key) const
   return static_cast<std::size_t>(hash);
 }
 
-void TextureCache::Release(ScaledEntry& entry) {
-  SDL_DestroyTexture(entry.scaled);
-  for (ScaledPart& part : entry.parts) {
-    if (part.copy) SDL_DestroyTexture(part.copy);
-  }
-  entry.parts.clear();
-}
-
 SDL_Texture* TextureCache::Find(const std::vector<int>& key, Texture* texture, const std::vector<ScaledPart>** parts) {
   auto it = _scaled.find(key);
   if (it == _scaled.end()) return nullptr;
   if (it->second.texture.Get() == texture && it->second.version == texture->version()) {
     it->second.lastUsed = _frame;
     if (parts) *parts = &it->second.parts;
-    return it->second.scaled;
+    return it->second.scaled.get();
   }
-  Release(it->second);
   _scaled.erase(it);
   return nullptr;
 }
@@ -323,7 +309,7 @@ SDL_Texture* TextureCache::GetText(const DrawText& text) {
   auto it = _texts.find(key);
   if (it != _texts.end()) {
     it->second.lastUsed = _frame;
-    return it->second.texture;
+    return it->second.texture.get();
   }
   TTF_Font* font = _fonts ? _fonts->Open(text.font, text.pixelSize, text.bold) : nullptr;
   if (!font) return nullptr;
@@ -355,12 +341,13 @@ SDL_Texture* TextureCache::GetText(const DrawText& text) {
     s = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white, 0);
   }
   if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
+  SdlTexture owned(SDL_CreateTextureFromSurface(_renderer, s));
   SDL_FreeSurface(s);
+  SDL_Texture* t = owned.get();
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  _texts[key] = {t, _frame};
+  _texts[key] = {std::move(owned), _frame};
   return t;
 }
 
@@ -368,7 +355,6 @@ void TextureCache::EndFrame() {
   ++_frame;
   for (auto it = _texts.begin(); it != _texts.end();) {
     if (_frame - it->second.lastUsed > TEXT_KEEP_FRAMES) {
-      SDL_DestroyTexture(it->second.texture);
       it = _texts.erase(it);
     } else {
       ++it;
@@ -376,7 +362,6 @@ void TextureCache::EndFrame() {
   }
   for (auto it = _scaled.begin(); it != _scaled.end();) {
     if (_frame - it->second.lastUsed > SCALED_KEEP_FRAMES || !it->second.texture) {
-      Release(it->second);
       it = _scaled.erase(it);
     } else {
       ++it;
@@ -384,8 +369,6 @@ void TextureCache::EndFrame() {
   }
   for (auto it = _entries.begin(); it != _entries.end();) {
     if (!it->second.texture) {
-      if (it->second.normal) SDL_DestroyTexture(it->second.normal);
-      if (it->second.silhouette) SDL_DestroyTexture(it->second.silhouette);
       it = _entries.erase(it);
     } else {
       ++it;

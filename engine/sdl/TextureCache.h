@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/draw/DrawBatch.h"
 #include "engine/draw/Texture.h"
+#include "engine/sdl/SdlTexture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,7 +30,7 @@ struct ScaledPart {
   bool opaque = false;
   // The opaque part on its own, set to copy: one texture switching between copying and blending
   // would have the renderer choose its blitter again at every switch.
-  SDL_Texture* copy = nullptr;
+  SdlTexture copy;
 };
 
 // One region of a texture resampled to w x h and placed at x, y in a composite picture.
@@ -72,14 +73,14 @@ class TextureCache {
   struct Entry {
     Ref<Texture> texture;
     int version = -1;
-    SDL_Texture* normal = nullptr;
-    SDL_Texture* silhouette = nullptr;
+    SdlTexture normal;
+    SdlTexture silhouette;
   };
   struct TextEntry {
-    SDL_Texture* texture = nullptr;
+    SdlTexture texture;
     std::uint64_t lastUsed = 0;
   };
-  SDL_Texture* Upload(const Texture& texture, bool silhouette);
+  SdlTexture Upload(const Texture& texture, bool silhouette);
   // Resamples a region into out (stride pixels a row) as ARGB.
   static void Resample(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
                        bool silhouette, std::uint32_t* out, int stride);
@@ -88,11 +89,10 @@ class TextureCache {
   struct ScaledEntry {
     Ref<Texture> texture;
     int version = -1;
-    SDL_Texture* scaled = nullptr;
+    SdlTexture scaled;
     std::uint64_t lastUsed = 0;
     std::vector<ScaledPart> parts;
   };
-  static void Release(ScaledEntry& entry);
   SDL_Texture* Find(const std::vector<int>& key, Texture* texture, const std::vector<ScaledPart>** parts);
   SDL_Texture* Store(std::vector<int> key, Texture* texture, const std::vector<std::uint32_t>& argb, int width,
                      int height, const std::vector<ScaledPart>** parts);
