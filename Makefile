@@ -23,8 +23,11 @@ test: build
 play: build
 	$(BUILD)/tollamer
 
+# Each benchmark program in turn; one that fails is reported and the rest still run.
 bench: build
-	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done
+	@while read -r b; do \
+	  echo "== $$b"; "$$b" </dev/null || echo "== $$b exited with status $$? (figures above may be partial)"; \
+	done < $(BUILD)/bench/programs.txt
 
 clean:
 	rm -rf $(BUILD)
