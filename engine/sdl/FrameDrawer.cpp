@@ -395,51 +395,25 @@ void FrameDrawer::DrawCanvases(int width, int height) {
   }
 }
 
-void FrameDrawer::BoxBlur(std::vector<unsigned char>& rgba, int width, int height, int radius) {
-  if (radius <= 0 || width <= 0 || height <= 0) return;
-  std::vector<unsigned char> tmp(rgba.size());
-  auto pass = [&](const std::vector<unsigned char>& src, std::vector<unsigned char>& dst, bool horizontal) {
-    int lines = horizontal ? height : width;
-    int length = horizontal ? width : height;
-    int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-      auto at = [&](int i) {
-        i = std::clamp(i, 0, length - 1);
-        int x = horizontal ? i : line, y = horizontal ? line : i;
-        return static_cast<std::size_t>(y * width + x) * 4;
-      };
-      int sum[4] = {0, 0, 0, 0};
-      for (int i = -radius; i <= radius; ++i) {
-        std::size_t p = at(i);
-        for (int c = 0; c < 4; ++c) sum[c] += src[p + static_cast<std::size_t>(c)];
-      }
-      for (int i = 0; i < length; ++i) {
-        std::size_t o = at(i);
-        for (int c = 0; c < 4; ++c) dst[o + static_cast<std::size_t>(c)] = static_cast<unsigned char>(sum[c] / window);
-        std::size_t add = at(i + radius + 1), drop = at(i - radius);
-        for (int c = 0; c < 4; ++c) sum[c] += src[add + static_cast<std::size_t>(c)] - src[drop + static_cast<std::size_t>(c)];
-      }
-    }
-  };
-  for (int iteration = 0; iteration < 2; ++iteration) {
-    pass(rgba, tmp, true);
-    pass(tmp, rgba, false);
-  }
-}
-
 void FrameDrawer::Blur(int radius, int width, int height) {
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) return;
-  BoxBlur(pixels, width, height, radius);
+  // The target's own layout, so reading is a plain copy.
+  _blurInput.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _blurInput.data(), width * 4) != 0) return;
   if (!_blurTexture || _blurW != width || _blurH != height) {
     _blurTexture.reset(
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
     _blurW = width;
     _blurH = height;
+    _blurSource.clear();
+    if (!_blurTexture) return;
+    SDL_SetTextureBlendMode(_blurTexture.get(), SDL_BLENDMODE_NONE);
   }
-  if (!_blurTexture) return;
-  SDL_UpdateTexture(_blurTexture.get(), nullptr, pixels.data(), width * 4);
-  SDL_SetTextureBlendMode(_blurTexture.get(), SDL_BLENDMODE_NONE);
+  if (radius != _blurRadius || _blurInput != _blurSource) {
+    _blurFilter.Apply(_blurInput.data(), width, height, radius, _blurOutput);
+    SDL_UpdateTexture(_blurTexture.get(), nullptr, _blurOutput.data(), width * 4);
+    _blurSource.swap(_blurInput);
+    _blurRadius = radius;
+  }
   SDL_RenderCopy(_renderer, _blurTexture.get(), nullptr, nullptr);
 }
 

@@ -2,10 +2,12 @@
 // Draws one frame into an SDL renderer's current target: each camera's world in drawing order
 // (SDL_RenderGeometry), the camera's full-screen blur, then the screen-space canvases.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/draw/DrawBatch.h"
+#include "engine/sdl/BlurFilter.h"
 #include "engine/sdl/GeometryLayers.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/TextureCache.h"
@@ -35,15 +37,13 @@ class FrameDrawer {
   // Triangles drawn by the last Draw.
   int triangleCount() const { return _triangles; }
 
-  // A separable box blur (two passes) over RGBA pixels, in place.
-  static void BoxBlur(std::vector<unsigned char>& rgba, int width, int height, int radius);
-
  private:
   void DrawCamera(const Camera& camera, int width, int height);
   // Draws a camera into its target texture and leaves the pixels there.
   void DrawToTexture(const Camera& camera);
   void DrawCanvases(int width, int height);
   void DrawBatchNow(const DrawBatch& batch, const Camera* camera, int width, int height);
+  // Blurs what is drawn so far; the blurred picture is kept while what was drawn stays the same.
   void Blur(int radius, int width, int height);
   // Draws the batch's quads that are screen-aligned rectangles of one colour as scaled blits
   // (much cheaper than triangles in the software renderer); false when any quad is not.
@@ -57,8 +57,10 @@ class FrameDrawer {
   std::vector<CompositePiece> _pieces;
   std::vector<DrawBatch> _batches;
   std::vector<SDL_Vertex>* _vertices;
+  BlurFilter _blurFilter;
   SdlTexture _blurTexture;
-  int _blurW = 0, _blurH = 0;
+  int _blurW = 0, _blurH = 0, _blurRadius = 0;
+  std::vector<std::uint32_t> _blurInput, _blurSource, _blurOutput;
   int _triangles = 0;
   SdlTexture _target;
   int _targetW = 0, _targetH = 0;

@@ -1,0 +1,35 @@
+#pragma once
+// Full-frame blurs behind popups. BoxBlur is the exact filter: two passes of a box of 2r+1
+// pixels each way, which costs tens of milliseconds on a phone-sized frame. Apply gives nearly
+// the same picture for a small part of that: the frame averaged down by a factor that grows with
+// the radius, box-blurred there with a radius giving about the same spread, and scaled back up
+// bilinearly. Pixels are 32-bit words of four 8-bit channels, in any channel order.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::sdl {
+
+class BlurFilter {
+ public:
+  static void BoxBlur(std::vector<unsigned char>& rgba, int width, int height, int radius);
+
+  // out receives width x height pixels; pixels and out must not overlap.
+  void Apply(const std::uint32_t* pixels, int width, int height, int radius, std::vector<std::uint32_t>& out);
+
+  // The factor the frame is shrunk by for a radius, and the radius used at that size.
+  static int ScaleFor(int radius);
+  static int ScaledRadius(int radius, int scale);
+
+ private:
+  void Downsample(const std::uint32_t* pixels, int width, int height, int scale);
+  void BlurLow(int radius);
+  void Upsample(int width, int height, int scale, std::vector<std::uint32_t>& out);
+
+  int _lowW = 0, _lowH = 0;
+  std::vector<std::uint32_t> _low, _tmp;
+  std::vector<std::uint32_t> _rowA, _rowB;
+  std::vector<int> _x0, _weight;
+};
+
+}  // namespace engine::sdl
