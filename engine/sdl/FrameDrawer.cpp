@@ -57,6 +57,11 @@ void BlitParts(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<S
   }
 }
 
+std::uint32_t Argb(const SDL_Color& c) {
+  return (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
+         (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+}
+
 // The pixel rectangle a blit of dst covers.
 SDL_Rect Pixels(const SDL_FRect& dst) {
   int x0 = Mathf::RoundToInt(dst.x), y0 = Mathf::RoundToInt(dst.y);
@@ -267,8 +272,43 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture,
     if (src.w <= 0 || src.h <= 0) return false;
     blits[q] = {SDL_FRect{x0, y0, x1 - x0, y1 - y0}, src, static_cast<SDL_RendererFlip>(flip), a.color};
   }
-  // Several quads of one colour (nine-slice pieces) as one picture, blitted once.
   SDL_BlendMode mode = ToSdl(batch.blend);
+  Color32 solid;
+  if (!batch.addColor && batch.texture && _textures.UniformColor(batch.texture, solid)) {
+    // One colour all over: a fill blends the same pixels as the blit would, far faster than
+    // the renderer's tinted blit.
+    for (std::size_t q = 0; q < quads; ++q) {
+      const Quad& b = blits[q];
+      Uint8 a = static_cast<Uint8>(solid.a * b.color.a / 255);
+      if (a == 0 && mode != SDL_BLENDMODE_NONE) continue;
+      SDL_Color fill{static_cast<Uint8>(solid.r * b.color.r / 255), static_cast<Uint8>(solid.g * b.color.g / 255),
+                     static_cast<Uint8>(solid.b * b.color.b / 255), a};
+      // Where the blit would have put its pixels: a resampled copy at rounded edges, else the
+      // renderer's own placement of the rectangle.
+      SDL_Rect to = Pixels(b.dst);
+      const std::vector<ScaledPart>* parts = nullptr;
+      if (a < 255 && mode == SDL_BLENDMODE_BLEND && Resampled(b.src, to) && to.w > 0 && to.h > 0) {
+        // A blended fill works pixel by pixel in plain C; a steady translucent colour blits
+        // faster from a copy of it.
+        if (SDL_Texture* copy = _textures.GetScaled(batch.texture, b.src.x, b.src.y, b.src.w, b.src.h, to.w, to.h,
+                                                    false, &parts, Argb(b.color))) {
+          BlitParts(_renderer, copy, *parts, to.x, to.y, mode);
+          continue;
+        }
+      }
+      SDL_SetRenderDrawColor(_renderer, fill.r, fill.g, fill.b, fill.a);
+      SDL_SetRenderDrawBlendMode(_renderer, mode == SDL_BLENDMODE_BLEND && a == 255 ? SDL_BLENDMODE_NONE : mode);
+      if (Resampled(b.src, to)) {
+        if (to.w > 0 && to.h > 0) SDL_RenderFillRect(_renderer, &to);
+      } else {
+        SDL_RenderFillRectF(_renderer, &b.dst);
+      }
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _triangles += static_cast<int>(quads) * 2;
+    return true;
+  }
+  // Several quads of one colour (nine-slice pieces) as one picture, blitted once.
   SDL_Rect box{0, 0, 0, 0};
   bool together = quads > 1 && batch.texture && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD);
   _pieces.clear();
@@ -304,14 +344,22 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture,
     const std::vector<ScaledPart>* parts = nullptr;
     const std::vector<ScaledPart>* silhouetteParts = nullptr;
     bool lit = batch.addColor && silhouette;
-    SDL_Texture* picture = _textures.GetComposite(batch.texture, _pieces, box.w, box.h, false, &parts);
+    const SDL_Color& tint = blits[0].color;
+    SDL_Texture* picture = nullptr;
+    if (Argb(tint) != TextureCache::WHITE && mode == SDL_BLENDMODE_BLEND) {
+      picture = _textures.GetComposite(batch.texture, _pieces, box.w, box.h, false, &parts, Argb(tint));
+    }
+    bool tinted = picture != nullptr;
+    if (!picture) picture = _textures.GetComposite(batch.texture, _pieces, box.w, box.h, false, &parts);
     SDL_Texture* glow = picture && lit ? _textures.GetComposite(batch.texture, _pieces, box.w, box.h, true,
                                                                 &silhouetteParts)
                                        : nullptr;
     if (picture && (!lit || glow)) {
       const SDL_Color& c = blits[0].color;
-      SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(picture, c.a);
+      if (!tinted) {
+        SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(picture, c.a);
+      }
       BlitParts(_renderer, picture, *parts, box.x, box.y, mode);
       _triangles += static_cast<int>(quads) * 2;
       if (glow) {
@@ -359,14 +407,24 @@ void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& sr
   // Scaled blits are the software renderer's slow path; a copy at the drawn size blits plainly.
   SDL_Texture* scaled = nullptr;
   const std::vector<ScaledPart>* parts = nullptr;
+  Uint8 r, g, b, a;
+  SDL_BlendMode mode;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_GetTextureBlendMode(texture, &mode);
+  const std::uint32_t tint = Argb(SDL_Color{r, g, b, a});
+  if (source && Resampled(src, to) && tint != TextureCache::WHITE && flip == SDL_FLIP_NONE &&
+      mode == SDL_BLENDMODE_BLEND) {
+    // A tinted blit takes the renderer's slowest blitter; a copy with the tint in it does not.
+    if (SDL_Texture* tinted =
+            _textures.GetScaled(source, src.x, src.y, src.w, src.h, to.w, to.h, silhouette, &parts, tint)) {
+      BlitParts(_renderer, tinted, *parts, to.x, to.y, mode);
+      return;
+    }
+  }
   if (source && Resampled(src, to))
     scaled = _textures.GetScaled(source, src.x, src.y, src.w, src.h, to.w, to.h, silhouette, &parts);
   if (scaled) {
-    Uint8 r, g, b, a;
-    SDL_BlendMode mode;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_GetTextureBlendMode(texture, &mode);
     SDL_SetTextureColorMod(scaled, r, g, b);
     SDL_SetTextureAlphaMod(scaled, a);
     if (parts && flip == SDL_FLIP_NONE && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)) {

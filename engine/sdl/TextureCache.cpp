@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -103,6 +104,7 @@ void TextureCache::Clear() {
   _entries.clear();
   _texts.clear();
   _scaled.clear();
+  _tintRequests.clear();
 }
 
 SDL_Surface* TextureCache::LoadSvg(const std::string& path, int width, int height) {
@@ -167,8 +169,7 @@ SdlTexture TextureCache::Upload(const Texture& texture, bool silhouette) {
   return owned;
 }
 
-SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
-  if (!Alive(texture)) return nullptr;
+TextureCache::Entry& TextureCache::EntryOf(Texture* texture) {
   if (texture->pixels.empty() && !texture->regions.empty()) RasterizeRegions(*texture);
   Entry& e = _entries[texture->GetInstanceID()];
   if (e.texture.Get() != texture || e.version != texture->version()) {
@@ -176,6 +177,28 @@ SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
     e.texture.Reset(texture);
     e.version = texture->version();
   }
+  return e;
+}
+
+bool TextureCache::UniformColor(Texture* texture, Color32& color) {
+  if (!Alive(texture)) return false;
+  Entry& e = EntryOf(texture);
+  if (e.uniform < 0) {
+    const std::vector<Color32>& px = texture->pixels;
+    bool same = !px.empty() && px.size() == static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height);
+    for (std::size_t i = 1; same && i < px.size(); ++i) {
+      same = px[i].r == px[0].r && px[i].g == px[0].g && px[i].b == px[0].b && px[i].a == px[0].a;
+    }
+    e.uniform = same ? 1 : 0;
+    if (same) e.uniformColor = px[0];
+  }
+  color = e.uniformColor;
+  return e.uniform == 1;
+}
+
+SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
+  if (!Alive(texture)) return nullptr;
+  Entry& e = EntryOf(texture);
   SdlTexture& slot = silhouette ? e.silhouette : e.normal;
   if (!slot) slot = Upload(*texture, silhouette);
   return slot.get();
@@ -271,34 +294,56 @@ SDL_Texture* TextureCache::Find(const std::vector<int>& key, Texture* texture, c
   return nullptr;
 }
 
+bool TextureCache::TintSettled(const std::vector<int>& key) {
+  auto [it, added] = _tintRequests.try_emplace(key, _frame);
+  if (added) return false;
+  bool settled = it->second + 1 == _frame;
+  it->second = _frame;
+  return settled;
+}
+
+void TextureCache::ApplyTint(std::vector<std::uint32_t>& argb, std::uint32_t tint) {
+  // The renderer's own modulation: each channel times its factor, divided by 255, rounded down.
+  const Uint32 ta = tint >> 24, tr = (tint >> 16) & 0xffu, tg = (tint >> 8) & 0xffu, tb = tint & 0xffu;
+  for (Uint32& p : argb) {
+    p = (((p >> 24) * ta / 255u) << 24) | ((((p >> 16) & 0xffu) * tr / 255u) << 16) |
+        ((((p >> 8) & 0xffu) * tg / 255u) << 8) | ((p & 0xffu) * tb / 255u);
+  }
+}
+
 SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
-                                     bool silhouette, const std::vector<ScaledPart>** parts) {
+                                     bool silhouette, const std::vector<ScaledPart>** parts, std::uint32_t tint) {
   if (!Resamplable(texture, srcX, srcY, srcW, srcH, width, height)) return nullptr;
   _key.assign({texture->GetInstanceID(), silhouette ? 1 : 0, srcX, srcY, srcW, srcH, width, height});
+  if (tint != WHITE) _key.push_back(static_cast<int>(tint));
   if (SDL_Texture* found = Find(_key, texture, parts)) return found;
-  if (_scaled.size() >= SCALED_MAX) return nullptr;
+  if (_scaled.size() >= SCALED_MAX || (tint != WHITE && !TintSettled(_key))) return nullptr;
   std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   Resample(*texture, srcX, srcY, srcW, srcH, width, height, silhouette, out.data(), width);
+  if (tint != WHITE) ApplyTint(out, tint);
   return Store(_key, texture, out, width, height, parts);
 }
 
 SDL_Texture* TextureCache::GetComposite(Texture* texture, const std::vector<CompositePiece>& pieces, int width,
-                                        int height, bool silhouette, const std::vector<ScaledPart>** parts) {
+                                        int height, bool silhouette, const std::vector<ScaledPart>** parts,
+                                        std::uint32_t tint) {
   if (!Alive(texture) || pieces.empty() || width <= 0 || height <= 0) return nullptr;
   _key.assign({texture->GetInstanceID(), silhouette ? 3 : 2, width, height});
+  if (tint != WHITE) _key.push_back(static_cast<int>(tint));
   for (const CompositePiece& p : pieces) {
     if (!Resamplable(texture, p.srcX, p.srcY, p.srcW, p.srcH, p.w, p.h)) return nullptr;
     if (p.x < 0 || p.y < 0 || p.x + p.w > width || p.y + p.h > height) return nullptr;
     _key.insert(_key.end(), {p.srcX, p.srcY, p.srcW, p.srcH, p.x, p.y, p.w, p.h});
   }
   if (SDL_Texture* found = Find(_key, texture, parts)) return found;
-  if (_scaled.size() >= SCALED_MAX) return nullptr;
+  if (_scaled.size() >= SCALED_MAX || (tint != WHITE && !TintSettled(_key))) return nullptr;
   std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
   for (const CompositePiece& p : pieces) {
     Resample(*texture, p.srcX, p.srcY, p.srcW, p.srcH, p.w, p.h, silhouette,
              out.data() + static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(p.x),
              width);
   }
+  if (tint != WHITE) ApplyTint(out, tint);
   return Store(_key, texture, out, width, height, parts);
 }
 
@@ -366,6 +411,9 @@ void TextureCache::EndFrame() {
     } else {
       ++it;
     }
+  }
+  for (auto it = _tintRequests.begin(); it != _tintRequests.end();) {
+    it = it->second + 1 < _frame ? _tintRequests.erase(it) : std::next(it);
   }
   for (auto it = _entries.begin(); it != _entries.end();) {
     if (!it->second.texture) {

@@ -48,16 +48,24 @@ class TextureCache {
 
   // Null for a texture without pixels.
   SDL_Texture* Get(Texture* texture, bool silhouette = false);
+  // Whether every pixel of the texture has one colour (then drawing it is a plain fill).
+  bool UniformColor(Texture* texture, Color32& color);
   // A region of the texture resampled to width x height, so it can be blitted unscaled; made
   // once per size and dropped when not drawn for a while. Null when the texture has no pixels.
   // parts, when given, receives the pieces that cover all of the copy's visible pixels.
+  // A tint other than opaque white (ARGB) is multiplied into the copy as the renderer's colour
+  // modulation would do, so the copy blits without it; such a copy is made only for a request
+  // that came in the frame before too (a fading tint would make a new one every frame), null
+  // until then.
   SDL_Texture* GetScaled(Texture* texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
-                         bool silhouette, const std::vector<ScaledPart>** parts = nullptr);
+                         bool silhouette, const std::vector<ScaledPart>** parts = nullptr,
+                         std::uint32_t tint = WHITE);
   // The pieces (which must not overlap) resampled into one width x height picture, transparent
   // between them: what blitting each resampled piece at its place would draw, in one blit.
   // Made once and dropped like the resampled copies; null when a piece is outside the texture.
   SDL_Texture* GetComposite(Texture* texture, const std::vector<CompositePiece>& pieces, int width, int height,
-                            bool silhouette, const std::vector<ScaledPart>** parts);
+                            bool silhouette, const std::vector<ScaledPart>** parts, std::uint32_t tint = WHITE);
+  static constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
   // Null when the text cannot be rasterised (no font).
   SDL_Texture* GetText(const DrawText& text);
   // Drops text not drawn for a while and copies of destroyed textures.
@@ -75,6 +83,8 @@ class TextureCache {
     int version = -1;
     SdlTexture normal;
     SdlTexture silhouette;
+    int uniform = -1;  // unknown, no, yes
+    Color32 uniformColor;
   };
   struct TextEntry {
     SdlTexture texture;
@@ -94,6 +104,10 @@ class TextureCache {
     std::vector<ScaledPart> parts;
   };
   SDL_Texture* Find(const std::vector<int>& key, Texture* texture, const std::vector<ScaledPart>** parts);
+  // Whether a tinted copy may be made for the key now (asked for in the last frame as well).
+  bool TintSettled(const std::vector<int>& key);
+  static void ApplyTint(std::vector<std::uint32_t>& argb, std::uint32_t tint);
+  Entry& EntryOf(Texture* texture);
   SDL_Texture* Store(std::vector<int> key, Texture* texture, const std::vector<std::uint32_t>& argb, int width,
                      int height, const std::vector<ScaledPart>** parts);
 
@@ -107,6 +121,7 @@ class TextureCache {
   // Resampled copies and composites, by texture, kind and geometry.
   std::unordered_map<std::vector<int>, ScaledEntry, KeyHash> _scaled;
   std::vector<int> _key;
+  std::unordered_map<std::vector<int>, std::uint64_t, KeyHash> _tintRequests;
   std::uint64_t _frame = 0;
 };
 
