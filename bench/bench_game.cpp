@@ -31,6 +31,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/sdl/Display.h"
 #include "engine/sdl/SdlImageCodec.h"
@@ -74,6 +75,7 @@ void ResetProcess() {
 // The game as the executable starts it, run until the main menu is up. False after 600 frames.
 bool StartGame(sdl::Display* display) {
   ResetProcess();
+  Random::InitState(19);  // the same board every run, so pictures and counts compare
   Application::UseFixedStep(1.f / 60.f);
   if (display) Application::AddFrameHook(FramePhase::Draw, [display] { display->DrawFrame(); });
   WaitForServices::Unattended = true;
