@@ -2,10 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+Component::Component(const Component& other) : Object(other), _kinds(other._kinds), _enabled(other._enabled) {}
 
 void Component::Attach(GameObject* owner) {
   _gameObject = owner;
@@ -24,6 +25,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
   if (_enabled == value) return;
   _enabled = value;
+  World::HierarchyChanged();
   if (!_gameObject || IsDestroyed() || _state.destroying) return;
   if (value) {
     if (_gameObject->activeInHierarchy()) _gameObject->ActivateComponent(this);

@@ -3,8 +3,10 @@
 // loop in this order: Awake (when the object is first active), OnEnable, Start (before the
 // first update), FixedUpdate, Update, LateUpdate; OnDisable and OnDestroy on the way out.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -25,6 +27,36 @@ class Transform;
   }                                                                       \
                                                                           \
  private:
+
+// Bits for the component types that the frame's walks look for on every object: a query for
+// one of these types tests a bit instead of a dynamic_cast.
+namespace ComponentKind {
+constexpr std::uint32_t Transform = 1u << 0;
+constexpr std::uint32_t RectTransform = 1u << 1;
+constexpr std::uint32_t Renderer = 1u << 2;
+constexpr std::uint32_t ParticleSystem = 1u << 3;
+constexpr std::uint32_t Canvas = 1u << 4;
+constexpr std::uint32_t Graphic = 1u << 5;
+constexpr std::uint32_t TextLabel = 1u << 6;
+constexpr std::uint32_t LayoutGroup = 1u << 7;
+constexpr std::uint32_t LayoutElement = 1u << 8;
+constexpr std::uint32_t CanvasGroup = 1u << 9;
+constexpr std::uint32_t SortingGroup = 1u << 10;
+constexpr std::uint32_t UIBehaviour = 1u << 11;
+constexpr std::uint32_t LayoutSource = 1u << 12;  // implements ILayoutElement
+constexpr std::uint32_t FullScreenBlur = 1u << 13;
+}  // namespace ComponentKind
+
+// In the body of a class with a kind bit (before its members, like ENGINE_COMPONENT): sets the
+// bit for the class and everything derived from it, and lets queries for exactly this class use
+// it. Derived classes without a bit of their own are still found by dynamic_cast.
+#define ENGINE_COMPONENT_KIND(ClassName, Kind)                                \
+ public:                                                                      \
+  static constexpr std::uint32_t KIND = ::engine::ComponentKind::Kind;        \
+  using KindOwner = ClassName;                                                \
+                                                                              \
+ private:                                                                     \
+  ::engine::Component::KindMark _kindMark##ClassName{this, KIND};
 
 class Component : public Object {
  public:
@@ -86,12 +118,44 @@ class Component : public Object {
   LifeState& State() { return _state; }
   const LifeState& State() const { return _state; }
   void Attach(GameObject* owner);
+  std::uint32_t kinds() const { return _kinds; }
+
+ protected:
+  // Sets its bit in every constructor of the class that holds it; a copy has its bits already,
+  // from the Component base.
+  struct KindMark {
+    KindMark(Component* owner, std::uint32_t kind) { owner->_kinds |= kind; }
+    KindMark(const KindMark&) {}
+    KindMark& operator=(const KindMark&) { return *this; }
+  };
 
  private:
   GameObject* _gameObject = nullptr;
+  std::uint32_t _kinds = 0;
   bool _enabled = true;
   LifeState _state;
 };
+
+// c as a T, or null: a bit test for the types with a kind bit of their own, else dynamic_cast.
+template <class T>
+constexpr bool HasOwnKind = requires {
+  T::KIND;
+  typename T::KindOwner;
+  requires std::is_same_v<typename T::KindOwner, T>;
+};
+
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (HasOwnKind<T>) {
+    return c && (c->kinds() & T::KIND) ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+  return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine
 

@@ -67,6 +67,7 @@ std::vector<Component*> GameObject::components() const {
 }
 
 void GameObject::RemoveComponentNow(Component* component) {
+  World::HierarchyChanged();
   for (auto it = _components.begin(); it != _components.end(); ++it) {
     if (it->get() == component) {
       std::unique_ptr<Component> owned = std::move(*it);
@@ -93,6 +94,7 @@ void GameObject::ActivateComponent(Component* c) {
 
 void GameObject::DeactivateComponent(Component* c) {
   Component::LifeState& s = c->State();
+  World::HierarchyChanged();
   if (!s.enabledCalled) return;
   s.enabledCalled = false;
   World::Call(c, "OnDisable", [c] { c->OnDisable(); });
@@ -120,6 +122,7 @@ void GameObject::RefreshActiveInHierarchy() {
   };
   walk(walk, this);
   if (changed.empty()) return;
+  World::HierarchyChanged();
   std::vector<Ref<GameObject>> handles(changed.begin(), changed.end());
   const bool nowActive = changed.front()->_activeInHierarchy;
   for (auto& handle : handles) {

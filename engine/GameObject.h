@@ -58,7 +58,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (const auto& c : _components) {
       if (c->IsDestroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -67,7 +67,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (const auto& c : _components) {
       if (c->IsDestroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -107,6 +107,8 @@ class GameObject final : public Object {
 
   // All components in order, the transform first; includes ones pending destruction.
   std::vector<Component*> components() const;
+  // The same without a copy, for walks that run every frame; not to be kept across changes.
+  const std::vector<std::unique_ptr<Component>>& componentList() const { return _components; }
   int componentCount() const { return static_cast<int>(_components.size()); }
 
   // Engine bookkeeping.
@@ -131,7 +133,7 @@ class GameObject final : public Object {
     if (!includeInactive && !_activeInHierarchy) return;
     for (const auto& c : _components) {
       if (c->IsDestroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     for (Transform* child : _transform->children()) {
       child->gameObject()->CollectInChildren(out, includeInactive);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ Transform* Transform::GetChild(int index) const {
 }
 
 void Transform::InsertChild(Transform* child, int index) {
+  World::HierarchyChanged();
   index = std::clamp(index, 0, childCount());
   _children.insert(_children.begin() + index, child);
   child->_parent = this;
@@ -41,6 +43,7 @@ void Transform::InsertChild(Transform* child, int index) {
 }
 
 void Transform::RemoveChild(Transform* child) {
+  World::HierarchyChanged();
   auto it = std::find(_children.begin(), _children.end(), child);
   if (it != _children.end()) _children.erase(it);
   child->_parent = nullptr;
@@ -57,6 +60,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  World::HierarchyChanged();
   if (_parent) {
     Transform* p = _parent;
     auto it = std::find(p->_children.begin(), p->_children.end(), this);

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Transform : public Component {
+  ENGINE_COMPONENT_KIND(Transform, Transform)
   ENGINE_COMPONENT(Transform)
 
  public:

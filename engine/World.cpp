@@ -128,13 +128,22 @@ void DestroyComponentNow(Component* c) {
 
 }  // namespace
 
+namespace {
+std::uint64_t g_hierarchyVersion = 1;
+}
+
+std::uint64_t World::HierarchyVersion() { return g_hierarchyVersion; }
+void World::HierarchyChanged() { ++g_hierarchyVersion; }
+
 void World::Register(Component* component) {
+  HierarchyChanged();
   auto& w = W();
   component->State().registryIndex = static_cast<int>(w.components.size());
   w.components.push_back(component);
 }
 
 void World::Unregister(Component* component) {
+  HierarchyChanged();
   auto& w = W();
   int index = component->State().registryIndex;
   if (index >= 0 && index < static_cast<int>(w.components.size()) &&
@@ -251,6 +260,7 @@ void World::FreeBuried() {
 }
 
 void World::Clear() {
+  HierarchyChanged();
   auto& w = W();
   w.pendingDestroy.clear();
   w.pendingStart.clear();

@@ -2,6 +2,7 @@
 // Engine-internal bookkeeping shared by the object model and the frame loop: the list of
 // live components in creation order, pending destroys, and memory awaiting release.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@ class World {
   static void FreeBuried();
 
   static void Clear();
+
+  // Counts changes of what the frame's walks see: parents and sibling order, activation,
+  // components added, enabled, disabled or destroyed. Caches built from a walk are good while
+  // it stays the same.
+  static std::uint64_t HierarchyVersion();
+  static void HierarchyChanged();
 };
 
 }  // namespace engine

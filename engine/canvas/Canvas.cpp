@@ -1,12 +1,13 @@
 #include "engine/canvas/Canvas.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/World.h"
+#include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SafeAreaSimulation.h"
@@ -22,11 +23,15 @@ std::vector<Canvas*>& Registry() {
 }
 int g_nextOrder = 0;
 
-void SyncTree(Transform* t) {
-  if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->EnsureSynced();
-  for (Transform* child : t->children()) SyncTree(child);
-}
 }  // namespace
+
+Canvas* Canvas::EnabledCanvasOn(const GameObject* go) {
+  for (const auto& owned : go->componentList()) {
+    Component* c = owned.get();
+    if ((c->kinds() & ComponentKind::Canvas) && c->enabled() && !c->IsDestroyed()) return static_cast<Canvas*>(c);
+  }
+  return nullptr;
+}
 
 Canvas::~Canvas() { std::erase(Registry(), this); }
 
@@ -48,8 +53,7 @@ void Canvas::SetScaleFactor(float value) {
 
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-      if (c->enabled()) return false;
+    if (EnabledCanvasOn(t->gameObject())) return false;
   }
   return true;
 }
@@ -57,8 +61,7 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() const {
   const Canvas* found = this;
   for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-      if (c->enabled()) found = c;
+    if (Canvas* c = EnabledCanvasOn(t->gameObject())) found = c;
   }
   return const_cast<Canvas*>(found);
 }
@@ -79,15 +82,82 @@ void Canvas::FitToScreen() {
   set(rt->localPosition(), Vector3(w * 0.5f, h * 0.5f, 0.f), [&](Vector3 v) { rt->SetLocalPosition(v); });
 }
 
+bool Canvas::RefreshTree() {
+  Tree& tree = _tree;
+  bool same = tree.version == World::HierarchyVersion();
+  for (std::size_t i = 0; same && i < tree.canvases.size(); ++i) {
+    const Canvas* c = tree.canvases[i];
+    same = tree.sorting[i].first == c->sortingOrder && tree.sorting[i].second == c->overrideSorting;
+  }
+  if (same) return false;
+  tree.drawables.clear();
+  tree.canvases.clear();
+  tree.sorting.clear();
+  tree.graphics.clear();
+  tree.layouts.clear();
+  tree.elements.clear();
+  tree.rects.clear();
+  // Sub-canvases that override sorting draw after the rest of their root, by sorting order.
+  std::vector<Canvas*> nested;
+  CollectTree(transform(), tree.drawables, nested, true);
+  std::stable_sort(nested.begin(), nested.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (std::size_t i = 0; i < nested.size(); ++i) {
+    std::vector<Canvas*> deeper;
+    CollectTree(nested[i]->transform(), tree.drawables, deeper, true);
+    nested.insert(nested.end(), deeper.begin(), deeper.end());
+  }
+  auto walk = [&](auto& self, Transform* t) -> void {
+    if (auto* rt = ComponentCast<RectTransform>(t)) tree.rects.push_back(rt);
+    GameObject* go = t->gameObject();
+    if (go->activeInHierarchy()) {
+      for (const auto& owned : go->componentList()) {
+        Component* c = owned.get();
+        if (c->IsDestroyed()) continue;
+        if (auto* canvas = ComponentCast<Canvas>(c); canvas && canvas != this) {
+          tree.canvases.push_back(canvas);
+          tree.sorting.emplace_back(canvas->sortingOrder, canvas->overrideSorting);
+        }
+        if (!c->enabled()) continue;
+        if (auto* g = ComponentCast<Graphic>(c)) tree.graphics.push_back(g);
+        if (auto* l = ComponentCast<LayoutGroup>(c)) tree.layouts.push_back(l);
+        if (auto* e = ComponentCast<LayoutElement>(c)) tree.elements.push_back(e);
+      }
+    }
+    for (Transform* child : t->children()) self(self, child);
+  };
+  walk(walk, transform());
+  tree.version = World::HierarchyVersion();
+  return true;
+}
+
 void Canvas::UpdateCanvas() {
   if (!isActiveAndEnabled() || !isRootCanvas()) return;
   SafeAreaSimulation::Apply();
   if (CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
   FitToScreen();
-  SyncTree(transform());
-  LayoutGroup::LayoutTree(transform());
-  for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>())
+  const bool walked = RefreshTree();
+  if (walked) {
+    for (RectTransform* rt : _tree.rects) rt->EnsureSynced();
+  }
+  bool layout = walked || _tree.laidOutAt != RectTransform::SizeVersion();
+  // Every one is asked, so each remembers its current settings.
+  for (LayoutGroup* g : _tree.layouts) layout = g->SettingsChanged() || layout;
+  for (LayoutElement* e : _tree.elements) layout = e->SettingsChanged() || layout;
+  // A new text or sprite can change the size a layout gives its rectangle.
+  for (std::size_t i = 0; !layout && i < _tree.graphics.size(); ++i) {
+    Graphic* g = _tree.graphics[i];
+    layout = (g->kinds() & ComponentKind::LayoutSource) && g->NeedsRebuild();
+  }
+  if (layout) {
+    for (LayoutGroup* g : _tree.layouts) {
+      if (g->isActiveAndEnabled()) g->SetLayout();
+    }
+    _tree.laidOutAt = RectTransform::SizeVersion();
+  }
+  for (Graphic* g : _tree.graphics) {
     if (g->enabled()) g->RebuildIfNeeded();
+  }
 }
 
 void Canvas::LateUpdate() { UpdateCanvas(); }
@@ -111,9 +181,11 @@ void Canvas::CollectTree(Transform* t, std::vector<Component*>& out, std::vector
   GameObject* go = t->gameObject();
   if (!go->activeInHierarchy()) return;
   if (!root) {
-    for (Canvas* c : go->GetComponents<Canvas>()) {
-      if (c->enabled() && c->overrideSorting) {
-        nested.push_back(c);
+    for (const auto& owned : go->componentList()) {
+      Component* c = owned.get();
+      if (!(c->kinds() & ComponentKind::Canvas) || !c->enabled() || c->IsDestroyed()) continue;
+      if (auto* canvas = static_cast<Canvas*>(c); canvas->overrideSorting) {
+        nested.push_back(canvas);
         return;
       }
     }
@@ -130,16 +202,8 @@ void Canvas::CollectTree(Transform* t, std::vector<Component*>& out, std::vector
 void Canvas::CollectDrawables(std::vector<Component*>& out, const Canvas* onlyRoot) {
   for (Canvas* rootCanvas : RootCanvases()) {
     if (onlyRoot && rootCanvas != onlyRoot) continue;
-    // Sub-canvases that override sorting draw after the rest of their root, by sorting order.
-    std::vector<Canvas*> nested;
-    CollectTree(rootCanvas->transform(), out, nested, true);
-    std::stable_sort(nested.begin(), nested.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (std::size_t i = 0; i < nested.size(); ++i) {
-      std::vector<Canvas*> deeper;
-      CollectTree(nested[i]->transform(), out, deeper, true);
-      nested.insert(nested.end(), deeper.begin(), deeper.end());
-    }
+    rootCanvas->RefreshTree();
+    out.insert(out.end(), rootCanvas->_tree.drawables.begin(), rootCanvas->_tree.drawables.end());
   }
 }
 
@@ -147,7 +211,7 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
   std::vector<Component*> all;
   CollectDrawables(all);
   for (Component* c : all)
-    if (auto* g = dynamic_cast<Graphic*>(c)) out.push_back(g);
+    if (auto* g = ComponentCast<Graphic>(c)) out.push_back(g);
 }
 
 }  // namespace engine

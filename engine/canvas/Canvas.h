@@ -3,7 +3,9 @@
 // rectangle is the screen size divided by the scale factor, scaled back up, so world units
 // under it are screen pixels (origin bottom left). Nested canvases may override sorting.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/UIBehaviour.h"
@@ -11,10 +13,14 @@
 namespace engine {
 
 class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public UIBehaviour {
+  ENGINE_COMPONENT_KIND(Canvas, Canvas)
   ENGINE_COMPONENT(Canvas)
 
  public:
@@ -32,8 +38,11 @@ class Canvas : public UIBehaviour {
   void SetScaleFactor(float value);
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
+  // The first enabled canvas of the object, or null.
+  static Canvas* EnabledCanvasOn(const GameObject* go);
 
-  // Fits every root canvas to the screen, runs the layouts and rebuilds changed meshes.
+  // Fits every root canvas to the screen, runs the layouts and rebuilds changed meshes; a
+  // layout runs again only when a rectangle, the hierarchy or a layout setting changed.
   // Runs every frame before drawing; call it to read layout results at once.
   static void ForceUpdateCanvases();
   // Enabled root canvases in drawing order (sorting order, then creation order).
@@ -52,6 +61,24 @@ class Canvas : public UIBehaviour {
  private:
   float _scaleFactor = 1.f;
   int _order = 0;
+  // What a walk of a root canvas's tree found; kept while the hierarchy and the sorting of the
+  // canvases in it stay the same. Runtime state: a copy walks afresh.
+  struct Tree {
+    std::uint64_t version = 0;
+    std::vector<Component*> drawables;  // drawing order
+    std::vector<Canvas*> canvases;      // every canvas below the root, with its sorting when walked
+    std::vector<std::pair<int, bool>> sorting;
+    std::vector<Graphic*> graphics;     // enabled, on active objects
+    std::vector<LayoutGroup*> layouts;  // enabled, parents first
+    std::vector<LayoutElement*> elements;
+    std::vector<RectTransform*> rects;  // all, active or not
+    std::uint64_t laidOutAt = 0;        // RectTransform::SizeVersion() after the last layout
+    Tree() = default;
+    Tree(const Tree&) {}
+    Tree& operator=(const Tree&) { return *this; }
+  } _tree;
+  // Walks the tree again if it changed; true when it did.
+  bool RefreshTree();
   void FitToScreen();
   static void CollectTree(Transform* t, std::vector<Component*>& out, std::vector<Canvas*>& nested, bool root);
 };

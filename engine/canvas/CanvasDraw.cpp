@@ -91,16 +91,16 @@ void CollectParticles(const ParticleSystem& ps, float groupAlpha, int order, std
 void CollectComponents(const std::vector<Component*>& drawables, int order, std::vector<UIDrawItem>& out) {
   for (Component* c : drawables) {
     float groupAlpha = CanvasGroup::GroupAlpha(c->gameObject());
-    if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
+    if (auto* ps = ComponentCast<ParticleSystem>(c)) {
       if (groupAlpha > 0.f) CollectParticles(*ps, groupAlpha, order, out);
       continue;
     }
-    auto* g = dynamic_cast<Graphic*>(c);
+    auto* g = ComponentCast<Graphic>(c);
     if (!g) continue;
     Color factor = g->tint();
     factor.a *= groupAlpha;
     if (factor.a <= 0.f) continue;
-    if (auto* label = dynamic_cast<TextLabel*>(g)) {
+    if (auto* label = ComponentCast<TextLabel>(g)) {
       label->RebuildIfNeeded();
       CollectText(*label, g->transform()->localToWorldMatrix(), factor, order, out);
       continue;

@@ -11,6 +11,7 @@ class GameObject;
 
 // count(): how many groups exist; with none, the questions below need not climb the hierarchy.
 class CanvasGroup : public UIBehaviour, public InstanceCount<CanvasGroup> {
+  ENGINE_COMPONENT_KIND(CanvasGroup, CanvasGroup)
   ENGINE_COMPONENT(CanvasGroup)
 
  public:

@@ -17,8 +17,7 @@ Texture* Graphic::mainTexture() const { return defaultWhiteTexture(); }
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t; t = t->parent()) {
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-      if (c->enabled()) return c;
+    if (Canvas* c = Canvas::EnabledCanvasOn(t->gameObject())) return c;
   }
   return nullptr;
 }
@@ -38,10 +37,15 @@ void Graphic::Rebuild() {
   OnPopulateMesh(_mesh);
   _builtColor = color;
   _verticesDirty = false;
+  RememberInputs();
+}
+
+bool Graphic::NeedsRebuild() const {
+  return _verticesDirty || AlwaysRebuild() || !(color == _builtColor) || InputsChanged();
 }
 
 void Graphic::RebuildIfNeeded() {
-  if (_verticesDirty || AlwaysRebuild() || !(color == _builtColor)) Rebuild();
+  if (NeedsRebuild()) Rebuild();
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

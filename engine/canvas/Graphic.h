@@ -15,6 +15,7 @@ class Material;
 class Texture;
 
 class Graphic : public UIBehaviour {
+  ENGINE_COMPONENT_KIND(Graphic, Graphic)
  public:
   Graphic() = default;
   Graphic(const Graphic& other);
@@ -46,6 +47,8 @@ class Graphic : public UIBehaviour {
   const VertexHelper& mesh();
   void Rebuild();
   virtual void RebuildIfNeeded();
+  // Whether the next RebuildIfNeeded will build the mesh again.
+  virtual bool NeedsRebuild() const;
 
   // Fades the draw tint towards a colour (rgb only unless useAlpha) over duration seconds.
   void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
@@ -59,6 +62,10 @@ class Graphic : public UIBehaviour {
   // Default: one quad over the rectangle in the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& vh);
   virtual bool AlwaysRebuild() const { return false; }
+  // For meshes made from plain fields that change without a call: whether they differ from what
+  // the mesh was last built from, and remembering them when it is built.
+  virtual bool InputsChanged() const { return false; }
+  virtual void RememberInputs() {}
 
  private:
   VertexHelper _mesh;

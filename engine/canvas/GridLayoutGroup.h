@@ -24,6 +24,13 @@ class GridLayoutGroup : public LayoutGroup {
   float preferredWidth() const override;
   float preferredHeight() const override;
 
+ protected:
+  void AppendSettings(std::vector<float>& out) const override {
+    LayoutGroup::AppendSettings(out);
+    out.insert(out.end(), {static_cast<float>(startCorner), static_cast<float>(startAxis), cellSize.x, cellSize.y,
+                           spacing.x, spacing.y, static_cast<float>(constraint), static_cast<float>(constraintCount)});
+  }
+
  private:
   // Columns and rows for n children in the current rectangle.
   void CellCounts(int n, int& columns, int& rows) const;

@@ -22,6 +22,12 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  protected:
   void Layout(bool vertical);
+  void AppendSettings(std::vector<float>& out) const override {
+    LayoutGroup::AppendSettings(out);
+    out.insert(out.end(), {spacing, childForceExpandWidth ? 1.f : 0.f, childForceExpandHeight ? 1.f : 0.f,
+                           childControlWidth ? 1.f : 0.f, childControlHeight ? 1.f : 0.f,
+                           reverseArrangement ? 1.f : 0.f});
+  }
 
  private:
   struct Sizes {

@@ -24,6 +24,34 @@ void Quad(VertexHelper& vh, Vector2 p0, Vector2 p1, Vector2 uv0, Vector2 uv1, Co
 
 }  // namespace
 
+Image::Inputs Image::CurrentInputs() const {
+  Inputs in;
+  in.sprite = sprite;
+  if (sprite) {
+    in.spriteRect = sprite->rect;
+    in.border = sprite->border;
+    in.uv = sprite->uvRect();
+  }
+  in.type = type;
+  in.preserveAspect = preserveAspect;
+  in.fillCenter = fillCenter;
+  in.fillClockwise = fillClockwise;
+  in.fillMethod = fillMethod;
+  in.fillOrigin = fillOrigin;
+  in.fillAmount = fillAmount;
+  // Only slices depend on the canvas's pixel density; asking costs a climb to the canvas.
+  in.pixelsPerUnit = type == Type::Sliced ? pixelsPerUnit() : 1.f;
+  if (RectTransform* rt = rectTransform()) in.rect = rt->rect();
+  return in;
+}
+
+bool Image::InputsChanged() const { return !_everBuilt || !(CurrentInputs() == _built); }
+
+void Image::RememberInputs() {
+  _built = CurrentInputs();
+  _everBuilt = true;
+}
+
 Texture* Image::mainTexture() const {
   return sprite && sprite->texture ? sprite->texture : defaultWhiteTexture();
 }

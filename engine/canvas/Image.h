@@ -11,6 +11,7 @@ namespace engine {
 class Sprite;
 
 class Image : public Graphic, public ILayoutElement {
+  KindMark _layoutSource{this, ComponentKind::LayoutSource};
   ENGINE_COMPONENT(Image)
 
  public:
@@ -44,7 +45,8 @@ class Image : public Graphic, public ILayoutElement {
 
  protected:
   void OnPopulateMesh(VertexHelper& vh) override;
-  bool AlwaysRebuild() const override { return true; }
+  bool InputsChanged() const override;
+  void RememberInputs() override;
 
  private:
   Rect DrawingRect() const;
@@ -53,6 +55,24 @@ class Image : public Graphic, public ILayoutElement {
   void Sliced(VertexHelper& vh, const Rect& r) const;
   void Filled(VertexHelper& vh, const Rect& r) const;
   void Radial(VertexHelper& vh, const Rect& r) const;
+
+  // What the mesh is made from.
+  struct Inputs {
+    const Sprite* sprite = nullptr;
+    Rect spriteRect;
+    Vector4 border;
+    Rect uv;
+    Type type = Type::Simple;
+    bool preserveAspect = false, fillCenter = true, fillClockwise = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1.f, pixelsPerUnit = 1.f;
+    Rect rect;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs CurrentInputs() const;
+  Inputs _built;
+  bool _everBuilt = false;
 };
 
 }  // namespace engine

@@ -15,8 +15,9 @@ float Query(const RectTransform* rect, float fallback, FromElement fromElement, 
   if (!rect || !rect->gameObject()) return fallback;
   float value = fallback;
   bool any = false;
-  for (Component* c : rect->gameObject()->components()) {
-    if (!c->enabled()) continue;
+  for (const auto& owned : rect->gameObject()->componentList()) {
+    Component* c = owned.get();
+    if (!c->enabled() || !(c->kinds() & ComponentKind::LayoutSource)) continue;
     if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
       float v = fromElement(*e);
       value = any ? std::max(value, v) : v;

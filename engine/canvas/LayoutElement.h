@@ -21,6 +21,7 @@ class ILayoutElement {
 
 // Values below 0 mean "not set".
 class LayoutElement : public UIBehaviour {
+  ENGINE_COMPONENT_KIND(LayoutElement, LayoutElement)
   ENGINE_COMPONENT(LayoutElement)
 
  public:
@@ -31,6 +32,27 @@ class LayoutElement : public UIBehaviour {
   float preferredHeight = -1.f;
   float flexibleWidth = -1.f;
   float flexibleHeight = -1.f;
+
+  // Whether the values differ from the last call's.
+  bool SettingsChanged() {
+    const float now[7] = {ignoreLayout ? 1.f : 0.f, minWidth,      minHeight,     preferredWidth,
+                          preferredHeight,          flexibleWidth, flexibleHeight};
+    bool changed = !_remembered.known;
+    for (int i = 0; i < 7; ++i) changed = changed || now[i] != _remembered.values[i];
+    for (int i = 0; i < 7; ++i) _remembered.values[i] = now[i];
+    _remembered.known = true;
+    return changed;
+  }
+
+ private:
+  // Runtime state: a copy compares afresh.
+  struct Remembered {
+    float values[7] = {};
+    bool known = false;
+    Remembered() = default;
+    Remembered(const Remembered&) {}
+    Remembered& operator=(const Remembered&) { return *this; }
+  } _remembered;
 };
 
 // What layouts read of a child, axis 0 horizontal, 1 vertical.

@@ -12,11 +12,26 @@ void LayoutGroup::LayoutTree(Transform* root) {
   for (Transform* child : root->children()) LayoutTree(child);
 }
 
+void LayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {static_cast<float>(padding.left), static_cast<float>(padding.right),
+                         static_cast<float>(padding.top), static_cast<float>(padding.bottom),
+                         static_cast<float>(childAlignment)});
+}
+
+bool LayoutGroup::SettingsChanged() {
+  static std::vector<float> now;
+  now.clear();
+  AppendSettings(now);
+  if (now == _remembered.values) return false;
+  _remembered.values = now;
+  return true;
+}
+
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
   std::vector<RectTransform*> out;
   if (!transform()) return out;
   for (Transform* child : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
+    auto* rt = ComponentCast<RectTransform>(child);
     if (rt && rt->gameObject()->activeInHierarchy() && !LayoutUtility::IgnoresLayout(rt)) out.push_back(rt);
   }
   return out;

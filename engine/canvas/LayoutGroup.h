@@ -24,6 +24,8 @@ struct RectOffset {
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement {
+  KindMark _layoutSource{this, ComponentKind::LayoutSource};
+  ENGINE_COMPONENT_KIND(LayoutGroup, LayoutGroup)
  public:
   LayoutGroup() = default;
   LayoutGroup(const LayoutGroup& other) = default;
@@ -34,6 +36,9 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement {
 
   // Places the children now.
   virtual void SetLayout() = 0;
+  // Whether the group's own settings differ from the last call's (plain fields change without
+  // a call, so the canvas asks before laying out again).
+  bool SettingsChanged();
   // Runs every enabled layout under root, parents before children.
   static void LayoutTree(Transform* root);
 
@@ -41,6 +46,8 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement {
   std::vector<RectTransform*> rectChildren() const;
 
  protected:
+  // The settings that place the children, as numbers.
+  virtual void AppendSettings(std::vector<float>& out) const;
   // Where content of the given size starts along an axis, from the top-left, after padding and alignment.
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
   float GetAlignmentOnAxis(int axis) const;
@@ -48,6 +55,15 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement {
   // (downwards for the vertical axis), with the given size or its own when size < 0.
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size = -1.f);
   float RectSize(int axis) const;
+
+ private:
+  // Runtime state: a copy compares afresh.
+  struct Remembered {
+    std::vector<float> values;
+    Remembered() = default;
+    Remembered(const Remembered&) {}
+    Remembered& operator=(const Remembered&) { return *this; }
+  } _remembered;
 };
 
 }  // namespace engine

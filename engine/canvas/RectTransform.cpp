@@ -1,6 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/canvas/UIBehaviour.h"
 
 namespace engine {
@@ -30,15 +31,21 @@ void RectTransform::EnsureSynced() const {
 }
 
 Rect RectTransform::parentRect() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = ComponentCast<RectTransform>(parent());
   return p ? p->rect() : Rect();
 }
 
 Rect RectTransform::rect() const {
   EnsureSynced();
+  // Read for every graphic and layout each frame, and each read climbs to the root.
+  const std::uint64_t hierarchy = World::HierarchyVersion();
+  if (_rectSizeVersion == s_sizeVersion && _rectHierarchyVersion == hierarchy) return _rect;
   Rect pr = parentRect();
   Vector2 size = Vector2::Scale(pr.size(), _anchorMax - _anchorMin) + _sizeDelta;
-  return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  _rectSizeVersion = s_sizeVersion;
+  _rectHierarchyVersion = hierarchy;
+  return _rect;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& p) const {
@@ -60,7 +67,7 @@ void RectTransform::NotifySizeChanged() {
     for (UIBehaviour* b : go->GetComponents<UIBehaviour>()) b->OnRectTransformDimensionsChange();
   }
   for (Transform* child : children()) {
-    if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged();
+    if (auto* rt = ComponentCast<RectTransform>(child)) rt->ParentRectChanged();
   }
 }
 
@@ -98,28 +105,32 @@ void RectTransform::OnTransformChanged() {
 void RectTransform::SetAnchorMin(Vector2 value) {
   Vector2 old = rect().size();
   _anchorMin = value;
+  SizeChanged();
   Apply(old);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
   Vector2 old = rect().size();
   _anchorMax = value;
+  SizeChanged();
   Apply(old);
 }
 
 void RectTransform::SetPivot(Vector2 value) {
   Vector2 old = rect().size();
   _pivot = value;
+  SizeChanged();
   Apply(old);
   // Children are placed from our rectangle's corner, which the pivot moves.
   for (Transform* child : children()) {
-    if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged();
+    if (auto* rt = ComponentCast<RectTransform>(child)) rt->ParentRectChanged();
   }
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
   Vector2 old = rect().size();
   _sizeDelta = value;
+  SizeChanged();
   Apply(old);
 }
 
@@ -141,6 +152,7 @@ void RectTransform::SetOffsetMin(Vector2 value) {
   Vector2 offset = value - offsetMin();
   Vector2 old = rect().size();
   _sizeDelta -= offset;
+  SizeChanged();
   _anchoredPosition += Vector2::Scale(offset, Vector2::one - _pivot);
   Apply(old);
 }
@@ -149,6 +161,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
   Vector2 offset = value - offsetMax();
   Vector2 old = rect().size();
   _sizeDelta += offset;
+  SizeChanged();
   _anchoredPosition += Vector2::Scale(offset, _pivot);
   Apply(old);
 }
@@ -196,6 +209,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   _anchorMin = aMin;
   _anchorMax = aMax;
   _sizeDelta = sd;
+  SizeChanged();
   _anchoredPosition = ap;
   Apply(old);
 }

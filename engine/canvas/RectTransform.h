@@ -6,6 +6,7 @@
 // screen pixels.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/Math.h"
 #include "engine/Transform.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class RectTransform : public Transform {
+  ENGINE_COMPONENT_KIND(RectTransform, RectTransform)
   ENGINE_COMPONENT(RectTransform)
 
  public:
@@ -62,6 +64,9 @@ class RectTransform : public Transform {
   // Places the rectangle again if it was attached to a parent without being told (new
   // objects and copies); reads do this by themselves, the canvas update does it for all.
   void EnsureSynced() const;
+  // Counts changes of any rectangle's anchors, pivot or size: layouts and rectangles read since
+  // are current while it stays the same (with the hierarchy).
+  static std::uint64_t SizeVersion() { return s_sizeVersion; }
 
  protected:
   void OnTransformChanged() override;
@@ -77,6 +82,11 @@ class RectTransform : public Transform {
   const Transform* _layoutParent = nullptr;
   Vector3 _lastLocalPosition;
   Vector2 _lastSize{100.f, 100.f};
+  // rect() as last worked out, and the versions it was worked out at.
+  mutable Rect _rect;
+  mutable std::uint64_t _rectSizeVersion = 0, _rectHierarchyVersion = 0;
+  static inline std::uint64_t s_sizeVersion = 1;
+  static void SizeChanged() { ++s_sizeVersion; }
 
   Vector2 AnchorReference(const Rect& parent) const;
   // Re-derives the local position from the anchored position (and tells whoever cares when

@@ -49,6 +49,10 @@ void TextLabel::ForceMeshUpdate() {
   OnTextChanged().Invoke(this);
 }
 
+bool TextLabel::NeedsRebuild() const {
+  return Graphic::NeedsRebuild() || havePropertiesChanged || SettingsChanged(Settings());
+}
+
 void TextLabel::RebuildIfNeeded() {
   Graphic::RebuildIfNeeded();
   if (havePropertiesChanged || SettingsChanged(Settings())) ForceMeshUpdate();

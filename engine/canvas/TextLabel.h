@@ -16,6 +16,8 @@
 namespace engine {
 
 class TextLabel : public Graphic, public ILayoutElement {
+  KindMark _layoutSource{this, ComponentKind::LayoutSource};
+  ENGINE_COMPONENT_KIND(TextLabel, TextLabel)
   ENGINE_COMPONENT(TextLabel)
 
  public:
@@ -49,6 +51,7 @@ class TextLabel : public Graphic, public ILayoutElement {
   float preferredHeight() const override { return GetPreferredValues().y; }
 
   void RebuildIfNeeded() override;
+  bool NeedsRebuild() const override;
   static Event<TextLabel*>& OnTextChanged();
 
  protected:

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 }  // namespace engine

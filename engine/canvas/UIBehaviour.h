@@ -8,6 +8,7 @@ namespace engine {
 class RectTransform;
 
 class UIBehaviour : public Component {
+  ENGINE_COMPONENT_KIND(UIBehaviour, UIBehaviour)
  public:
   UIBehaviour() = default;
   UIBehaviour(const UIBehaviour& other) = default;

@@ -59,7 +59,7 @@ void CanvasBatcher::Collect(const Canvas& root, std::vector<DrawBatch>& out) {
 }
 
 void CanvasBatcher::CollectBatches(Component* drawable, std::vector<DrawBatch>& out) {
-  if (auto* particles = dynamic_cast<ParticleSystem*>(drawable)) {
+  if (auto* particles = ComponentCast<ParticleSystem>(drawable)) {
     std::size_t first = out.size();
     ParticleBatcher::CollectBatches(*particles, out);
     float alpha = CanvasGroup::GroupAlpha(particles->gameObject());
@@ -68,13 +68,13 @@ void CanvasBatcher::CollectBatches(Component* drawable, std::vector<DrawBatch>& 
     }
     return;
   }
-  auto* graphic = dynamic_cast<Graphic*>(drawable);
+  auto* graphic = ComponentCast<Graphic>(drawable);
   if (!graphic || !graphic->transform()) return;
   float alpha = CanvasGroup::GroupAlpha(graphic->gameObject());
   if (alpha <= 0.f) return;
   Color tint = graphic->tint();
   tint.a *= alpha;
-  if (auto* label = dynamic_cast<TextLabel*>(graphic)) {
+  if (auto* label = ComponentCast<TextLabel>(graphic)) {
     RenderState state = Renderer::ResolveMaterial(graphic->material, nullptr, nullptr);
     CollectText(*label, tint, state, out);
     return;

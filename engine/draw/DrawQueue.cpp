@@ -113,9 +113,9 @@ std::vector<DrawItem> DrawQueue::Collect(const Camera& camera) {
     for (Component* c : go->components()) {
       // Most components are plain transforms; skip them before the costlier casts.
       if (c->IsDestroyed() || typeid(*c) == typeid(Transform)) continue;
-      if (auto* r = dynamic_cast<Renderer*>(c)) {
+      if (auto* r = ComponentCast<Renderer>(c)) {
         if (Drawn(camera, r)) items.push_back({r, nullptr});
-      } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
+      } else if (auto* p = ComponentCast<ParticleSystem>(c)) {
         // Particles inside a canvas are drawn with it.
         if (Drawn(camera, p) && !go->GetComponentInParent<Canvas>()) items.push_back({nullptr, p});
       }

@@ -8,6 +8,7 @@
 namespace engine {
 
 class FullScreenBlur : public Component {
+  ENGINE_COMPONENT_KIND(FullScreenBlur, FullScreenBlur)
   ENGINE_COMPONENT(FullScreenBlur)
 
  public:

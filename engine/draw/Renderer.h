@@ -38,6 +38,7 @@ struct RenderState {
 };
 
 class Renderer : public Component {
+  ENGINE_COMPONENT_KIND(Renderer, Renderer)
  public:
   Renderer();
   Renderer(const Renderer& other);

@@ -12,6 +12,7 @@ namespace engine {
 
 // count(): how many groups exist; with none, sorting need not look for them up every hierarchy.
 class SortingGroup : public Component, public InstanceCount<SortingGroup> {
+  ENGINE_COMPONENT_KIND(SortingGroup, SortingGroup)
   ENGINE_COMPONENT(SortingGroup)
 
  public:

@@ -69,6 +69,7 @@ struct ParticleQuad {
 };
 
 class ParticleSystem : public Component {
+  ENGINE_COMPONENT_KIND(ParticleSystem, ParticleSystem)
   ENGINE_COMPONENT(ParticleSystem)
 
  public:
