@@ -7,8 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -161,8 +165,9 @@ void Platform::SetClipboardBackend(std::function<void(const std::string&)> set, 
 
 void Platform::SetReachabilityOverride(std::function<bool()> reachable) { Reachability() = std::move(reachable); }
 
-bool Platform::InternetReachable() {
-  if (Reachability()) return Reachability()();
+namespace {
+
+bool InterfaceUp() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
@@ -171,6 +176,105 @@ bool Platform::InternetReachable() {
   }
   freeifaddrs(list);
   return up;
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The kept answer and the worker that renews it. Game code only ever reads the atomics.
+class ReachabilityCache {
+ public:
+  ~ReachabilityCache() {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      _stop = true;
+    }
+    _wake.notify_all();
+    if (_worker.joinable()) _worker.join();
+  }
+
+  bool Get() {
+    const double now = Now();
+    int answer = _answer.load();
+    if (answer < 0) {
+      // The first caller needs a real answer, not a guess.
+      answer = Probe() ? 1 : 0;
+      _answer.store(answer);
+      _askedAt.store(now);
+    } else if (now - _askedAt.load() >= Platform::REACHABILITY_REFRESH_SECONDS) {
+      std::lock_guard<std::mutex> lock(_mutex);
+      if (!_pending) {
+        _pending = true;
+        _askedAt.store(now);  // one renewal at a time, and none again before it is old
+        if (!_worker.joinable()) _worker = std::thread([this] { Run(); });
+        _wake.notify_all();
+      }
+    }
+    return answer == 1;
+  }
+
+  void Replace(std::function<bool()> probe, std::function<double()> clock) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _idle.wait(lock, [this] { return !_pending; });
+    _probe = std::move(probe);
+    _clock = std::move(clock);
+    _answer.store(-1);
+  }
+
+ private:
+  double Now() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _clock ? _clock() : SteadySeconds();
+  }
+  bool Probe() {
+    std::function<bool()> probe;
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      probe = _probe;
+    }
+    return probe ? probe() : InterfaceUp();
+  }
+  void Run() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+      _wake.wait(lock, [this] { return _stop || _pending; });
+      if (_stop) return;
+      std::function<bool()> probe = _probe;
+      lock.unlock();
+      const bool up = probe ? probe() : InterfaceUp();
+      lock.lock();
+      _answer.store(up ? 1 : 0);
+      _pending = false;
+      _idle.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake, _idle;
+  std::thread _worker;
+  bool _stop = false;
+  bool _pending = false;
+  std::function<bool()> _probe;
+  std::function<double()> _clock;
+  std::atomic<int> _answer{-1};  // -1 not asked yet, 0 down, 1 up
+  std::atomic<double> _askedAt{0.0};
+};
+
+ReachabilityCache& TheReachability() {
+  static ReachabilityCache reachability;
+  return reachability;
+}
+
+}  // namespace
+
+bool Platform::InternetReachable() {
+  if (Reachability()) return Reachability()();
+  return TheReachability().Get();
+}
+
+void Platform::SetReachabilityProbe(std::function<bool()> probe, std::function<double()> clock) {
+  TheReachability().Replace(std::move(probe), std::move(clock));
 }
 
 }  // namespace engine

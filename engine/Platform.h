@@ -32,10 +32,18 @@ class Platform {
   static std::string GetClipboard();
   static void SetClipboardBackend(std::function<void(const std::string&)> set, std::function<std::string()> get);
 
-  // True when a network interface other than loopback is up.
+  // True when a network interface other than loopback is up. Asking the system costs a trip
+  // through the kernel, so the answer is kept: the first call asks at once, and an answer older
+  // than REACHABILITY_REFRESH_SECONDS is asked again on a worker thread while the kept one is
+  // given.
   static bool InternetReachable();
-  // Answers InternetReachable in place of the interfaces (tests); nullptr goes back to them.
+  // Answers InternetReachable in place of the interfaces and the kept answer (tests); nullptr
+  // goes back to them.
   static void SetReachabilityOverride(std::function<bool()> reachable);
+  static constexpr double REACHABILITY_REFRESH_SECONDS = 3.0;
+  // Tests: what answers in place of the system (null for the system) and the clock in seconds
+  // that ages the kept answer (null for the steady clock); the kept answer is forgotten.
+  static void SetReachabilityProbe(std::function<bool()> probe, std::function<double()> clock = nullptr);
 };
 
 }  // namespace engine

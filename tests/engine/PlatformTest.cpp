@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -107,4 +110,34 @@ TEST(PlatformServices, ReachabilityCanBeAnsweredForTests) {
 TEST(PlatformServices, ClipboardFallsBackToProcessText) {
   Platform::SetClipboard("level list");
   EXPECT_EQ("level list", Platform::GetClipboard());
+}
+
+TEST(PlatformServices, ReachabilityIsAskedOnceAndRenewedOffTheCallersThread) {
+  std::atomic<int> asked{0};
+  std::atomic<bool> up{false};
+  std::atomic<std::thread::id> askedOn{};
+  double now = 100.0;
+  Platform::SetReachabilityProbe(
+      [&] {
+        ++asked;
+        askedOn = std::this_thread::get_id();
+        return up.load();
+      },
+      [&] { return now; });
+  for (int i = 0; i < 1000; ++i) EXPECT_FALSE(Platform::InternetReachable());
+  EXPECT_EQ(asked, 1);  // the first answer is real, the rest are kept
+  EXPECT_EQ(askedOn.load(), std::this_thread::get_id());
+
+  up = true;
+  now += Platform::REACHABILITY_REFRESH_SECONDS - 0.1;
+  EXPECT_FALSE(Platform::InternetReachable());
+  EXPECT_EQ(asked, 1);
+  now += 0.2;
+  // Old now: the caller keeps the kept answer while a worker asks again, once.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!Platform::InternetReachable() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_TRUE(Platform::InternetReachable());
+  EXPECT_EQ(asked, 2);
+  EXPECT_NE(askedOn.load(), std::this_thread::get_id());
+  Platform::SetReachabilityProbe(nullptr);
 }
