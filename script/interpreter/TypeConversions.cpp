@@ -99,7 +99,7 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 }
 
 // The 32- and 64-bit integers that most script arithmetic is made of.
-inline bool CommonInteger(const Value& v, int64_t& out) {
+[[gnu::always_inline]] inline bool CommonInteger(const Value& v, int64_t& out) {
   if (v.GetBox()) return false;
   const Type* t = v.GetType();
   if (t == detail::inlineTypes.int64) {
@@ -459,7 +459,7 @@ Value FloatOperation(double x, double y, Op op, const char* symbol, const Type* 
 }
 
 // Two's-complement arithmetic on 64 bits, with the language's answers where C++ has none.
-inline Value IntegerOperation(int64_t x, int64_t y, Op op, const char* symbol, const Type* ta, const Type* tb) {
+[[gnu::always_inline]] inline Value IntegerOperation(int64_t x, int64_t y, Op op, const char* symbol, const Type* ta, const Type* tb) {
   auto ux = static_cast<uint64_t>(x), uy = static_cast<uint64_t>(y);
   switch (op) {
     case Op::Add: return Value::Int64(static_cast<int64_t>(ux + uy));

@@ -31,7 +31,7 @@ Value IdentifierNode::FindSceneObject() const {
   return found;
 }
 
-LocalVariable* IdentifierNode::FindByName(ExecutionContext& frame) {
+inline LocalVariable* IdentifierNode::FindByName(ExecutionContext& frame) {
   // Root frames keep their variables for good, so what was found there stays valid.
   if (frame.Parent()) return frame.GetVariable(name);
   if (_cachedRoot == frame.Serial()) return _cachedVariable;
@@ -43,7 +43,7 @@ LocalVariable* IdentifierNode::FindByName(ExecutionContext& frame) {
   return variable;
 }
 
-LocalVariable* IdentifierNode::FindVariable(ExecutionContext& context) {
+inline LocalVariable* IdentifierNode::FindVariable(ExecutionContext& context) {
   if (_kind == Kind::RootVariable) return FindByName(context.Top());
   if (_binding.fallbackDepth < 0) return context.GetVariable(name);
   ExecutionContext* frame = &context;
@@ -56,6 +56,10 @@ LocalVariable* IdentifierNode::FindVariable(ExecutionContext& context) {
   for (; depth < _binding.fallbackDepth && frame; ++depth) frame = frame->Parent();
   if (!frame) return context.GetVariable(name);
   return FindByName(*frame);
+}
+
+LocalVariable* IdentifierNode::VariableHere(ExecutionContext& context) {
+  return _kind == Kind::ScenePath ? nullptr : FindVariable(context);
 }
 
 Value IdentifierNode::_Evaluate(ExecutionContext& context) {

@@ -28,7 +28,7 @@ class IdentifierNode final : public ASTNode {
 
   // For an update in place (`x++`, `x += v`): the variable the name stands for here, or null
   // (then the update takes the general road, which also says why it fails).
-  LocalVariable* VariableHere(ExecutionContext& context) { return _kind == Kind::ScenePath ? nullptr : FindVariable(context); }
+  LocalVariable* VariableHere(ExecutionContext& context);
   // Stores a value in the variable as an assignment to the name does; a failure is logged
   // as this node's.
   Value Store(LocalVariable& variable, const Value& value);
@@ -38,8 +38,8 @@ class IdentifierNode final : public ASTNode {
 
   Value FindSceneObject() const;
   // The variable the name stands for here, or null.
-  LocalVariable* FindVariable(ExecutionContext& context);
-  LocalVariable* FindByName(ExecutionContext& frame);
+  [[gnu::always_inline]] inline LocalVariable* FindVariable(ExecutionContext& context);
+  [[gnu::always_inline]] inline LocalVariable* FindByName(ExecutionContext& frame);
 
   Kind _kind;
   NameBinding _binding;
