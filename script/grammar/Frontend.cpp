@@ -192,26 +192,36 @@ size_t LookAheadBudget(size_t tokens) {
   return 100000 + 64 * tokens;
 }
 
-// Tokens stepped over, by matching and by every prediction's look-ahead. The
-// closure budget bounds the work of predictions that build new DFA states; one
-// that walks states already built reads ahead just as far without it, so the
-// steps themselves are counted too.
+// Counts the tokens stepped over against the parse's budget, and once the
+// budget is spent shows the end of the input from the current token on.
 class CountingTokenStream : public antlr4::CommonTokenStream {
 public:
   using CommonTokenStream::CommonTokenStream;
 
-  void SetBudget(size_t steps) { _budget = steps; _steps = 0; }
+  void UseBudget(PredictionSimulator::Budget* budget) { _budget = budget; }
 
   void consume() override {
-    if (++_steps > _budget) {
-      throw PredictionSimulator::TooComplex(get(index()));
+    if (_budget->spent) {
+      return;
+    }
+    if (++_budget->steps > _budget->stepLimit) {
+      _budget->Spend(LT(1));
+      return;
     }
     CommonTokenStream::consume();
   }
 
+  size_t LA(ssize_t i) override {
+    return _budget->spent && i > 0 ? antlr4::Token::EOF : CommonTokenStream::LA(i);
+  }
+
+  antlr4::Token* LT(ssize_t k) override {
+    // The stream was filled before parsing: its last token is the end of input.
+    return _budget->spent && k > 0 ? get(size() - 1) : CommonTokenStream::LT(k);
+  }
+
 private:
-  size_t _budget = SIZE_MAX;
-  size_t _steps = 0;
+  PredictionSimulator::Budget* _budget = nullptr;
 };
 
 // The generated parser with a limit on open rules, counted as rules are
@@ -303,14 +313,17 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
     result._lexer->removeErrorListeners();
     result._lexer->addErrorListener(result._listener.get());
     auto counted = std::make_unique<CountingTokenStream>(result._lexer.get());
-    CountingTokenStream& steps = *counted;
+    CountingTokenStream& counting = *counted;
     result._tokens = std::move(counted);
     CheckNestingDepth(*result._tokens);
     result._parser = std::make_unique<ScriptParser>(result._tokens.get());
     csharp_grammar::CSharpParser& parser = *result._parser;
     auto* simulator = parser.getInterpreter<PredictionSimulator>();
-    simulator->SetWorkBudget(PredictionWorkBudget(result._tokens->size()));
-    steps.SetBudget(LookAheadBudget(result._tokens->size()));
+    PredictionSimulator::Budget budget;
+    budget.workLimit = PredictionWorkBudget(result._tokens->size());
+    budget.stepLimit = LookAheadBudget(result._tokens->size());
+    simulator->UseBudget(&budget);
+    counting.UseBudget(&budget);
     auto run = [&parser, rule]() -> antlr4::ParserRuleContext* {
       switch (rule) {
         case EntryRule::Expression:
@@ -334,6 +347,13 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
     } catch (const antlr4::ParseCancellationException&) {
       result.tree = nullptr;
     }
+    // A spent budget made the rest of the text look like its end.
+    auto checkBudget = [&budget] {
+      if (budget.spent) {
+        throw PredictionSimulator::TooComplex(budget);
+      }
+    };
+    checkBudget();
     if (result.tree == nullptr) {
       // Full prediction with the default recovery and its reports.
       parser.reset();
@@ -342,6 +362,7 @@ ParseResult Parse(std::string_view text, EntryRule rule) {
       simulator->setPredictionMode(antlr4::atn::PredictionMode::LL);
       result.tree = run();
     }
+    checkBudget();
     result.errors = std::move(reported->errors);
   } catch (const std::exception& e) {
     if (reported != nullptr) {

@@ -64,6 +64,10 @@ PredictionSimulator::PredictionSimulator(antlr4::Parser* parser, const antlr4::a
 
 size_t PredictionSimulator::adaptivePredict(antlr4::TokenStream* input, size_t decision,
                                             antlr4::ParserRuleContext* outerContext) {
+  // Between predictions nothing of the run time's is half done.
+  if (_budget != nullptr && _budget->spent) {
+    throw TooComplex(*_budget);
+  }
   const size_t alt = ParserATNSimulator::adaptivePredict(input, decision, outerContext);
   // The merge cache is emptied after every prediction, but it keeps the bucket
   // array of its largest use and clearing that costs every later prediction
@@ -72,10 +76,17 @@ size_t PredictionSimulator::adaptivePredict(antlr4::TokenStream* input, size_t d
   return alt;
 }
 
-PredictionSimulator::TooComplex::TooComplex(const antlr4::Token* at)
-    : std::length_error("script too complex to parse"),
-      line(at != nullptr ? at->getLine() : 0),
-      column(at != nullptr ? at->getCharPositionInLine() : 0) {}
+void PredictionSimulator::Budget::Spend(const antlr4::Token* at) {
+  if (spent) {
+    return;
+  }
+  spent = true;
+  line = at != nullptr ? at->getLine() : 0;
+  column = at != nullptr ? at->getCharPositionInLine() : 0;
+}
+
+PredictionSimulator::TooComplex::TooComplex(const Budget& budget)
+    : std::length_error("script too complex to parse"), line(budget.line), column(budget.column) {}
 
 antlr4::dfa::DFAState* PredictionSimulator::computeTargetState(antlr4::dfa::DFA& dfa,
                                                               antlr4::dfa::DFAState* previousD, size_t t) {
@@ -192,10 +203,8 @@ void PredictionSimulator::closureCheckingStopState(Ref<ATNConfig> const& config,
 
 void PredictionSimulator::closure_(Ref<ATNConfig> const& config, ATNConfigSet* configs, ATNConfig::Set& closureBusy,
                                    bool collectPredicates, bool fullCtx, int depth, bool treatEofAsEpsilon) {
-  // Thrown while the new configuration set is still private to this step:
-  // the shared DFA never holds half of it.
-  if (++_work > _workBudget) {
-    throw TooComplex(_input != nullptr ? _input->get(_startIndex) : nullptr);
+  if (_budget != nullptr && ++_budget->work > _budget->workLimit) {
+    _budget->Spend(_input != nullptr ? _input->get(_startIndex) : nullptr);
   }
   ATNState* state = config->state;
   // A state with a consuming transition belongs to the set; an EOF edge can

@@ -20,16 +20,30 @@ public:
 
   size_t adaptivePredict(antlr4::TokenStream* input, size_t decision, antlr4::ParserRuleContext* outerContext) override;
 
-  // Look-ahead work allowed for one parse, counted in closure steps; past it
-  // a prediction throws TooComplex. Some texts make every prediction read to
-  // the end of the input (a flat chain of parenthesised terms joined by
-  // operators that may also be prefixes), which is quadratic time.
-  void SetWorkBudget(size_t units) { _workBudget = units; _work = 0; }
-  size_t Work() const { return _work; }
+  // What one parse may spend on prediction: closure steps, and tokens stepped
+  // over (matching and every look-ahead, so that predictions walking DFA states
+  // already built count too). Some texts make every prediction read to the end
+  // of the input (a flat chain of parenthesised terms joined by operators that
+  // may also be prefixes), which is quadratic time. Once spent, the token
+  // stream shows the end of the input, so the prediction under way ends, and
+  // TooComplex is thrown from the next prediction's start: the run time's
+  // full-context prediction leaks what it holds when an exception passes it.
+  struct Budget {
+    size_t work = 0;
+    size_t workLimit = SIZE_MAX;
+    size_t steps = 0;
+    size_t stepLimit = SIZE_MAX;
+    bool spent = false;
+    size_t line = 0;
+    size_t column = 0;
+
+    void Spend(const antlr4::Token* at);
+  };
+  void UseBudget(Budget* budget) { _budget = budget; }
 
   class TooComplex : public std::length_error {
   public:
-    explicit TooComplex(const antlr4::Token* at);
+    explicit TooComplex(const Budget& budget);
     size_t line;
     size_t column;
   };
@@ -51,8 +65,7 @@ private:
   // leads to only one.
   bool ConflictEndsPrediction(antlr4::atn::ATNConfigSet* configs);
 
-  size_t _workBudget = SIZE_MAX;
-  size_t _work = 0;
+  Budget* _budget = nullptr;
 };
 
 }  // namespace ZibScript

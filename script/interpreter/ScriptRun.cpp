@@ -11,7 +11,16 @@
 #include "engine/Log.h"
 #include "script/interpreter/ScriptError.h"
 
+// g++ says __SANITIZE_ADDRESS__, clang only __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define ZIB_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZIB_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(ZIB_ADDRESS_SANITIZER)
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -52,7 +61,7 @@ class ScriptStack {
   void (*body)(void*) = nullptr;
   void* argument = nullptr;
   std::exception_ptr error;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZIB_ADDRESS_SANITIZER)
   void* fakeStack = nullptr;
   const void* callerBottom = nullptr;
   size_t callerSize = 0;
@@ -72,7 +81,7 @@ ScriptStack& StackOfThisThread() {
 
 void Trampoline() {
   ScriptStack& stack = *currentStack;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZIB_ADDRESS_SANITIZER)
   __sanitizer_finish_switch_fiber(nullptr, &stack.callerBottom, &stack.callerSize);
 #endif
   try {
@@ -80,7 +89,7 @@ void Trampoline() {
   } catch (...) {
     stack.error = std::current_exception();
   }
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZIB_ADDRESS_SANITIZER)
   __sanitizer_start_switch_fiber(nullptr, stack.callerBottom, stack.callerSize);
 #endif
   // Returning resumes the caller through uc_link.
@@ -139,11 +148,11 @@ void ScriptRun::RunOutermost(void (*body)(void*), void* argument) {
   makecontext(&stack.callee, Trampoline, 0);
   ScriptStack* outer = currentStack;
   currentStack = &stack;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZIB_ADDRESS_SANITIZER)
   __sanitizer_start_switch_fiber(&stack.fakeStack, stack.Bottom(), STACK_SIZE);
 #endif
   swapcontext(&stack.caller, &stack.callee);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZIB_ADDRESS_SANITIZER)
   __sanitizer_finish_switch_fiber(stack.fakeStack, nullptr, nullptr);
 #endif
   currentStack = outer;
