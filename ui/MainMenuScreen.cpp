@@ -18,6 +18,7 @@
 #include "frame/QuestManager.h"
 #include "frame/SoundManager.h"
 #include "ui/CoinPanel.h"
+#include "ui/CustomGUI.h"
 #include "ui/QuestRewardDisplay.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/UIController.h"
@@ -291,8 +292,31 @@ void MainMenuScreen::OnMouseDown() {
   }
 }
 
+void MainMenuScreen::TitleAnim() {
+  engine::Ref<MainMenuScreen> self(this);
+  engine::TweenManager::DelayedCall(0.25f, [self] {
+    MainMenuScreen* menu = self.Get();
+    CustomGUI* title = menu ? menu->gameTitle.Get() : nullptr;
+    if (!title) return;
+    title->gameObject()->SetActive(true);
+    engine::Ref<CustomGUI> graphic(title);
+    auto squash = [graphic](float v) {
+      if (CustomGUI* g = graphic.Get()) g->SetSquash(v);
+    };
+    engine::TweenManager::Value(0.f, 0.6f, 0.2f, squash)
+        .SetEase(engine::Ease::OutQuad)
+        .SetLink(menu->gameObject())
+        .OnComplete([squash, life = engine::Ref<engine::GameObject>(menu->gameObject())] {
+          if (engine::GameObject* go = life.Get()) {
+            engine::TweenManager::Value(0.6f, 0.f, 0.65f, squash).SetEase(engine::Ease::OutElastic).SetLink(go);
+          }
+        });
+  }).SetLink(gameObject());
+}
+
 void MainMenuScreen::RemapReferences(const engine::CloneMap& map) {
   map.Remap(levelText);
+  map.Remap(gameTitle);
   map.Remap(playButton);
   map.Remap(CoinAddText);
   map.Remap(CoinTemplate);

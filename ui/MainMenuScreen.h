@@ -21,6 +21,7 @@ class Transform;
 namespace UI {
 
 class CoinPanel;
+class CustomGUI;
 class QuestRewardView;
 class QuestRoadHUD;
 
@@ -33,6 +34,8 @@ class MainMenuScreen : public Screen {
   using ReportDelegate = std::function<bool(bool success)>;
 
   engine::Ref<engine::TextLabel> levelText;
+  // The title graphic that the title animation squashes.
+  engine::Ref<CustomGUI> gameTitle;
   engine::Ref<engine::Transform> playButton;
   engine::Ref<engine::TextLabel> CoinAddText;
   engine::Ref<engine::GameObject> CoinTemplate;
@@ -62,6 +65,8 @@ class MainMenuScreen : public Screen {
   int GetLastCurrencyBeforeCurrencyWon() const;
   void DisplayLastCurrencyBeforeCurrencyWon();
   void OnMouseDown();
+  // The title squashes and springs back. Nothing in the game starts it; scripts may.
+  void TitleAnim();
   // The coins won cut into the amounts of the flying coins: fives up to 100, tens above.
   static std::vector<int> CoinChunks(int amount);
 

@@ -11,6 +11,7 @@
 #include "script/interpreter/ICallable.h"
 #include "script/interpreter/TypeBuilder.h"
 #include "ui/CoinPanel.h"
+#include "ui/CustomGUI.h"
 #include "ui/QuestRewardDisplay.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/ScriptCallbacks.h"
@@ -23,6 +24,8 @@ ZIBSCRIPT_REGISTER(MainMenuScreen) {
   ZibScript::TypeBuilder<MainMenuScreen>("UI.MainMenuScreen")
       .Base<UI::Screen>()
       .Field("levelText", &MainMenuScreen::levelText)
+      .Field("gameTitle", &MainMenuScreen::gameTitle)
+      .Method("TitleAnim", &MainMenuScreen::TitleAnim)
       .Field("playButton", &MainMenuScreen::playButton)
       .Field("CoinAddText", &MainMenuScreen::CoinAddText)
       .Field("CoinTemplate", &MainMenuScreen::CoinTemplate)

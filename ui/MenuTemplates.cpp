@@ -13,6 +13,8 @@
 #include "ui/QuestRewardDisplay.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/TemplateParts.h"
+#include "ui/TitleTemplates.h"
+#include "ui/CustomGUI.h"
 #include "ui/UIController.h"
 #include "ui/UITemplates.h"
 
@@ -54,9 +56,7 @@ MainMenuScreen* UITemplates::BuildMainMenuScreen(engine::Transform* parent, engi
     if (UIController* c = controller.Get()) c->OpenSettings(true);
   });
 
-  engine::RectTransform* title = Placed("Title", root, {0.5f, 1.f}, {0.f, -300.f}, {1000.f, 220.f}, {0.5f, 1.f});
-  Bold(AddLabel(Stretched("Shadow", title, {6.f, -10.f}, {6.f, -10.f}), "Tollamer", 170.f, Color::FromHex("#1d5c96")));
-  Bold(AddLabel(Stretched("Text", title), "Tollamer", 170.f));
+  screen->gameTitle = TitleTemplates::BuildGameTitle(root, 960.f);
 
   // Three pimbos greeting the player.
   engine::RectTransform* pimbos = Placed("Pimbos", root, {0.5f, 0.5f}, {0.f, 120.f}, {900.f, 360.f});

@@ -2,6 +2,7 @@
 // the quest bar; a tap speeds the flights up. And the quest bar itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/canvas/TextLabel.h"
 #include "frame/QuestManager.h"
 #include "ui/CoinPanel.h"
+#include "ui/CustomGUI.h"
 #include "ui/QuestRewardDisplay.h"
 #include "ui/QuestRoadHUD.h"
 
@@ -155,6 +157,24 @@ TEST_F(MainMenuReportTest, TheQuestBarShowsTheRewardOrAChestAndTheWeeksTimer) {
   engine::Application::Step();
   EXPECT_TRUE(hud->transform()->Find("Timer")->gameObject()->activeSelf());
   EXPECT_EQ(TextAt(hud, "Timer"), "23h 00m 00s");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuReportTest, TheTitleSquashesAndSpringsBack) {
+  UI::CustomGUI* title = Menu()->gameTitle.Get();
+  ASSERT_NE(title, nullptr);
+  // Its band-and-squash sways it a little on its own; the animation squashes it well past that.
+  Menu()->TitleAnim();
+  RunSeconds(0.2f);
+  const float swaying = title->Squash();
+  EXPECT_LT(std::abs(swaying), 0.2f);
+  RunSeconds(0.26f);
+  EXPECT_GT(title->Squash(), swaying + 0.3f);
+  RunSeconds(1.5f);
+  EXPECT_LT(std::abs(title->Squash()), 0.2f);
 }
 
 }  // namespace
