@@ -24,14 +24,6 @@ std::unique_ptr<engine::Texture> NativeImageLoader::LoadImage(const std::string&
 }
 
 // A copy shows nothing until it is enabled and loads its own picture.
-NativeImage::NativeImage(const NativeImage& other)
-    : engine::Component(other),
-      ResourcePath(other.ResourcePath),
-      ImageWidth(other.ImageWidth),
-      ImageHeight(other.ImageHeight),
-      SmartCrop(other.SmartCrop),
-      FocalPointX(other.FocalPointX),
-      FocalPointY(other.FocalPointY) {}
 
 void NativeImage::OnEnable() {
   if (!ResourcePath.empty()) SetImage(ResourcePath);

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/draw/ImageCodec.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
@@ -32,7 +33,6 @@ class NativeImage : public engine::Component {
 
  public:
   NativeImage() = default;
-  NativeImage(const NativeImage& other);
 
   std::string ResourcePath;
   int ImageWidth = 1536;
@@ -53,7 +53,7 @@ class NativeImage : public engine::Component {
                                  float focalY);
 
  private:
-  engine::Image* _image = nullptr;
-  std::unique_ptr<engine::Texture> _texture;
-  std::unique_ptr<engine::Sprite> _sprite;
+  engine::NotCopied<engine::Image*> _image = nullptr;
+  engine::NotCopied<std::unique_ptr<engine::Texture>> _texture;
+  engine::NotCopied<std::unique_ptr<engine::Sprite>> _sprite;
 };

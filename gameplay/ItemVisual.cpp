@@ -50,28 +50,6 @@ void ItemVisual::ItemVisualPool::releaseItemVisual(ItemVisual* visual) {
   FirstInPool = visual;
 }
 
-ItemVisual::ItemVisual(const ItemVisual& other)
-    : engine::Component(other),
-      IItemDataStateManipulator(other),
-      ItemReports(other.ItemReports),
-      PoolInstances(other.PoolInstances),
-      DestroySound(other.DestroySound),
-      DestroySoundVolume(other.DestroySoundVolume),
-      StartSound(other.StartSound),
-      StartSoundVolume(other.StartSoundVolume),
-      Animator(other.Animator),
-      MatchAnimName(other.MatchAnimName),
-      HitAnimName(other.HitAnimName),
-      TransitionAnimName(other.TransitionAnimName),
-      WiggleAnimName(other.WiggleAnimName),
-      TransitionShakeForce(other.TransitionShakeForce),
-      BoostDestroyDelay(other.BoostDestroyDelay),
-      BoostActivationDelay(other.BoostActivationDelay),
-      FlyVisual(other.FlyVisual),
-      FXVisuals(other.FXVisuals),
-      Renderers(other.Renderers),
-      HapticFeedback(other.HapticFeedback) {}
-
 void ItemVisual::RemapReferences(const engine::CloneMap& map) {
   map.Remap(Animator);
   map.Remap(FXVisuals);

@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/draw/Geometry.h"
 #include "frame/HapticKind.h"
 #include "gameplay/IItemDataStateManipulator.h"
@@ -75,8 +76,6 @@ class ItemVisual : public engine::Component, public IItemDataStateManipulator {
   static void ClearPools();
 
   ItemVisual() = default;
-  // A copy belongs to no pool until New puts it in one.
-  ItemVisual(const ItemVisual& other);
   ~ItemVisual() override = default;
 
   void RemapReferences(const engine::CloneMap& map) override;
@@ -128,8 +127,9 @@ class ItemVisual : public engine::Component, public IItemDataStateManipulator {
   bool isParked() const { return _parked; }
 
  private:
-  std::shared_ptr<ItemVisualPool> _pool;
-  engine::Ref<ItemVisual> _nextInPool;
+  // A copy belongs to no pool until New puts it in one.
+  engine::NotCopied<std::shared_ptr<ItemVisualPool>> _pool;
+  engine::NotCopied<engine::Ref<ItemVisual>> _nextInPool;
   // On a free list; also true for the last visual of a list, which has no successor.
-  bool _parked = false;
+  engine::NotCopied<bool> _parked = false;
 };

@@ -20,15 +20,6 @@ const int PimboFace::MAIN_TEX_ST = engine::Shader::PropertyToID("_MainTex_ST");
 const int PimboFace::BEND = engine::Shader::PropertyToID("_Bend");
 const int PimboFace::SQUASH = engine::Shader::PropertyToID("_Squash");
 
-PimboFace::PimboFace(const PimboFace& other)
-    : engine::Component(other),
-      BendSpring(other.BendSpring),
-      SquashSpring(other.SquashSpring),
-      Sensitivity(other.Sensitivity),
-      SquashSensitivity(other.SquashSensitivity),
-      _renderer(other._renderer),
-      _spriteColumn(other._spriteColumn) {}
-
 void PimboFace::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_renderer);
   map.Remap(_spriteVisual);

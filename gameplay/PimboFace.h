@@ -4,6 +4,7 @@
 // piece moves or lands, blinking at random, and dancing in a wave once the level is won.
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/tween/Sequence.h"
 #include "gameplay/SpringFloat.h"
 
@@ -27,10 +28,9 @@ class PimboFace : public engine::Component {
   SpringFloat SquashSpring;
   float Sensitivity = 2.f;
   float SquashSensitivity = 2.f;
-  engine::Sequence blink;
+  engine::NotCopied<engine::Sequence> blink;
 
   PimboFace() = default;
-  PimboFace(const PimboFace& other);
 
   void Start() override;
   void OnEnable() override;
@@ -62,15 +62,15 @@ class PimboFace : public engine::Component {
  private:
   engine::Ref<engine::Renderer> _renderer;
   int _spriteColumn = 0;
-  float _prevX = 0.f;
-  float _prevY = 0.f;
-  float _nextDelay = -1.f;
-  float _timeCounter = 0.f;
-  engine::Ref<SpriteVisual> _spriteVisual;
-  float _distFromStartPos = 0.f;
-  bool _willDance = false;
-  bool _isDancing = false;
-  int _id = ROW_OPEN;
-  float _bend = 0.f;
-  float _squash = 0.f;
+  engine::NotCopied<float> _prevX = 0.f;
+  engine::NotCopied<float> _prevY = 0.f;
+  engine::NotCopied<float> _nextDelay = -1.f;
+  engine::NotCopied<float> _timeCounter = 0.f;
+  engine::NotCopied<engine::Ref<SpriteVisual>> _spriteVisual;
+  engine::NotCopied<float> _distFromStartPos = 0.f;
+  engine::NotCopied<bool> _willDance = false;
+  engine::NotCopied<bool> _isDancing = false;
+  engine::NotCopied<int> _id = ROW_OPEN;
+  engine::NotCopied<float> _bend = 0.f;
+  engine::NotCopied<float> _squash = 0.f;
 };

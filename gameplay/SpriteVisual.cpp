@@ -45,24 +45,6 @@ const int SpriteVisual::ADD_COLOR = engine::Shader::PropertyToID("_AddColor");
 const int SpriteVisual::CLIP_LINE = engine::Shader::PropertyToID("_ClipLine");
 const int SpriteVisual::WARP_POINT = engine::Shader::PropertyToID("_WarpPoint");
 
-SpriteVisual::SpriteVisual(const SpriteVisual& other)
-    : ItemVisual(other),
-      MaskedSpriteMat(other.MaskedSpriteMat),
-      SpriteMat(other.SpriteMat),
-      PowerUpAppear(other.PowerUpAppear),
-      GPEDestruction(other.GPEDestruction),
-      DestroyDelay(other.DestroyDelay),
-      CollapseDelay(other.CollapseDelay),
-      baseScale(other.baseScale),
-      _renderer(other._renderer),
-      _glowRenderer(other._glowRenderer),
-      _glowFX(other._glowFX),
-      _pimboFace(other._pimboFace),
-      _clipPlane(other._clipPlane),
-      _warpPoint(other._warpPoint),
-      _maskable(other._maskable),
-      _rendererOffsets(other._rendererOffsets) {}
-
 void SpriteVisual::RemapReferences(const engine::CloneMap& map) {
   ItemVisual::RemapReferences(map);
   map.Remap(PowerUpAppear);

@@ -10,6 +10,7 @@
 
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/ItemVisual.h"
@@ -44,11 +45,10 @@ class SpriteVisual : public ItemVisual {
   engine::Event<> OnEnterLevelEvent;
   engine::Event<bool> OnMatchHighlight;
   engine::Vector3 baseScale = engine::Vector3(1.f, 1.f, 1.f);
-  engine::Tween wiggleTween;
+  engine::NotCopied<engine::Tween> wiggleTween;
 
 
   SpriteVisual() = default;
-  SpriteVisual(const SpriteVisual& other);
 
   void Awake() override;
   void LateUpdate() override;
@@ -107,7 +107,7 @@ class SpriteVisual : public ItemVisual {
   std::optional<engine::Vector4> _clipPlane;
   engine::Vector3 _warpPoint = engine::Vector3(0.f, 0.f, 0.f);
   bool _maskable = true;
-  engine::Tween _brightTween;
+  engine::NotCopied<engine::Tween> _brightTween;
   // The editor order of each of Renderers, kept as its offset from the main renderer's order.
   std::vector<int> _rendererOffsets;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -16,8 +17,6 @@ class ButtonFX : public engine::Component {
 
  public:
   ButtonFX() = default;
-  // A copy subscribes on its own when it is enabled.
-  ButtonFX(const ButtonFX& other) : engine::Component(other), _button(other._button) {}
   ~ButtonFX() override = default;
 
   void OnButtonClicked();
@@ -29,7 +28,7 @@ class ButtonFX : public engine::Component {
 
  private:
   engine::Ref<engine::Button> _button;
-  engine::EventToken _clickToken;
+  engine::NotCopied<engine::EventToken> _clickToken;
 };
 
 }  // namespace UI

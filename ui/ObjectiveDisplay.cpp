@@ -41,17 +41,6 @@ void PopMark(engine::GameObject* mark) {
 
 }  // namespace
 
-ObjectiveDisplay::ObjectiveDisplay(const ObjectiveDisplay& other)
-    : engine::Component(other),
-      _image(other._image),
-      _text(other._text),
-      _tickImage(other._tickImage),
-      _crossImage(other._crossImage),
-      _fx(other._fx),
-      _fxEnabled(other._fxEnabled),
-      _tileItem(other._tileItem),
-      _rect(other._rect) {}
-
 void ObjectiveDisplay::Init(std::shared_ptr<ObjectiveBase> objective, bool enableFX) {
   Unsubscribe();
   _objective = std::move(objective);

@@ -8,6 +8,7 @@
 #include "board/Level.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -31,8 +32,6 @@ class ObjectiveDisplay : public engine::Component {
 
  public:
   ObjectiveDisplay() = default;
-  // A copy is bound to no objective.
-  ObjectiveDisplay(const ObjectiveDisplay& other);
 
   // Binds the tile to the objective for its whole life; enableFX lets its bumps play the effect.
   void Init(std::shared_ptr<ObjectiveBase> objective, bool enableFX);
@@ -60,10 +59,10 @@ class ObjectiveDisplay : public engine::Component {
   engine::Ref<engine::GameObject> _crossImage;
   engine::Ref<engine::ParticleSystem> _fx;
   bool _fxEnabled = true;
-  std::shared_ptr<ObjectiveBase> _objective;
+  engine::NotCopied<std::shared_ptr<ObjectiveBase>> _objective;
   Grid::Level::Cell::TileItem _tileItem = Grid::Level::Cell::TileItem::RandomColor;
   engine::Ref<engine::RectTransform> _rect;
-  engine::EventToken _refreshToken{}, _bumpToken{}, _winToken{};
+  engine::NotCopied<engine::EventToken> _refreshToken, _bumpToken, _winToken;
 
   void Unsubscribe();
 };

@@ -19,12 +19,6 @@ constexpr const char* BLUR_SIZE = "_Size";
 }  // namespace
 
 // A copy is not initialised: its own close listener and canvas group come with its first show.
-Panel::Panel(const Panel& other)
-    : engine::Component(other),
-      blurMaterial(other.blurMaterial),
-      panel(other.panel),
-      closeBackButton(other.closeBackButton),
-      _titleWarp(other._titleWarp) {}
 
 void Panel::Awake() {
   if (!_isInit) gameObject()->SetActive(false);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ class Panel : public engine::Component {
 
  public:
   Panel() = default;
-  Panel(const Panel& other);
   ~Panel() override = default;
 
   // Shared material of the blur behind the panel; its "_Size" is the blur size.
@@ -52,9 +52,9 @@ class Panel : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
-  bool _isInit = false;
-  bool _isDisplayed = false;
+  engine::NotCopied<engine::Ref<engine::CanvasGroup>> _canvasGroup;
+  engine::NotCopied<bool> _isInit = false;
+  engine::NotCopied<bool> _isDisplayed = false;
 };
 
 }  // namespace UI

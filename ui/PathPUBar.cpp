@@ -38,19 +38,6 @@ float RectWidth(const engine::Transform* t) {
 
 }  // namespace
 
-PathPUBar::PathPUBar(const PathPUBar& other)
-    : engine::Component(other),
-      petitTaquetTemplate(other.petitTaquetTemplate),
-      _fillBar(other._fillBar),
-      _fillImage(other._fillImage),
-      _counter(other._counter),
-      _barRT(other._barRT),
-      _mininmumBarBG(other._mininmumBarBG),
-      _particle(other._particle),
-      _notEnoughSprite(other._notEnoughSprite),
-      _normalSprite(other._normalSprite),
-      _fullSprite(other._fullSprite) {}
-
 void PathPUBar::OnEnable() {
   RefreshHighestMatchCount();
   InitPetitTaquets();
@@ -78,7 +65,7 @@ void PathPUBar::Unsubscribe() {
 
 void PathPUBar::RefreshHighestMatchCount() {
   if (const auto* powerUps = PowerUps()) {
-    for (const auto& entry : *powerUps) _highestMatchCount = std::max(_highestMatchCount, entry.MatchCount);
+    for (const auto& entry : *powerUps) _highestMatchCount = std::max<int>(_highestMatchCount, entry.MatchCount);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 
@@ -31,8 +32,6 @@ class PathPUBar : public engine::Component {
 
  public:
   PathPUBar() = default;
-  // A copy starts with no ticks, tweens or subscription of its own.
-  PathPUBar(const PathPUBar& other);
 
   // The tick copied for each threshold.
   engine::Ref<PetitTaquet> petitTaquetTemplate;
@@ -68,15 +67,15 @@ class PathPUBar : public engine::Component {
   engine::Sprite* _notEnoughSprite = nullptr;
   engine::Sprite* _normalSprite = nullptr;
   engine::Sprite* _fullSprite = nullptr;
-  std::vector<engine::Ref<PetitTaquet>> _petitTaquets;
-  bool _hasTickList = false;
-  int _highestMatchCount = 0;
-  engine::Tween _fillBarTween;
-  engine::Tween _blinkBarTween;
-  int _lastCount = 0;
-  bool _desintegrate = false;
-  engine::Ref<Grid::LevelView> _board;
-  engine::EventToken _pathToken{};
+  engine::NotCopied<std::vector<engine::Ref<PetitTaquet>>> _petitTaquets;
+  engine::NotCopied<bool> _hasTickList = false;
+  engine::NotCopied<int> _highestMatchCount = 0;
+  engine::NotCopied<engine::Tween> _fillBarTween;
+  engine::NotCopied<engine::Tween> _blinkBarTween;
+  engine::NotCopied<int> _lastCount = 0;
+  engine::NotCopied<bool> _desintegrate = false;
+  engine::NotCopied<engine::Ref<Grid::LevelView>> _board;
+  engine::NotCopied<engine::EventToken> _pathToken{};
 
   void Unsubscribe();
 };

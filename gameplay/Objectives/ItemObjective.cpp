@@ -8,8 +8,6 @@ ItemObjective::ItemObjective() : Objective(0) {}
 
 ItemObjective::ItemObjective(int target, Grid::Level::Cell::TileItem item) : Objective(target), Item(item) {}
 
-ItemObjective::ItemObjective(const ItemObjective& other) : Objective(static_cast<const ObjectiveBase&>(other)), Item(other.Item) {}
-
 std::string ItemObjective::Name() const { return Grid::ToString(Item); }
 
 std::string ItemObjective::ToString() const { return engine::Format("{0} {1}", Name(), Target); }

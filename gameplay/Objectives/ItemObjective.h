@@ -12,8 +12,6 @@ class ItemObjective : public Objective<ItemObjectiveReport> {
   // Target 0 and RandomColor: what a level document's objective starts from.
   ItemObjective();
   ItemObjective(int target, Grid::Level::Cell::TileItem item);
-  // Keeps the target, progress and kind; not the completion, parent or followers.
-  ItemObjective(const ItemObjective& other);
 
   Grid::Level::Cell::TileItem Item = Grid::Level::Cell::TileItem::RandomColor;
 

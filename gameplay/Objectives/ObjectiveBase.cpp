@@ -7,9 +7,6 @@ namespace Objectives {
 
 ObjectiveBase::ObjectiveBase(std::type_index reportType, int target) : ReportType(reportType), Target(target) {}
 
-ObjectiveBase::ObjectiveBase(const ObjectiveBase& other)
-    : ReportType(other.ReportType), Target(other.Target), _current(other._current) {}
-
 void ObjectiveBase::Increment(int value) {
   if (Completed) return;
   _current += value;

@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "engine/Event.h"
+#include "engine/NotCopied.h"
 
 namespace engine {
 class Sprite;
@@ -25,10 +26,10 @@ class ObjectiveBase {
 
   ObjectiveEvent OnObjectiveCompleted;
   ObjectiveEvent OnObjectiveUpdated;
-  std::shared_ptr<ObjectiveBase> ParentObjective;
+  engine::NotCopied<std::shared_ptr<ObjectiveBase>> ParentObjective;
   std::type_index ReportType;  // the report class this objective takes
   int Target = 0;
-  bool Completed = false;
+  engine::NotCopied<bool> Completed = false;
 
   virtual std::string ToString() const = 0;
   // The name of the objective's kind ("BreakableBlocker1").
@@ -49,7 +50,7 @@ class ObjectiveBase {
  protected:
   ObjectiveBase(std::type_index reportType, int target);
   // A copy keeps the report class, target and progress; not the completion, parent or followers.
-  ObjectiveBase(const ObjectiveBase& other);
+  ObjectiveBase(const ObjectiveBase& other) = default;
 
   int _current = 0;
 

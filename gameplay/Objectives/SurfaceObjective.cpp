@@ -9,9 +9,6 @@ SurfaceObjective::SurfaceObjective() : Objective(0) {}
 SurfaceObjective::SurfaceObjective(int target, Grid::Level::Cell::SurfaceGPE surface)
     : Objective(target), Surface(surface) {}
 
-SurfaceObjective::SurfaceObjective(const SurfaceObjective& other)
-    : Objective(static_cast<const ObjectiveBase&>(other)), Surface(other.Surface) {}
-
 std::string SurfaceObjective::Name() const { return Grid::ToString(Surface); }
 
 std::string SurfaceObjective::ToString() const { return engine::Format("{0} {1}", Name(), Target); }

@@ -11,8 +11,6 @@ class SurfaceObjective : public Objective<SurfaceObjectiveReport> {
  public:
   SurfaceObjective();
   SurfaceObjective(int target, Grid::Level::Cell::SurfaceGPE surface);
-  // Keeps the target, progress and surface; not the completion, parent or followers.
-  SurfaceObjective(const SurfaceObjective& other);
 
   Grid::Level::Cell::SurfaceGPE Surface = Grid::Level::Cell::SurfaceGPE::None;
 

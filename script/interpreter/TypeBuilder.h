@@ -38,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/NotCopied.h"
 #include "script/interpreter/Marshal.h"
 
 namespace ZibScript {
@@ -221,6 +222,25 @@ class TypeBuilder {
         object->*member = FromValue<M>(v);
       };
     }
+    _type->AddField(std::move(f));
+    return *this;
+  }
+
+  // Instance field that a copy of the object does not take over: scripts see the value.
+  template <class M, class C>
+  TypeBuilder& Field(const std::string& name, engine::NotCopied<M> C::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.fieldType = TypeOf<M>();
+    f.declaringType = _type;
+    f.getter = [member](const ZibScript::Value& self) {
+      T* object = static_cast<T*>(self.DataAs(TypeOf<T>()));
+      return detail::InPlace(static_cast<M&>(object->*member), self);
+    };
+    f.setter = [member](const ZibScript::Value& self, const ZibScript::Value& v) {
+      T* object = static_cast<T*>(self.DataAs(TypeOf<T>()));
+      object->*member = FromValue<M>(v);
+    };
     _type->AddField(std::move(f));
     return *this;
   }

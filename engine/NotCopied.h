@@ -1,0 +1,95 @@
+#pragma once
+// A field that belongs to one object's run and is not copied with the object: tween and
+// routine handles, subscription tokens, what a component works out while it runs. Marking
+// such fields where they are declared lets the owner keep the default copy constructor, so
+// no field set by a scene is ever silently left out of a copy.
+//
+// A copy of a value starts from the value the original started with; a copy of a class (a
+// handle) is a default one. Assignment assigns the value, as for a plain field.
+
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+template <class T, bool = std::is_class_v<T>>
+class NotCopied;
+
+// Handles and other classes: the field is a T, so its members are reached as before.
+template <class T>
+class NotCopied<T, true> : public T {
+ public:
+  NotCopied() = default;
+  NotCopied(T value) : T(std::move(value)) {}
+  NotCopied(const NotCopied&) : T() {}
+  NotCopied& operator=(const NotCopied& other)
+    requires std::is_copy_assignable_v<T>
+  {
+    static_cast<T&>(*this) = static_cast<const T&>(other);
+    return *this;
+  }
+  template <class U>
+    requires std::is_assignable_v<T&, U&&>
+  NotCopied& operator=(U&& value) {
+    static_cast<T&>(*this) = std::forward<U>(value);
+    return *this;
+  }
+};
+
+// Numbers, flags, enumerations and raw pointers.
+template <class T>
+class NotCopied<T, false> {
+ public:
+  NotCopied() = default;
+  NotCopied(T value) : _initial(value), _value(value) {}
+  NotCopied(const NotCopied& other) : _initial(other._initial), _value(other._initial) {}
+  NotCopied& operator=(const NotCopied& other) {
+    _value = other._value;
+    return *this;
+  }
+  NotCopied& operator=(T value) {
+    _value = value;
+    return *this;
+  }
+
+  operator T&() { return _value; }
+  operator const T&() const { return _value; }
+  T operator->() const
+    requires std::is_pointer_v<T>
+  {
+    return _value;
+  }
+
+  NotCopied& operator+=(T v) {
+    _value += v;
+    return *this;
+  }
+  NotCopied& operator-=(T v) {
+    _value -= v;
+    return *this;
+  }
+  NotCopied& operator*=(T v) {
+    _value *= v;
+    return *this;
+  }
+  NotCopied& operator/=(T v) {
+    _value /= v;
+    return *this;
+  }
+  NotCopied& operator++() {
+    ++_value;
+    return *this;
+  }
+  T operator++(int) { return _value++; }
+  NotCopied& operator--() {
+    --_value;
+    return *this;
+  }
+  T operator--(int) { return _value--; }
+
+ private:
+  T _initial{};
+  T _value{};
+};
+
+}  // namespace engine
