@@ -432,19 +432,6 @@ const char* Symbol(TypeConversions::Operator op) { return SYMBOLS[static_cast<in
 
 using Op = TypeConversions::Operator;
 
-template <class T>
-std::optional<Value> Comparison(T x, T y, Op op) {
-  switch (op) {
-    case Op::Less: return Value::Boolean(x < y);
-    case Op::Greater: return Value::Boolean(x > y);
-    case Op::LessEqual: return Value::Boolean(x <= y);
-    case Op::GreaterEqual: return Value::Boolean(x >= y);
-    case Op::Equal: return Value::Boolean(x == y);
-    case Op::NotEqual: return Value::Boolean(x != y);
-    default: return std::nullopt;
-  }
-}
-
 Value FloatOperation(double x, double y, Op op, const char* symbol, const Type* ta, const Type* tb) {
   switch (op) {
     case Op::Add: return Value::Double(x + y);
@@ -452,10 +439,14 @@ Value FloatOperation(double x, double y, Op op, const char* symbol, const Type* 
     case Op::Multiply: return Value::Double(x * y);
     case Op::Divide: return Value::Double(x / y);
     case Op::Modulus: return Value::Double(std::fmod(x, y));
-    default: break;
+    case Op::Less: return Value::Boolean(x < y);
+    case Op::Greater: return Value::Boolean(x > y);
+    case Op::LessEqual: return Value::Boolean(x <= y);
+    case Op::GreaterEqual: return Value::Boolean(x >= y);
+    case Op::Equal: return Value::Boolean(x == y);
+    case Op::NotEqual: return Value::Boolean(x != y);
+    default: InvalidOperation(symbol, ta, tb);
   }
-  if (auto compared = Comparison(x, y, op)) return *compared;
-  InvalidOperation(symbol, ta, tb);
 }
 
 // Two's-complement arithmetic on 64 bits, with the language's answers where C++ has none.
@@ -478,10 +469,14 @@ Value FloatOperation(double x, double y, Op op, const char* symbol, const Type* 
     case Op::Xor: return Value::Int64(x ^ y);
     case Op::LeftShift: return Value::Int64(static_cast<int64_t>(ux << (uy & 63)));
     case Op::RightShift: return Value::Int64(x >> (uy & 63));
-    default: break;
+    case Op::Less: return Value::Boolean(x < y);
+    case Op::Greater: return Value::Boolean(x > y);
+    case Op::LessEqual: return Value::Boolean(x <= y);
+    case Op::GreaterEqual: return Value::Boolean(x >= y);
+    case Op::Equal: return Value::Boolean(x == y);
+    case Op::NotEqual: return Value::Boolean(x != y);
+    default: InvalidOperation(symbol, ta, tb);
   }
-  if (auto compared = Comparison(x, y, op)) return *compared;
-  InvalidOperation(symbol, ta, tb);
 }
 
 // How a value held in place takes part in arithmetic, read without conversion rules.

@@ -3,6 +3,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/nodes/LitteralNode.h"
 #include "script/interpreter/nodes/TypeNode.h"
 #include "script/interpreter/ScopeResolver.h"
 
@@ -51,6 +52,19 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
     case Kind::Arithmetic: break;
   }
   if (BinaryOperatorNode* left = LeftLink()) return EvaluateChain(context, left);
+  if (expressionB.get() != _rightSeen) {
+    _rightSeen = expressionB.get();
+    auto* literal = dynamic_cast<LitteralNode*>(_rightSeen);
+    _rightLiteral = literal ? &literal->value : nullptr;
+  }
+  if (_rightLiteral) {
+    // `i < 10`, `n - 1`: nothing runs between reading the variable and the operation, so a
+    // number is used where it is, without a copy.
+    if (IdentifierNode* name = _leftName.Of(expressionA))
+      if (LocalVariable* variable = name->VariableHere(context); variable && variable->currentValue.IsScalar())
+        return Apply(variable->currentValue, *_rightLiteral);
+    return Apply(expressionA->Evaluate(context), *_rightLiteral);
+  }
   Value a = expressionA->Evaluate(context);
   if (!expressionB) throw ScriptError::NullReference();
   Value b = expressionB->Evaluate(context);

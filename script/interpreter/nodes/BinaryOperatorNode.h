@@ -8,6 +8,7 @@
 #include <string>
 
 #include "script/interpreter/TypeConversions.h"
+#include "script/interpreter/nodes/IdentifierNode.h"
 #include "script/interpreter/nodes/NodeList.h"
 
 namespace ZibScript {
@@ -36,6 +37,9 @@ class BinaryOperatorNode final : public ASTNode {
 
   ASTNode* _leftSeen = nullptr;
   BinaryOperatorNode* _leftLink = nullptr;
+  NameOperand _leftName;
+  ASTNode* _rightSeen = nullptr;
+  const Value* _rightLiteral = nullptr;  // the right operand's value when it is a literal
 
   Kind _kind = Kind::Arithmetic;
   TypeConversions::Operator _operator = TypeConversions::Operator::Unknown;
