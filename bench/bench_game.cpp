@@ -7,7 +7,7 @@
 //
 // For instruction counts, one scenario runs a fixed number of frames with only those frames
 // collected:  valgrind --tool=callgrind --collect-atstart=no build/bench/bench_game
-//             --scenario=level|popup|headless --frames=100
+//             --scenario=level|popup|headless --frames=100   (or startup, startup-drawn)
 
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
@@ -149,6 +149,23 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
 
 // One scenario set up, then `frames` frames collected by callgrind (when it runs the program).
 int RunScenario(const std::string& scenario, int frames) {
+  if (scenario == "startup" || scenario == "startup-drawn") {
+    // Start-up alone, the sound cache warm from a first run.
+    Platform::SetPersistentDataPath((std::filesystem::path(dataRoot) / "startup").string());
+    for (int run = 0; run < 2; ++run) {
+      std::unique_ptr<sdl::Display> display;
+      std::string error;
+      auto start = Clock::now();
+      if (run == 1) CALLGRIND_TOGGLE_COLLECT;
+      if (scenario == "startup-drawn") display = sdl::Display::OpenOffscreen(540, 960, error);
+      bool ok = StartGame(display.get());
+      if (run == 1) CALLGRIND_TOGGLE_COLLECT;
+      std::printf("%s: %s in %.1f ms\n", scenario.c_str(), ok ? "main menu" : "failed",
+                  std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      ResetProcess();
+    }
+    return 0;
+  }
   UseFreshDataFolder();
   std::unique_ptr<sdl::Display> display;
   std::string error;

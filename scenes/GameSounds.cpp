@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -152,10 +153,17 @@ SoundManager* MakeSoundManager() {
   engine::AudioMixerGroupPtr music = mixer->AddGroup("Music", mixer->master(), "MusicVolume");
 
   engine::GameObject* root = engine::GameObject::Create("SoundManager");
-  for (const SoundDef& def : Sounds()) {
+  const std::vector<SoundDef> defs = Sounds();
+  std::vector<std::string> names;
+  for (const SoundDef& def : defs) names.emplace_back(def.name);
+  // Made once, then read back at every start; the build's key changes with these sources.
+  const std::vector<engine::AudioClipPtr> clips =
+      engine::AudioClipCache::Get(TOLLAMER_SOUNDS_KEY, names, [&defs](std::size_t i) { return defs[i].make(); });
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    const SoundDef& def = defs[i];
     engine::GameObject* child = engine::GameObject::Create(def.name, root->transform());
     auto* source = child->AddComponent<engine::AudioSource>();
-    source->clip = AudioSynth::MakeClip(def.name, def.make());
+    source->clip = clips[i];
     source->loop = def.loop;
     source->outputAudioMixerGroup = def.music ? music : sfx;
   }

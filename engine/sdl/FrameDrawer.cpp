@@ -8,7 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
-#include "engine/draw/CanvasBatcher.h"
+#include "engine/canvas/CanvasBatcher.h"
 #include "engine/draw/DrawQueue.h"
 #include "engine/draw/FullScreenBlur.h"
 #include "engine/draw/RenderTexture.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -157,13 +158,16 @@ SdlTexture TextureCache::Upload(const Texture& texture, bool silhouette) {
                                      texture.height));
   SDL_Texture* t = owned.get();
   if (!t) return nullptr;
-  std::vector<Uint32> argb(texture.pixels.size());
-  for (std::size_t i = 0; i < argb.size(); ++i) {
-    const Color32& p = texture.pixels[i];
-    Uint32 r = silhouette ? 255u : p.r, g = silhouette ? 255u : p.g, b = silhouette ? 255u : p.b;
-    argb[i] = (static_cast<Uint32>(p.a) << 24) | (r << 16) | (g << 8) | b;
+  // Atlases are megapixels: no zero fill first, and red and blue swapped a word at a time.
+  const std::size_t count = texture.pixels.size();
+  std::unique_ptr<Uint32[]> argb(new Uint32[count]);
+  static_assert(sizeof(Color32) == 4, "Color32 is four bytes, red first");
+  std::memcpy(argb.get(), texture.pixels.data(), count * 4);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Uint32 v = SDL_SwapLE32(argb[i]);  // alpha, blue, green, red from the top
+    argb[i] = silhouette ? (v | 0x00ffffffu) : ((v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu));
   }
-  SDL_UpdateTexture(t, nullptr, argb.data(), texture.width * 4);
+  SDL_UpdateTexture(t, nullptr, argb.get(), texture.width * 4);
   SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return owned;
@@ -206,35 +210,50 @@ SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
 
 void TextureCache::Resample(const Texture& texture, int srcX, int srcY, int srcW, int srcH, int width, int height,
                             bool silhouette, std::uint32_t* out, int stride) {
-  // Bilinear resampling of the region, texel centres aligned.
+  // Bilinear resampling of the region, texel centres aligned. Columns are worked out once.
   const Color32* px = texture.pixels.data();
-  int tw = texture.width;
+  const int tw = texture.width;
+  struct Column {
+    int x0, x1;
+    float fx;
+  };
+  std::vector<Column> columns(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    float sx = srcX + (x + 0.5f) * srcW / static_cast<float>(width) - 0.5f;
+    int x0 = std::clamp(static_cast<int>(std::floor(sx)), srcX, srcX + srcW - 1);
+    columns[static_cast<std::size_t>(x)] = {x0, std::min(x0 + 1, srcX + srcW - 1),
+                                            std::clamp(sx - static_cast<float>(x0), 0.f, 1.f)};
+  }
+  // Values here are never negative, so adding a half and truncating rounds them.
+  auto round = [](float v) { return static_cast<Uint32>(v + 0.5f); };
   for (int y = 0; y < height; ++y) {
     float sy = srcY + (y + 0.5f) * srcH / static_cast<float>(height) - 0.5f;
     int y0 = std::clamp(static_cast<int>(std::floor(sy)), srcY, srcY + srcH - 1);
     int y1 = std::min(y0 + 1, srcY + srcH - 1);
     float fy = std::clamp(sy - static_cast<float>(y0), 0.f, 1.f);
+    const Color32* row0 = px + static_cast<std::ptrdiff_t>(y0) * tw;
+    const Color32* row1 = px + static_cast<std::ptrdiff_t>(y1) * tw;
+    std::uint32_t* dst = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
     for (int x = 0; x < width; ++x) {
-      float sx = srcX + (x + 0.5f) * srcW / static_cast<float>(width) - 0.5f;
-      int x0 = std::clamp(static_cast<int>(std::floor(sx)), srcX, srcX + srcW - 1);
-      int x1 = std::min(x0 + 1, srcX + srcW - 1);
-      float fx = std::clamp(sx - static_cast<float>(x0), 0.f, 1.f);
-      const Color32& a = px[y0 * tw + x0];
-      const Color32& b = px[y0 * tw + x1];
-      const Color32& c = px[y1 * tw + x0];
-      const Color32& d = px[y1 * tw + x1];
-      float wa = (1 - fx) * (1 - fy), wb = fx * (1 - fy), wc = (1 - fx) * fy, wd = fx * fy;
-      // Weight colours by alpha so transparent texels do not darken the edges.
-      float al = a.a * wa + b.a * wb + c.a * wc + d.a * wd;
+      const Column& col = columns[static_cast<std::size_t>(x)];
+      const float fx = col.fx;
+      const Color32& a = row0[col.x0];
+      const Color32& b = row0[col.x1];
+      const Color32& c = row1[col.x0];
+      const Color32& d = row1[col.x1];
+      // Colours weighted by alpha so transparent texels do not darken the edges.
+      const float wa = (1 - fx) * (1 - fy) * a.a, wb = fx * (1 - fy) * b.a, wc = (1 - fx) * fy * c.a,
+                  wd = fx * fy * d.a;
+      const float al = wa + wb + wc + wd;
       Uint32 r = 255, g = 255, bl = 255;
       if (!silhouette && al > 0.f) {
-        r = static_cast<Uint32>(std::lround((a.r * a.a * wa + b.r * b.a * wb + c.r * c.a * wc + d.r * d.a * wd) / al));
-        g = static_cast<Uint32>(std::lround((a.g * a.a * wa + b.g * b.a * wb + c.g * c.a * wc + d.g * d.a * wd) / al));
-        bl = static_cast<Uint32>(std::lround((a.b * a.a * wa + b.b * b.a * wb + c.b * c.a * wc + d.b * d.a * wd) / al));
+        const float inv = 1.f / al;
+        r = round((a.r * wa + b.r * wb + c.r * wc + d.r * wd) * inv);
+        g = round((a.g * wa + b.g * wb + c.g * wc + d.g * wd) * inv);
+        bl = round((a.b * wa + b.b * wb + c.b * wc + d.b * wd) * inv);
       }
-      Uint32 alpha = static_cast<Uint32>(std::lround(al));
-      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x)] =
-          (std::min(alpha, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(bl, 255u);
+      const Uint32 alpha = round(al);
+      dst[x] = (std::min(alpha, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(bl, 255u);
     }
   }
 }
@@ -319,8 +338,17 @@ SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int s
   if (SDL_Texture* found = Find(_key, texture, parts)) return found;
   if (_scaled.size() >= SCALED_MAX || (tint != WHITE && !TintSettled(_key))) return nullptr;
   std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  Resample(*texture, srcX, srcY, srcW, srcH, width, height, silhouette, out.data(), width);
-  if (tint != WHITE) ApplyTint(out, tint);
+  Color32 solid;
+  if (UniformColor(texture, solid)) {
+    // Resampling one colour gives that colour; the pixel by pixel way costs a frame or more.
+    const Uint32 r = silhouette ? 255u : solid.r, g = silhouette ? 255u : solid.g, b = silhouette ? 255u : solid.b;
+    std::vector<Uint32> one{(static_cast<Uint32>(solid.a) << 24) | (r << 16) | (g << 8) | b};
+    if (tint != WHITE) ApplyTint(one, tint);
+    std::fill(out.begin(), out.end(), one[0]);
+  } else {
+    Resample(*texture, srcX, srcY, srcW, srcH, width, height, silhouette, out.data(), width);
+    if (tint != WHITE) ApplyTint(out, tint);
+  }
   return Store(_key, texture, out, width, height, parts);
 }
 

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
+#include "tests/support/DataFolder.h"
 
 using namespace engine;
 
@@ -113,6 +120,56 @@ TEST_F(AudioSourceTest, PlayRestartsAndOneShotsOverlap) {
   EXPECT_FLOAT_EQ(output.Settings(output.records.back().voice)->gain, 0.f);
   source->gameObject()->SetActive(false);
   EXPECT_EQ(output.ActiveVoices(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class AudioClipCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = UseNewDataFolder("sounds"); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::vector<AudioClipPtr> Get(const std::string& key, const std::vector<std::string>& names) {
+    return AudioClipCache::Get(key, names, [&](std::size_t i) {
+      ++made;
+      return AudioSynth::Tone(220.f * static_cast<float>(i + 1), 0.01f, Waveform::Square, 2.f);
+    });
+  }
+  std::filesystem::path File(const std::string& key) const { return dir / AudioClipCache::FOLDER / (key + ".pcm"); }
+
+  std::filesystem::path dir;
+  int made = 0;
+};
+
+TEST_F(AudioClipCacheTest, ClipsAreMadeOnceAndReadBackTheSame) {
+  std::vector<AudioClipPtr> first = Get("k1", {"Click", "Drop"});
+  EXPECT_EQ(made, 2);
+  ASSERT_TRUE(std::filesystem::exists(File("k1")));
+  std::vector<AudioClipPtr> again = Get("k1", {"Click", "Drop"});
+  EXPECT_EQ(made, 2);
+  ASSERT_EQ(again.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(again[i]->name, first[i]->name);
+    EXPECT_EQ(again[i]->data(), first[i]->data());  // clipped to [-1, 1] as made
+    EXPECT_EQ(again[i]->frequency(), AudioSynth::SAMPLE_RATE);
+  }
+}
+
+TEST_F(AudioClipCacheTest, OtherClipsADamagedFileOrANewKeyMakeThemAgain) {
+  Get("k1", {"Click", "Drop"});
+  Get("k1", {"Click", "Plop"});  // another set under the same key
+  EXPECT_EQ(made, 4);
+  std::string bytes = engine::Platform::ReadFile(File("k1")).value();
+  engine::Platform::WriteFileAtomic(File("k1"), bytes.substr(0, bytes.size() - 3));
+  LogCapture log;
+  EXPECT_EQ(Get("k1", {"Click", "Plop"}).size(), 2u);
+  EXPECT_EQ(made, 6);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound cache"));
+  Get("k2/../x", {"Click", "Plop"});  // a new synthesiser: the old file goes
+  EXPECT_EQ(made, 8);
+  EXPECT_FALSE(std::filesystem::exists(File("k1")));
+  EXPECT_TRUE(std::filesystem::exists(File("k2____x")));
 }
 
 }  // namespace

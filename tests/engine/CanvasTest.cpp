@@ -18,6 +18,7 @@
 #include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/HorizontalLayoutGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SafeAreaSimulation.h"
 #include "engine/canvas/Slider.h"
@@ -441,6 +442,25 @@ TEST_F(CanvasTest, FilledImageCutsItsQuad) {
   for (const UIVertex& v : image->mesh().vertices()) EXPECT_GE(v.position.x, -0.001f);
   image->fillAmount = 0.f;
   EXPECT_EQ(image->mesh().currentIndexCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ComponentKindTest, QueriesByKindFindSubclassesButNotSiblingsAndSurviveCopies) {
+  engine::Application::ResetForTests();
+  engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("ui");
+  auto* label = go->AddComponent<engine::TextLabel>();
+  EXPECT_EQ(go->GetComponent<engine::Graphic>(), label);  // a kind bit of a base class
+  EXPECT_EQ(go->GetComponent<engine::TextLabel>(), label);
+  EXPECT_EQ(go->GetComponent<engine::Image>(), nullptr);  // a sibling under the same bit
+  EXPECT_NE(go->GetComponent<engine::RectTransform>(), nullptr);
+  engine::GameObject* copy = engine::Instantiate(go);
+  EXPECT_NE(copy->GetComponent<engine::Graphic>(), nullptr);
+  EXPECT_NE(copy->GetComponent<engine::UIBehaviour>(), nullptr);
+  EXPECT_EQ(copy->GetComponents<engine::Graphic>().size(), 1u);
+  engine::Application::ResetForTests();
 }
 
 }  // namespace

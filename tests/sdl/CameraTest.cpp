@@ -6,6 +6,13 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/DrawQueue.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Texture.h"
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -110,6 +117,37 @@ TEST_F(CameraTest, AllCamerasAreTheEnabledOnesByDepthThenHierarchyOrder) {
   DestroyImmediate(copy);
   EXPECT_TRUE(Camera::allCameras().empty());
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraTest, TheDrawQueueSkipsRenderersOffCameraAndFollowsTheHierarchy) {
+  // The camera sees x in 2 +- 3.375 and y in -3 +- 6; the sprites are 1 unit square.
+  Texture* texture = Texture::Create("t", 4, 4);
+  Sprite* sprite = Sprite::Create("s", texture, Rect(0.f, 0.f, 4.f, 4.f), Vector2(0.5f, 0.5f), 4.f);
+  auto add = [&](const char* name, Vector3 at) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->AddComponent<SpriteRenderer>()->sprite = sprite;
+    return go;
+  };
+  add("inside", Vector3(2.f, -3.f, 0.f));
+  add("edge", Vector3(5.6f, -3.f, 0.f));   // half over the right edge
+  add("far", Vector3(40.f, -3.f, 0.f));
+  GameObject* later = add("below", Vector3(2.f, -30.f, 0.f));
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const DrawItem& item : DrawQueue::Collect(*camera)) out.push_back(item.component()->gameObject()->name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"inside", "edge"}));
+  later->transform()->SetPosition(Vector3(2.f, -8.5f, 0.f));  // moved in: the same list, now seen
+  add("new", Vector3(0.f, 0.f, 0.f));
+  EXPECT_EQ(names(), (std::vector<std::string>{"inside", "edge", "below", "new"}));
+  later->SetActive(false);
+  EXPECT_EQ(names(), (std::vector<std::string>{"inside", "edge", "new"}));
 }
 
 }  // namespace

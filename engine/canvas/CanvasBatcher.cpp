@@ -1,4 +1,4 @@
-#include "engine/draw/CanvasBatcher.h"
+#include "engine/canvas/CanvasBatcher.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
