@@ -1,8 +1,8 @@
 #include "board/Level.h"
 
-#include <array>
 #include <stdexcept>
 
+#include "board/LevelNames.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "engine/draw/Sprite.h"
@@ -159,82 +159,9 @@ std::optional<TileItem> Level::GetObjectiveForItem(TileItem item) {
 
 // ---- names ----
 
-namespace {
-
-constexpr std::array<const char*, 44> TILE_ITEM_NAMES = {
-    "Empty",
-    "RandomColor",
-    "Purple",
-    "Green",
-    "Yellow",
-    "Orange",
-    "Pink",
-    "Blue",
-    "BombPU",
-    "AutoGuidedPU",
-    "FireworkHPU",
-    "FireworkVPU",
-    "DiscoBallPU",
-    "UnbreakableBlocker",
-    "BreakableBlocker1",
-    "BreakableBlocker2",
-    "BreakableBlocker3",
-    "MovableBreakable1",
-    "MovableBreakable2",
-    "MovableBreakable3",
-    "MovableFragile",
-    "BreakablePU1",
-    "BreakablePU2",
-    "BreakablePU3",
-    "BreakablePU4",
-    "Breakable2x2MultiHit",
-    "Coin",
-    "BreakableBlocker1_Red",
-    "BreakableBlocker2_Red",
-    "BreakableBlocker3_Red",
-    "BreakableBlocker1_Green",
-    "BreakableBlocker2_Green",
-    "BreakableBlocker3_Green",
-    "BreakableBlocker1_Blue",
-    "BreakableBlocker2_Blue",
-    "BreakableBlocker3_Blue",
-    "Breakable2x2MultiColor",
-    "Moveable_Soap",
-    "Toaster",
-    "GolfBall",
-    "Safe",
-    "Television",
-    "Bush1",
-    "Bush2",
-};
-
-constexpr std::array<const char*, 6> TILE_COLOR_NAMES = {"Purple", "Green", "Yellow", "Orange", "Pink", "Blue"};
-constexpr std::array<const char*, 6> SURFACE_NAMES = {"None", "Under1", "Under2", "Above", "AboveIce", "Under_Grow"};
-constexpr std::array<const char*, 4> DIFFICULTY_NAMES = {"Easy", "Medium", "Hard", "ExtraHard"};
-
-template <size_t N>
-std::string NameOf(const std::array<const char*, N>& names, int index, int value) {
-  if (index >= 0 && static_cast<size_t>(index) < N) return names[static_cast<size_t>(index)];
-  return std::to_string(value);
-}
-
-}  // namespace
-
-std::string ToString(TileItem value) {
-  const int v = static_cast<int>(value);
-  return NameOf(TILE_ITEM_NAMES, v + 1, v);
-}
-std::string ToString(Level::Cell::TileColor value) {
-  const int v = static_cast<int>(value);
-  return NameOf(TILE_COLOR_NAMES, v - 1, v);
-}
-std::string ToString(SurfaceGPE value) {
-  const int v = static_cast<int>(value);
-  return NameOf(SURFACE_NAMES, v, v);
-}
-std::string ToString(LevelDifficulty value) {
-  const int v = static_cast<int>(value);
-  return NameOf(DIFFICULTY_NAMES, v, v);
-}
+std::string ToString(TileItem value) { return engine::NameOf(TILE_ITEM_NAMES, value); }
+std::string ToString(Level::Cell::TileColor value) { return engine::NameOf(TILE_COLOR_NAMES, value); }
+std::string ToString(SurfaceGPE value) { return engine::NameOf(SURFACE_NAMES, value); }
+std::string ToString(LevelDifficulty value) { return engine::NameOf(DIFFICULTY_NAMES, value); }
 
 }  // namespace Grid

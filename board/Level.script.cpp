@@ -1,6 +1,7 @@
 // Level as scripts see it.
 #include "board/Level.h"
 
+#include "board/LevelNames.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
 #include "gameplay/Objectives/ItemObjective.h"
@@ -24,65 +25,9 @@ ZIBSCRIPT_REGISTER(Level) {
       .EnumMember("Entrance", Cell::CellAccess::Entrance)
       .EnumMember("Exit", Cell::CellAccess::Exit)
       .EnumMember("ReEntrance", Cell::CellAccess::ReEntrance);
-  ZibScript::TypeBuilder<Item>("Grid.Level.Cell.TileItem")
-      .EnumMember("Empty", Item::Empty)
-      .EnumMember("RandomColor", Item::RandomColor)
-      .EnumMember("Purple", Item::Purple)
-      .EnumMember("Green", Item::Green)
-      .EnumMember("Yellow", Item::Yellow)
-      .EnumMember("Orange", Item::Orange)
-      .EnumMember("Pink", Item::Pink)
-      .EnumMember("Blue", Item::Blue)
-      .EnumMember("BombPU", Item::BombPU)
-      .EnumMember("AutoGuidedPU", Item::AutoGuidedPU)
-      .EnumMember("FireworkHPU", Item::FireworkHPU)
-      .EnumMember("FireworkVPU", Item::FireworkVPU)
-      .EnumMember("DiscoBallPU", Item::DiscoBallPU)
-      .EnumMember("UnbreakableBlocker", Item::UnbreakableBlocker)
-      .EnumMember("BreakableBlocker1", Item::BreakableBlocker1)
-      .EnumMember("BreakableBlocker2", Item::BreakableBlocker2)
-      .EnumMember("BreakableBlocker3", Item::BreakableBlocker3)
-      .EnumMember("MovableBreakable1", Item::MovableBreakable1)
-      .EnumMember("MovableBreakable2", Item::MovableBreakable2)
-      .EnumMember("MovableBreakable3", Item::MovableBreakable3)
-      .EnumMember("MovableFragile", Item::MovableFragile)
-      .EnumMember("BreakablePU1", Item::BreakablePU1)
-      .EnumMember("BreakablePU2", Item::BreakablePU2)
-      .EnumMember("BreakablePU3", Item::BreakablePU3)
-      .EnumMember("BreakablePU4", Item::BreakablePU4)
-      .EnumMember("Breakable2x2MultiHit", Item::Breakable2x2MultiHit)
-      .EnumMember("Coin", Item::Coin)
-      .EnumMember("BreakableBlocker1_Red", Item::BreakableBlocker1_Red)
-      .EnumMember("BreakableBlocker2_Red", Item::BreakableBlocker2_Red)
-      .EnumMember("BreakableBlocker3_Red", Item::BreakableBlocker3_Red)
-      .EnumMember("BreakableBlocker1_Green", Item::BreakableBlocker1_Green)
-      .EnumMember("BreakableBlocker2_Green", Item::BreakableBlocker2_Green)
-      .EnumMember("BreakableBlocker3_Green", Item::BreakableBlocker3_Green)
-      .EnumMember("BreakableBlocker1_Blue", Item::BreakableBlocker1_Blue)
-      .EnumMember("BreakableBlocker2_Blue", Item::BreakableBlocker2_Blue)
-      .EnumMember("BreakableBlocker3_Blue", Item::BreakableBlocker3_Blue)
-      .EnumMember("Breakable2x2MultiColor", Item::Breakable2x2MultiColor)
-      .EnumMember("Moveable_Soap", Item::Moveable_Soap)
-      .EnumMember("Toaster", Item::Toaster)
-      .EnumMember("GolfBall", Item::GolfBall)
-      .EnumMember("Safe", Item::Safe)
-      .EnumMember("Television", Item::Television)
-      .EnumMember("Bush1", Item::Bush1)
-      .EnumMember("Bush2", Item::Bush2);
-  ZibScript::TypeBuilder<Cell::TileColor>("Grid.Level.Cell.TileColor")
-      .EnumMember("Purple", Cell::TileColor::Purple)
-      .EnumMember("Green", Cell::TileColor::Green)
-      .EnumMember("Yellow", Cell::TileColor::Yellow)
-      .EnumMember("Orange", Cell::TileColor::Orange)
-      .EnumMember("Pink", Cell::TileColor::Pink)
-      .EnumMember("Blue", Cell::TileColor::Blue);
-  ZibScript::TypeBuilder<Cell::SurfaceGPE>("Grid.Level.Cell.SurfaceGPE")
-      .EnumMember("None", Cell::SurfaceGPE::None)
-      .EnumMember("Under1", Cell::SurfaceGPE::Under1)
-      .EnumMember("Under2", Cell::SurfaceGPE::Under2)
-      .EnumMember("Above", Cell::SurfaceGPE::Above)
-      .EnumMember("AboveIce", Cell::SurfaceGPE::AboveIce)
-      .EnumMember("Under_Grow", Cell::SurfaceGPE::Under_Grow);
+  ZibScript::TypeBuilder<Item>("Grid.Level.Cell.TileItem").EnumMembers(Grid::TILE_ITEM_NAMES);
+  ZibScript::TypeBuilder<Cell::TileColor>("Grid.Level.Cell.TileColor").EnumMembers(Grid::TILE_COLOR_NAMES);
+  ZibScript::TypeBuilder<Cell::SurfaceGPE>("Grid.Level.Cell.SurfaceGPE").EnumMembers(Grid::SURFACE_NAMES);
   ZibScript::TypeBuilder<Cell::GateBlocker>("Grid.Level.Cell.GateBlocker")
       .Field("width", &Cell::GateBlocker::width)
       .Field("height", &Cell::GateBlocker::height)

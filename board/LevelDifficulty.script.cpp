@@ -1,12 +1,9 @@
 // LevelDifficulty as scripts see it.
 #include "board/LevelDifficulty.h"
 
+#include "board/LevelNames.h"
 #include "script/interpreter/TypeBuilder.h"
 
 ZIBSCRIPT_REGISTER(LevelDifficulty) {
-  ZibScript::TypeBuilder<Grid::LevelDifficulty>("Grid.LevelDifficulty")
-      .EnumMember("Easy", Grid::LevelDifficulty::Easy)
-      .EnumMember("Medium", Grid::LevelDifficulty::Medium)
-      .EnumMember("Hard", Grid::LevelDifficulty::Hard)
-      .EnumMember("ExtraHard", Grid::LevelDifficulty::ExtraHard);
+  ZibScript::TypeBuilder<Grid::LevelDifficulty>("Grid.LevelDifficulty").EnumMembers(Grid::DIFFICULTY_NAMES);
 }

@@ -6,6 +6,7 @@
 #include "board/CameraRig.h"
 #include "board/CellView.h"
 #include "board/Item.h"
+#include "board/LevelNames.h"
 #include "engine/Console.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -49,10 +50,7 @@ void LevelView::EnsureParents() {
 
 void LevelView::RegisterCommands() {
   using engine::Console;
-  std::vector<std::pair<std::string, SurfaceGPE>> surfaces;
-  for (int v = 0; v <= static_cast<int>(SurfaceGPE::Under_Grow); ++v)
-    surfaces.emplace_back(ToString(static_cast<SurfaceGPE>(v)), static_cast<SurfaceGPE>(v));
-  Console::RegisterEnum<SurfaceGPE>("SurfaceGPE", surfaces);
+  Console::RegisterEnum<SurfaceGPE>("SurfaceGPE", SURFACE_NAMES);
 
   Console::Register("ShowItemTutoMask", this, &LevelView::ShowItemTutoMask);
   // The console has no list arguments: cells are given as "x,y x,y ...".

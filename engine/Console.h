@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "engine/Format.h"
 
 namespace engine {
@@ -75,6 +77,14 @@ class Console {
   template <class E>
     requires std::is_enum_v<E>
   static void RegisterEnum(const std::string& typeName, std::vector<std::pair<std::string, E>> values);
+  // From the enumeration's one name table (EnumNames.h): RegisterEnum<E>(name, E_NAMES).
+  template <class E>
+    requires std::is_enum_v<E>
+  static void RegisterEnum(const std::string& typeName, std::span<const EnumName<E>> table) {
+    std::vector<std::pair<std::string, E>> values;
+    for (const EnumName<E>& entry : table) values.emplace_back(entry.name, entry.value);
+    RegisterEnum<E>(typeName, std::move(values));
+  }
 
   static void Unregister(const std::string& name);
   static void UnregisterOwner(const void* owner);

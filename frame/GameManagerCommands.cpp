@@ -1,15 +1,12 @@
 #include <algorithm>
 
 #include "engine/Console.h"
+#include "board/LevelNames.h"
 #include "frame/GameManager.h"
 
 void GameManager::RegisterCommands() {
   using engine::Console;
-  std::vector<std::pair<std::string, TileItem>> kinds;
-  for (int v = Grid::Level::Cell::TILE_ITEM_MIN; v <= Grid::Level::Cell::TILE_ITEM_MAX; ++v) {
-    kinds.emplace_back(Grid::ToString(static_cast<TileItem>(v)), static_cast<TileItem>(v));
-  }
-  Console::RegisterEnum<TileItem>("TileItem", kinds);
+  Console::RegisterEnum<TileItem>("TileItem", Grid::TILE_ITEM_NAMES);
 
   Console::Register("SaveImmediate", this, &GameManager::SaveImmediate);
   Console::Register("NewLevel", this, [this](int w, int h) {

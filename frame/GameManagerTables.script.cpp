@@ -5,10 +5,7 @@
 #include "script/interpreter/TypeBuilder.h"
 
 ZIBSCRIPT_REGISTER(GameDataTables) {
-  ZibScript::TypeBuilder<Grid::DestroyMode>("Grid.DestroyMode")
-      .EnumMember("All", Grid::DestroyMode::All)
-      .EnumMember("PowerUpsOnly", Grid::DestroyMode::PowerUpsOnly)
-      .EnumMember("Undestructible", Grid::DestroyMode::Undestructible);
+  ZibScript::TypeBuilder<Grid::DestroyMode>("Grid.DestroyMode").EnumMembers(Grid::DESTROY_MODE_NAMES);
   ZibScript::TypeBuilder<Grid::ItemTypeData>("Grid.ItemTypeData")
       .Field("Name", &Grid::ItemTypeData::Name)
       .Field("Image", &Grid::ItemTypeData::Image)

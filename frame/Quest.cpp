@@ -2,15 +2,14 @@
 
 #include <stdexcept>
 
+#include "board/LevelNames.h"
 #include "frame/GameManager.h"
 #include "frame/QuestManager.h"
 
 namespace Quests {
 
 Quest::TileItem ParseTileItem(const std::string& name) {
-  for (int v = Grid::Level::Cell::TILE_ITEM_MIN; v <= Grid::Level::Cell::TILE_ITEM_MAX; ++v) {
-    if (Grid::ToString(static_cast<Quest::TileItem>(v)) == name) return static_cast<Quest::TileItem>(v);
-  }
+  if (auto item = engine::ValueOf(Grid::TILE_ITEM_NAMES, name)) return *item;
   throw std::invalid_argument("Unknown piece kind: " + name);
 }
 

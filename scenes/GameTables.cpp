@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "board/LevelNames.h"
 #include "engine/Resources.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "frame/GameManager.h"
@@ -19,34 +20,30 @@ using TileColor = Grid::Level::Cell::TileColor;
 
 [[noreturn]] void Bad(const std::string& why) { throw std::runtime_error("Bad game tables: " + why); }
 
-template <class E>
-E ByName(const Json& value, int min, int max, const char* what) {
+// A member by its number or its name.
+template <class E, std::size_t N>
+E ByName(const Json& value, const engine::EnumName<E> (&names)[N], const char* what) {
   if (value.is_number_integer()) {
-    int v = value.get<int>();
-    if (v < min || v > max) Bad(std::string("no ") + what + " " + std::to_string(v));
-    return static_cast<E>(v);
+    const int v = value.get<int>();
+    for (const engine::EnumName<E>& entry : names) {
+      if (static_cast<int>(entry.value) == v) return entry.value;
+    }
+    Bad(std::string("no ") + what + " " + std::to_string(v));
   }
   if (!value.is_string()) Bad(std::string("a ") + what + " must be a name");
   const std::string& name = value.get_ref<const std::string&>();
-  for (int v = min; v <= max; ++v) {
-    if (Grid::ToString(static_cast<E>(v)) == name) return static_cast<E>(v);
-  }
+  if (auto member = engine::ValueOf(names, name)) return *member;
   Bad(std::string("no ") + what + " named " + name);
 }
 
-TileItem Kind(const Json& v) {
-  return ByName<TileItem>(v, Grid::Level::Cell::TILE_ITEM_MIN, Grid::Level::Cell::TILE_ITEM_MAX, "piece kind");
-}
-SurfaceGPE Surface(const Json& v) { return ByName<SurfaceGPE>(v, 0, 5, "surface"); }
-TileColor Colour(const Json& v) { return ByName<TileColor>(v, 1, 6, "colour"); }
+TileItem Kind(const Json& v) { return ByName(v, Grid::TILE_ITEM_NAMES, "piece kind"); }
+SurfaceGPE Surface(const Json& v) { return ByName(v, Grid::SURFACE_NAMES, "surface"); }
+TileColor Colour(const Json& v) { return ByName(v, Grid::TILE_COLOR_NAMES, "colour"); }
 
 Grid::DestroyMode Mode(const Json& v) {
-  static const std::map<std::string, Grid::DestroyMode> MODES{{"All", Grid::DestroyMode::All},
-                                                             {"PowerUpsOnly", Grid::DestroyMode::PowerUpsOnly},
-                                                             {"Undestructible", Grid::DestroyMode::Undestructible}};
-  auto it = v.is_string() ? MODES.find(v.get<std::string>()) : MODES.end();
-  if (it == MODES.end()) Bad("unknown destroy mode " + v.dump());
-  return it->second;
+  auto mode = v.is_string() ? engine::ValueOf(Grid::DESTROY_MODE_NAMES, v.get<std::string>()) : std::nullopt;
+  if (!mode) Bad("unknown destroy mode " + v.dump());
+  return *mode;
 }
 
 // Sprites that are not drawn yet are simply left empty.

@@ -23,7 +23,8 @@
 // Property accessors may also be free functions taking the receiver first
 // (R Get(const Foo&), void Set(Foo&, V)); captureless lambdas pass with a leading +.
 // Structures (copied by value) pass TypeKind::Struct: TypeBuilder<Vec>("engine.Vector3",
-// ZibScript::TypeKind::Struct). Enumerations: TypeBuilder<E>("Ns.E").EnumMember("A", E::A)....
+// ZibScript::TypeKind::Struct). Enumerations: TypeBuilder<E>("Ns.E").EnumMember("A", E::A)..., or
+// .EnumMembers(E_NAMES) from the enumeration's name table when it also has a text form.
 // A generic method takes the type arguments first: std::string F(const ZibScript::TypeArgs&)
 // registered with .GenericMethod("F", 1, &Foo::F). Instance methods of types that are not
 // C++ classes of their own (texts) use .Extension(name, free function taking the receiver first).
@@ -38,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "engine/NotCopied.h"
 #include "script/interpreter/Marshal.h"
 
@@ -403,6 +405,12 @@ class TypeBuilder {
   TypeBuilder& EnumMember(const std::string& name, T value) {
     static_assert(std::is_enum_v<T>);
     _type->AddEnumMember(name, static_cast<int64_t>(value));
+    return *this;
+  }
+  // Every member of the enumeration's one name table (engine/EnumNames.h).
+  template <std::size_t N>
+  TypeBuilder& EnumMembers(const engine::EnumName<T> (&table)[N]) {
+    for (const engine::EnumName<T>& entry : table) EnumMember(entry.name, entry.value);
     return *this;
   }
 
