@@ -101,6 +101,39 @@ TEST(Script, RunsScriptsEndToEnd) {
   TypeConversions::ResetUsings();
 }
 
+// Built scripts find their variables in frame slots; the names must mean what a search by
+// name from the evaluating frame outwards finds.
+TEST(Script, BuiltScriptsKeepTheScopingOfASearchByName) {
+  struct Case {
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Before its declaration in a branch, a name is still the outer variable.
+      {"int x = 1; if (true) { $a = x; int x = 5; $b = x; } $r = $a + \" \" + $b + \" \" + x;", "1 5 1"},
+      // A loop body's variable stays from one iteration to the next until redeclared.
+      {"int s = 0; for (int i = 0; i < 3; i++) { if (i > 0) s += y; int y = i * 10; } $r = s;", "10"},
+      // Defaults see the parameters before them; a body sees top-level variables of later scripts' time.
+      {"int F(int a, int b = a * 2) => a + b; int k = 4; int G() { return k; } k = 6; $r = F(3) + \" \" + G();", "9 6"},
+      // A body never sees its caller's variables.
+      {"int H() { return local; } void Call() { int local = 1; $r = H(); } Call();", "error"},
+      // A function declared inside another cannot see its own name.
+      {"int Outer() { int Inner(int n) { return n <= 0 ? 0 : Inner(n - 1); } return Inner(2); } $r = Outer();", "error"},
+      // Each switch section has a frame of its own.
+      {"switch (1) { case 1: int z = 3; $a = z; case 2: $r = z; break; }", "error"},
+      {"var l = new List<int> { 1, 2, 3 }; int t = 0; foreach (int v in l) { int w = v * v; t += w; } $r = t;", "14"},
+      {"var l = new List<int> { 4, 5 }; foreach (var $v in l) { } $r = $v;", "5"},
+      {"int n = 0; while (n < 3) { int m = n; n++; $r = m; }", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    engine::LogCapture log;
+    std::string result = RunFor(c.source);
+    if (std::string(c.expected) == "error") EXPECT_EQ(result.rfind("error: ", 0), 0u) << result;
+    else EXPECT_EQ(result, c.expected);
+  }
+}
+
 TEST(Script, BlankSourceCompilesToNothing) {
   engine::LogCapture log;
   Script script(" \n\t\r\n ");
