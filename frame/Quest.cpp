@@ -37,6 +37,17 @@ engine::Sprite* Quest::GetRewardPicto() const {
   return quests ? quests->ChestIcon : nullptr;
 }
 
+std::vector<UI::QuestRewardDisplayData> Quest::GetQuestRewardDisplayData() const {
+  std::vector<UI::QuestRewardDisplayData> data;
+  const bool chest = Rewards.size() > 1;
+  for (const Reward& reward : Rewards) {
+    const bool timed = reward.Type == RewardType::Time;
+    data.emplace_back(reward.GetPicto(), timed ? 0 : reward.Amount, timed ? reward.Amount : 0, chest,
+                      reward.Item == RewardItem::SoftCurrency);
+  }
+  return data;
+}
+
 void Quest::AddTracking(AnalyticsParameters& parameters) const {
   std::string gains;
   std::string amounts;

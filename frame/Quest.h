@@ -7,6 +7,7 @@
 #include "frame/AnalyticsParameters.h"
 #include "frame/Objective.h"
 #include "frame/Reward.h"
+#include "ui/QuestRewardDisplayData.h"
 
 namespace Quests {
 
@@ -27,6 +28,9 @@ class Quest {
   engine::Sprite* GetObjectivePicto() const;
   // The single reward's picture, or the chest of the quest manager when there are several.
   engine::Sprite* GetRewardPicto() const;
+  // One display record per reward, in order: a timed reward shows its minutes, a counted one
+  // its amount.
+  std::vector<UI::QuestRewardDisplayData> GetQuestRewardDisplayData() const;
   void AddTracking(AnalyticsParameters& parameters) const;
 };
 

@@ -17,6 +17,7 @@ ZIBSCRIPT_REGISTER(Quest) {
       .Field("Rewards", &Quest::Rewards)
       .Method("GetObjectivePicto", &Quest::GetObjectivePicto)
       .Method("GetRewardPicto", &Quest::GetRewardPicto)
+      .Method("GetQuestRewardDisplayData", &Quest::GetQuestRewardDisplayData)
       .Constructor<>()
       .Constructor<TileItem, int, std::vector<Reward>>()
       .Constructor<TileItem, int, Reward>()

@@ -12,6 +12,7 @@
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
 #include "ui/MainMenuScreen.h"
+#include "ui/QuestRewardScreen.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/UIController.h"
 
@@ -29,7 +30,8 @@ void QuestManager::OnDisable() { engine::Console::UnregisterOwner(this); }
 const Quest* QuestManager::CurrentQuest() {
   GameManager* game = GameManager::Instance();
   ::Save* save = game ? game->Save() : nullptr;
-  if (!save || save->LevelIndex < QUEST_ENABLE_LEVEL) return nullptr;
+  const ::ApparitionValues* features = game->ApparitionValues();
+  if (!save || !features || save->LevelIndex < features->QuestEnableLevel) return nullptr;
   if (_cachedCurrentQuest) return &*_cachedCurrentQuest;
 
   const int index = std::max(0, save->CurrentQuestIndex);
@@ -39,7 +41,13 @@ const Quest* QuestManager::CurrentQuest() {
     if (index < starting) {
       _cachedCurrentQuest = StartingQuests[index];
     } else {
-      if (looping == 0) throw std::logic_error("QuestManager has no looping quests");
+      // The quest tables refuse this; a script may still empty the list. The chain then waits
+      // with no quest rather than failing every report of every level.
+      if (looping == 0) {
+        if (!_noLoopingQuestsLogged) engine::Log::Error("QuestManager has no looping quests: no quest until some are set");
+        _noLoopingQuestsLogged = true;
+        return nullptr;
+      }
       _cachedCurrentQuest = LoopingQuests[(index - starting) % looping];
     }
   } else {
@@ -103,13 +111,53 @@ void QuestManager::ClaimQuestReward() {
 void QuestManager::NextQuest() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->Save()) return;
-  // The reward screen and the boost-unlocked popup come with the quest reward screens; the
-  // reward screen's close refreshes the quest bar, done here once the chain has moved on.
+  // After a won level the current file is the next level to play.
+  BoostName boost = BoostName::Hammer;
+  const ::ApparitionValues* features = game->ApparitionValues();
+  const bool boostLevel = features && features->IsBoostApparitionLevel(game->CurrentLevelFile(), boost);
+  const Quest* claimed = CurrentQuest();
+  if (claimed) ShowRewardScreen(claimed->GetQuestRewardDisplayData(), boostLevel);
+
   game->Save()->CurrentQuestIndex += 1;
   _cachedCurrentQuest.reset();
   ResetQuests();
   game->SaveImmediate();
-  InitHUD();
+}
+
+void QuestManager::ShowRewardScreen(std::vector<UI::QuestRewardDisplayData> rewards, bool boostLevel) {
+  UIController* ui = UIController::Instance();
+  GameManager* game = GameManager::Instance();
+  if (!ui || !game) return;
+  engine::Ref<QuestManager> self(this);
+  auto open = [self, rewards, boostLevel] {
+    UIController* controller = UIController::Instance();
+    UI::MainMenuScreen* menu = controller ? controller->MainMenuScreen() : nullptr;
+    UI::QuestRewardScreen* screen = menu ? menu->QuestRewardScreen.Get() : nullptr;
+    if (!screen) {
+      engine::Log::Warning("The main menu has no quest reward screen; the rewards are collected without it");
+      if (QuestManager* quests = self.Get()) quests->InitHUD();
+      return;
+    }
+    screen->Open(
+        rewards,
+        [self] {
+          if (QuestManager* quests = self.Get()) quests->InitHUD();
+        },
+        [boostLevel] {
+          if (boostLevel) engine::Log::Info("The boost-unlocked popup is not built yet");
+        });
+  };
+  // A quest claimed at start-up, before the interface has shown its menu, waits for it.
+  if (ui->IsInitialized()) {
+    open();
+  } else {
+    game->WaitForConditionAndDo(
+        [] {
+          UIController* controller = UIController::Instance();
+          return !controller || controller->IsInitialized();
+        },
+        open);
+  }
 }
 
 void QuestManager::InitHUD() {

@@ -14,6 +14,7 @@
 #include "frame/DateTime.h"
 #include "frame/DayOfWeek.h"
 #include "frame/Quest.h"
+#include "ui/QuestRewardDisplayData.h"
 
 namespace Objectives {
 class ObjectiveReport;
@@ -34,8 +35,8 @@ class QuestManager : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // None without a save, below the unlock level, or in weekly mode once the week's quests are
-  // all claimed.
+  // None without a save, below the unlock level, in weekly mode once the week's quests are all
+  // claimed, or in looping mode with no looping quests left to play.
   const Quests::Quest* CurrentQuest();
   void Init();
   void Report(const Objectives::ObjectiveReport* report);
@@ -57,11 +58,11 @@ class QuestManager : public engine::Component {
   void SimulateReport(int amount, int coinAmount);
 
  private:
-  // Quests exist from this level index on (the feature table's unlock level).
-  static constexpr int QUEST_ENABLE_LEVEL = 5;
-
   engine::Routine SimulateReportRoutine(int amount, int coinAmount);
+  // The menu's reward screen for a claimed quest, once the interface is up.
+  void ShowRewardScreen(std::vector<UI::QuestRewardDisplayData> rewards, bool boostLevel);
 
   std::optional<Quests::Quest> _cachedCurrentQuest;
   int _report = 0;
+  bool _noLoopingQuestsLogged = false;
 };

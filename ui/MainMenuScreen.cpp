@@ -19,6 +19,7 @@
 #include "frame/SoundManager.h"
 #include "ui/CoinPanel.h"
 #include "ui/CustomGUI.h"
+#include "ui/QuestRewardScreen.h"
 #include "ui/QuestRewardDisplay.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/UIController.h"
@@ -300,14 +301,15 @@ void MainMenuScreen::TitleAnim() {
     if (!title) return;
     title->gameObject()->SetActive(true);
     engine::Ref<CustomGUI> graphic(title);
-    auto squash = [graphic](float v) {
-      if (CustomGUI* g = graphic.Get()) g->SetSquash(v);
+    auto squash = [graphic](float value) {
+      if (CustomGUI* g = graphic.Get()) g->SetSquash(value);
     };
+    engine::GameObject* link = menu->gameObject();
     engine::TweenManager::Value(0.f, 0.6f, 0.2f, squash)
         .SetEase(engine::Ease::OutQuad)
-        .SetLink(menu->gameObject())
-        .OnComplete([squash, life = engine::Ref<engine::GameObject>(menu->gameObject())] {
-          if (engine::GameObject* go = life.Get()) {
+        .SetLink(link)
+        .OnComplete([squash, link = engine::Ref<engine::GameObject>(link)] {
+          if (engine::GameObject* go = link.Get()) {
             engine::TweenManager::Value(0.6f, 0.f, 0.65f, squash).SetEase(engine::Ease::OutElastic).SetLink(go);
           }
         });
@@ -317,6 +319,7 @@ void MainMenuScreen::TitleAnim() {
 void MainMenuScreen::RemapReferences(const engine::CloneMap& map) {
   map.Remap(levelText);
   map.Remap(gameTitle);
+  map.Remap(QuestRewardScreen);
   map.Remap(playButton);
   map.Remap(CoinAddText);
   map.Remap(CoinTemplate);

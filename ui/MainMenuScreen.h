@@ -22,6 +22,7 @@ namespace UI {
 
 class CoinPanel;
 class CustomGUI;
+class QuestRewardScreen;
 class QuestRewardView;
 class QuestRoadHUD;
 
@@ -34,7 +35,7 @@ class MainMenuScreen : public Screen {
   using ReportDelegate = std::function<bool(bool success)>;
 
   engine::Ref<engine::TextLabel> levelText;
-  // The title graphic that the title animation squashes.
+  // The game's title, squashed by its animation.
   engine::Ref<CustomGUI> gameTitle;
   engine::Ref<engine::Transform> playButton;
   engine::Ref<engine::TextLabel> CoinAddText;
@@ -46,6 +47,7 @@ class MainMenuScreen : public Screen {
   engine::Ref<UI::QuestRoadHUD> QuestRoadHUD;
   engine::Ref<engine::Transform> QuestSpawn;
   engine::Ref<engine::Transform> QuestTarget;
+  engine::Ref<UI::QuestRewardScreen> QuestRewardScreen;
   float questRewardDelay = 0.2f;
   float questRewardDuration = 0.4f;
   float questRewardInterval = 0.05f;
@@ -65,7 +67,7 @@ class MainMenuScreen : public Screen {
   int GetLastCurrencyBeforeCurrencyWon() const;
   void DisplayLastCurrencyBeforeCurrencyWon();
   void OnMouseDown();
-  // The title squashes and springs back. Nothing in the game starts it; scripts may.
+  // The title squashes and springs back; bound to a tap on the title.
   void TitleAnim();
   // The coins won cut into the amounts of the flying coins: fives up to 100, tens above.
   static std::vector<int> CoinChunks(int amount);

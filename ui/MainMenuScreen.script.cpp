@@ -12,6 +12,7 @@
 #include "script/interpreter/TypeBuilder.h"
 #include "ui/CoinPanel.h"
 #include "ui/CustomGUI.h"
+#include "ui/QuestRewardScreen.h"
 #include "ui/QuestRewardDisplay.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/ScriptCallbacks.h"
@@ -25,7 +26,7 @@ ZIBSCRIPT_REGISTER(MainMenuScreen) {
       .Base<UI::Screen>()
       .Field("levelText", &MainMenuScreen::levelText)
       .Field("gameTitle", &MainMenuScreen::gameTitle)
-      .Method("TitleAnim", &MainMenuScreen::TitleAnim)
+      .Field("QuestRewardScreen", &MainMenuScreen::QuestRewardScreen)
       .Field("playButton", &MainMenuScreen::playButton)
       .Field("CoinAddText", &MainMenuScreen::CoinAddText)
       .Field("CoinTemplate", &MainMenuScreen::CoinTemplate)
@@ -58,6 +59,7 @@ ZIBSCRIPT_REGISTER(MainMenuScreen) {
       .Method("GetLastCurrencyBeforeCurrencyWon", &MainMenuScreen::GetLastCurrencyBeforeCurrencyWon)
       .Method("DisplayLastCurrencyBeforeCurrencyWon", &MainMenuScreen::DisplayLastCurrencyBeforeCurrencyWon)
       .Method("OnMouseDown", &MainMenuScreen::OnMouseDown)
+      .Method("TitleAnim", &MainMenuScreen::TitleAnim)
       .Method("CoinChunks", &MainMenuScreen::CoinChunks)
       .Unreachable({"ReportProcess"}, "a routine; scripts start the report with ShowReport");
 }

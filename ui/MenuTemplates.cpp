@@ -9,12 +9,14 @@
 #include "engine/canvas/Slider.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "ui/CoinPanel.h"
+#include "ui/CustomGUI.h"
 #include "ui/MainMenuScreen.h"
 #include "ui/QuestRewardDisplay.h"
+#include "ui/QuestRewardScreen.h"
+#include "ui/QuestRewardTemplates.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/TemplateParts.h"
 #include "ui/TitleTemplates.h"
-#include "ui/CustomGUI.h"
 #include "ui/UIController.h"
 #include "ui/UITemplates.h"
 
@@ -56,7 +58,16 @@ MainMenuScreen* UITemplates::BuildMainMenuScreen(engine::Transform* parent, engi
     if (UIController* c = controller.Get()) c->OpenSettings(true);
   });
 
-  screen->gameTitle = TitleTemplates::BuildGameTitle(root, 960.f);
+  // The bendable title; a tap on it squashes it.
+  engine::RectTransform* title = Placed("Title", root, {0.5f, 1.f}, {0.f, -300.f}, {1000.f, 220.f}, {0.5f, 1.f});
+  screen->gameTitle = TitleTemplates::BuildGameTitle(title, 960.f);
+  engine::Button* titleTap = AddButton(Stretched("Tap", title), "", "", 0.f);
+  titleTap->GetComponent<engine::Image>()->color = Color{0.f, 0.f, 0.f, 0.f};
+  titleTap->transition = engine::Selectable::Transition::None;
+  engine::Ref<MainMenuScreen> menu(screen);
+  titleTap->onClick.Subscribe([menu] {
+    if (MainMenuScreen* m = menu.Get()) m->TitleAnim();
+  });
 
   // Three pimbos greeting the player.
   engine::RectTransform* pimbos = Placed("Pimbos", root, {0.5f, 0.5f}, {0.f, 120.f}, {900.f, 360.f});
@@ -104,6 +115,8 @@ MainMenuScreen* UITemplates::BuildMainMenuScreen(engine::Transform* parent, engi
   view->_icon = AddImage(questIcon, "", Color::white, false);
   view->_icon->preserveAspect = true;
   screen->QuestIconTemplate = view;
+  // Last, so that it covers the whole menu when it shows.
+  screen->QuestRewardScreen = QuestRewardTemplates::BuildQuestRewardScreen(root, holder);
   return screen;
 }
 
@@ -137,7 +150,8 @@ QuestRoadHUD* UITemplates::BuildQuestRoadHUD(engine::Transform* parent, engine::
 
   // The reward: its icon and what it gives, or a chest for several rewards.
   engine::RectTransform* reward = Placed("Reward", root, {1.f, 0.5f}, {-20.f, 0.f}, {170.f, 170.f}, {1.f, 0.5f});
-  hud->_rewardRoot = reward;
+  // The chest tooltip hangs from under the reward, drawn in toward the screen's middle.
+  hud->_rewardRoot = Placed("TooltipAnchor", reward, {0.5f, 0.f}, {-140.f, 0.f}, {10.f, 10.f});
   auto* display = reward->gameObject()->AddComponent<QuestRewardDisplay>();
   display->_icon = AddImage(Stretched("Icon", reward, {20.f, 30.f}, {-20.f, -10.f}), "", Color::white, false);
   display->_icon->preserveAspect = true;

@@ -3,7 +3,11 @@
 #include "engine/CloneMap.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/Sprite.h"
 
@@ -44,9 +48,35 @@ void QuestRewardDisplay::Init(const QuestRewardDisplayData& data, bool /*showFX*
 
 void QuestRewardDisplay::DisableFX() { SetShown(_fx, false); }
 
+void QuestRewardDisplay::TweenApparition(float delay) {
+  engine::Transform* t = transform();
+  t->SetLocalScale(engine::Vector3::one * 0.3f);
+  engine::TransformTweens::Scale(t, 1.f, 0.3f).SetEase(engine::Ease::OutBack).SetDelay(delay).SetLink(gameObject());
+  if (engine::CanvasGroup* group = _group.Get()) {
+    group->alpha = 0.f;
+    engine::RenderTweens::Fade(group, 1.f, 0.1f).SetDelay(delay).SetLink(gameObject());
+  }
+}
+
+void QuestRewardDisplay::EnableFX(float delay) {
+  engine::Ref<engine::GameObject> fx = _fx;
+  engine::TweenManager::DelayedCall(delay, [fx] {
+    if (engine::GameObject* go = fx.Get()) go->SetActive(true);
+  }).SetLink(gameObject());
+}
+
+void QuestRewardDisplay::InShine(float delay) {
+  engine::Image* icon = _icon.Get();
+  if (!icon) return;
+  // The icon's material adds its colour to the picture: black is the plain picture.
+  icon->color = engine::Color{0.8f, 0.8f, 0.3f, 1.f};
+  engine::RenderTweens::Color(icon, engine::Color{0.f, 0.f, 0.f, 1.f}, 0.35f).SetDelay(delay).SetLink(gameObject());
+}
+
 std::string QuestRewardDisplay::GetText(const QuestRewardDisplayData& data) {
   if (data.amount > 0) return engine::Format("x{0}", data.amount);
-  const int hours = (data.minutes / 60) % 24;
+  // Every hour counts, so a day of reward reads "24h" rather than nothing.
+  const int hours = data.minutes / 60;
   const int minutes = data.minutes % 60;
   if (hours > 0) return engine::Format("{0}h", hours) + (minutes > 0 ? std::to_string(minutes) : std::string());
   return engine::Format("{0}min", minutes);
@@ -62,6 +92,7 @@ void QuestRewardDisplay::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_quantityObj);
   map.Remap(_bannerImage);
   map.Remap(_fx);
+  map.Remap(_group);
 }
 
 void QuestRewardView::Init(engine::Sprite* sprite) {

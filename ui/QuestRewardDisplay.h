@@ -8,6 +8,7 @@
 #include "ui/QuestRewardDisplayData.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class TextLabel;
@@ -18,12 +19,19 @@ namespace UI {
 class QuestRewardDisplay : public engine::Component {
   ENGINE_COMPONENT(QuestRewardDisplay)
   friend class UITemplates;
+  friend class QuestRewardTemplates;
 
  public:
   // showFX is not read: the glow stays off until the reward screen lights it.
   void Init(const QuestRewardDisplayData& data, bool showFX);
   void DisableFX();
-  // "x3", or a duration: "30min", "1h", "1h30".
+  // After the delay: scales in from 0.3 with an overshoot and fades in.
+  void TweenApparition(float delay);
+  // Lights the glow after the delay.
+  void EnableFX(float delay);
+  // A yellow flash on the icon, back to plain after the delay.
+  void InShine(float delay);
+  // "x3", or a duration: "30min", "1h", "1h30", "24h".
   static std::string GetText(const QuestRewardDisplayData& data);
 
   void RemapReferences(const engine::CloneMap& map) override;
@@ -38,6 +46,7 @@ class QuestRewardDisplay : public engine::Component {
   engine::Ref<engine::GameObject> _quantityObj;
   engine::Ref<engine::Image> _bannerImage;
   engine::Ref<engine::GameObject> _fx;
+  engine::Ref<engine::CanvasGroup> _group;
 };
 
 // The icon of one flying quest item in the menu's report.

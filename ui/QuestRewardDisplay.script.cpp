@@ -20,6 +20,9 @@ ZIBSCRIPT_REGISTER(QuestRewardDisplay) {
       .Base<engine::Component>()
       .Method("Init", &UI::QuestRewardDisplay::Init)
       .Method("DisableFX", &UI::QuestRewardDisplay::DisableFX)
+      .Method("TweenApparition", &UI::QuestRewardDisplay::TweenApparition)
+      .Method("EnableFX", &UI::QuestRewardDisplay::EnableFX)
+      .Method("InShine", &UI::QuestRewardDisplay::InShine)
       .Method("GetText", &UI::QuestRewardDisplay::GetText);
   ZibScript::TypeBuilder<UI::QuestRewardView>("UI.QuestRewardView")
       .Base<engine::Component>()

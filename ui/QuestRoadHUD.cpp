@@ -17,6 +17,7 @@
 #include "frame/GameManager.h"
 #include "frame/QuestManager.h"
 #include "ui/QuestRewardDisplay.h"
+#include "ui/UIController.h"
 
 namespace UI {
 
@@ -74,8 +75,11 @@ void QuestRoadHUD::TweenValues(int prevCount, int newCount, int goal, float dura
 }
 
 void QuestRoadHUD::OpenChestInfo() {
-  // The chest's tooltip lists its rewards once the quest reward screens exist.
-  engine::Log::Info("The chest tooltip of the quest bar is not built yet");
+  ::QuestManager* quests = Quests();
+  const Quests::Quest* quest = quests ? quests->CurrentQuest() : nullptr;
+  UIController* ui = UIController::Instance();
+  if (!quest || !ui) return;
+  ui->ShowRewardTooltip(quest->GetQuestRewardDisplayData(), _rewardRoot.Get(), engine::Vector2{0.f, -50.f});
 }
 
 engine::Vector3 QuestRoadHUD::RewardTarget() const {

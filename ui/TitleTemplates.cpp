@@ -41,7 +41,7 @@ CustomGUI* TitleTemplates::BuildGameTitle(engine::Transform* parent, float width
   engine::Sprite* picture = engine::SpriteLibrary::Get("ui/Title");
   const float aspect = picture && picture->rect.width > 0 ? picture->rect.height / picture->rect.width : 0.25f;
   engine::RectTransform* rt =
-      TemplateParts::Placed("GameTitle", parent, {0.5f, 1.f}, {0.f, -360.f}, {width, width * aspect});
+      TemplateParts::Placed("GameTitle", parent, {0.5f, 0.5f}, {0.f, 0.f}, {width, width * aspect});
   auto* title = rt->gameObject()->AddComponent<CustomGUI>();
   title->raycastTarget = false;
   const engine::Rect uv = picture ? picture->uvRect() : engine::Rect(0.f, 0.f, 1.f, 1.f);

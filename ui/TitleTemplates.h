@@ -16,7 +16,7 @@ class TitleTemplates {
   static constexpr int GRID_COLUMNS = 32;
   static constexpr int GRID_ROWS = 8;
 
-  // The title graphic under `parent`, sized to the title picture's shape.
+  // The title graphic centred in `parent`, `width` wide, as high as the picture's shape wants.
   static CustomGUI* BuildGameTitle(engine::Transform* parent, float width);
 };
 

@@ -32,6 +32,7 @@
 #include "ui/MainMenuScreen.h"
 #include "ui/ObjectiveDisplay.h"
 #include "ui/PopUpInfo.h"
+#include "ui/ChestTooltip.h"
 #include "ui/PopUpSettings.h"
 #include "ui/Screen.h"
 #include "ui/UIBlocker.h"
@@ -99,6 +100,7 @@ void UIController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_levelInfoText);
   map.Remap(_blockClickOnScreen);
   map.Remap(_uiEffects);
+  map.Remap(_chestTooltip);
   map.Remap(_popupRoot);
 }
 
@@ -249,6 +251,15 @@ PopUpInfo* UIController::ShowMessage(const std::string& title, const std::string
 }
 
 void UIController::OpenSettings(bool menuMode) { InstantiatePopUp<PopUpSettings>()->Open(menuMode); }
+
+void UIController::ShowRewardTooltip(const std::vector<QuestRewardDisplayData>& questRewardDisplayData,
+                                     engine::RectTransform* anchor, engine::Vector2 offset) {
+  ChestTooltip* tooltipTemplate = _chestTooltip.Get();
+  if (!tooltipTemplate) throw std::runtime_error("There is no ChestTooltip in UIController. Add it!");
+  ChestTooltip* tooltip = engine::Instantiate(tooltipTemplate);
+  tooltip->gameObject()->SetActive(true);
+  tooltip->Show(questRewardDisplayData, anchor, offset);
+}
 
 void UIController::DiscardWidget(Widget* widget) {
   if (!widget) return;

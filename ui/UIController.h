@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/canvas/UIBehaviour.h"
 #include "ui/PopUp.h"
+#include "ui/QuestRewardDisplayData.h"
 #include "ui/Widget.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ class ObjectiveDisplay;
 
 namespace UI {
 
+class ChestTooltip;
 class IngameScreen;
 class MainMenuScreen;
 class PopUpInfo;
@@ -50,6 +52,7 @@ class UIEffects;
 class UIController : public engine::UIBehaviour {
   ENGINE_COMPONENT(UIController)
   friend class UITemplates;
+  friend class QuestRewardTemplates;
   friend struct UIControllerTestAccess;
 
  public:
@@ -129,6 +132,9 @@ class UIController : public engine::UIBehaviour {
                          const std::string& declineButton, PopUp::PopupCompleteCallback callback,
                          engine::Transform* overrideParent = nullptr);
   void OpenSettings(bool menuMode);
+  // A fresh chest tooltip listing the rewards at the anchor, moved by the offset.
+  void ShowRewardTooltip(const std::vector<QuestRewardDisplayData>& questRewardDisplayData,
+                         engine::RectTransform* anchor, engine::Vector2 offset);
 
   template <class T>
   T* RequestWidget(engine::RectTransform* parent) {
@@ -206,6 +212,7 @@ class UIController : public engine::UIBehaviour {
   engine::Ref<engine::GameObject> _objectiveBGLeft;
   engine::Ref<engine::TextLabel> _levelInfoText;
   engine::Ref<UIBlocker> _blockClickOnScreen;
+  engine::Ref<ChestTooltip> _chestTooltip;
   engine::Ref<UIEffects> _uiEffects;
   std::vector<engine::Ref<Objectives::ObjectiveDisplay>> _objectives;
   engine::Ref<engine::GameObject> _currentObjectiveBGRight;

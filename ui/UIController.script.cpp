@@ -54,6 +54,7 @@ ZIBSCRIPT_REGISTER(UIController) {
                                          overrideParent);
                  },
                  ZibScript::Defaults(ZibScript::Value(), ZibScript::Value()))
+      .Unreachable({"ShowRewardTooltip"}, "interface engine types (rect transforms) have no script type yet")
       .Method("OpenSettings", &UIController::OpenSettings)
       .Method("DiscardWidget", static_cast<void (UIController::*)(UI::Widget*)>(&UIController::DiscardWidget))
       .Method("Refresh", &UIController::Refresh)

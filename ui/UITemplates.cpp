@@ -19,6 +19,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "ui/FlyToUITemplates.h"
+#include "ui/QuestRewardTemplates.h"
 #include "ui/IngameScreen.h"
 #include "ui/LevelTopPanel.h"
 #include "ui/MainMenuScreen.h"
@@ -106,6 +107,7 @@ UIController* UITemplates::BuildUserInterface() {
                  SettingsTemplates::BuildPopUpSettings(holder->transform())};
   ui->_uiEffects = BuildUIEffects(screensObject->transform(), holder->transform());
   FlyToUITemplates::Build(ui, popupObject->transform(), holder->transform());
+  QuestRewardTemplates::BuildChestTooltip(ui, holder->transform());
   TutoOverlayTemplates::Build(ingame->transform(), holder->transform());
   if (RuzizAdodedIvoriva* overlay = RuzizAdodedIvoriva::Instance()) {
     ingame->_gpeTutoSetter = overlay->GPETutoSetter();

@@ -82,6 +82,12 @@ void CanvasBatcher::CollectBatches(Component* drawable, std::vector<DrawBatch>& 
   const VertexHelper& mesh = graphic->mesh();
   if (mesh.indices().empty()) return;
   RenderState state = Renderer::ResolveMaterial(graphic->material, nullptr, graphic->mainTexture());
+  // The graphic's own colour (its first vertex's) becomes the added colour.
+  const bool adds = graphic->material && graphic->material->shader == ADD_COLOR_SHADER;
+  if (adds) {
+    const Color own = Color(mesh.vertices().front().color) * tint;
+    if (own.r > 0.f || own.g > 0.f || own.b > 0.f) state.addColor = Color(own.r, own.g, own.b, 1.f);
+  }
   const Matrix4x4& m = graphic->transform()->localToWorldMatrix();
   DrawBatch batch;
   batch.texture = state.texture;
@@ -90,6 +96,7 @@ void CanvasBatcher::CollectBatches(Component* drawable, std::vector<DrawBatch>& 
     DrawVertex v;
     v.position = m.MultiplyPoint3x4(u.position);
     v.color = Color(u.color) * tint;
+    if (adds) v.color = Color(1.f, 1.f, 1.f, v.color.a);
     v.uv = u.uv0;
     batch.vertices.push_back(v);
   }

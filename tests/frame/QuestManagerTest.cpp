@@ -77,9 +77,19 @@ TEST_F(QuestTest, LoopingModePlaysTheStartingQuestsOnceThenRepeatsTheLoop) {
     quests->ResetQuests();
     EXPECT_EQ(CurrentGoal(), expected[index]) << index;
   }
+  // Past the starting quests with no looping quest left (a script emptied the list): no quest,
+  // said once, and the board's reports are ignored.
+  engine::LogCapture log;
   quests->LoopingQuests.clear();
   quests->ResetQuests();
-  EXPECT_THROW(quests->CurrentQuest(), std::logic_error);
+  EXPECT_EQ(quests->CurrentQuest(), nullptr);
+  EXPECT_EQ(quests->CurrentQuest(), nullptr);
+  EXPECT_EQ(log.Count("QuestManager has no looping quests"), 1);
+  ReportPieces(TileItem::Green, 3);
+  EXPECT_EQ(quests->ReportCount(), 0);
+  save->CurrentQuestIndex = 1;
+  quests->ResetQuests();
+  EXPECT_EQ(CurrentGoal(), 2) << "the starting quests still play";
 }
 
 TEST_F(QuestTest, OnlyPiecesOfTheQuestKindCount) {

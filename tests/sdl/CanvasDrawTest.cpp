@@ -3,6 +3,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
+#include "engine/canvas/CanvasBatcher.h"
+#include "engine/draw/Material.h"
 #include "tests/sdl/DrawTestSupport.h"
 
 using namespace engine;
@@ -53,6 +55,25 @@ TEST_F(CanvasDrawTest, CanvasGroupAlphaFadesItsImages) {
   panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
   SDL_Color c = PixelAt(50, 50);
   EXPECT_NEAR(c.r, 128, 3);
+}
+
+TEST_F(CanvasDrawTest, AnAddColourMaterialAddsTheImagesColourToItsPicture) {
+  Material* adds = Material::Create("AddsColour", CanvasBatcher::ADD_COLOR_SHADER);
+  GameObject* go = Place("icon", Vector2(0.f, 0.f), Vector2(100.f, 100.f));
+  auto* image = go->AddComponent<Image>();
+  image->sprite = SolidSprite(Color32(200, 0, 0, 255));
+  image->material = adds;
+  // Black shows the plain picture, a colour lights it.
+  image->color = Color(0.f, 0.f, 0.f, 1.f);
+  SDL_Color c = PixelAt(50, 50);
+  EXPECT_NEAR(c.r, 200, 3);
+  EXPECT_NEAR(c.g, 0, 3);
+  image->color = Color(0.2f, 0.8f, 0.3f, 1.f);
+  image->SetVerticesDirty();
+  c = PixelAt(50, 50);
+  EXPECT_NEAR(c.r, 251, 3);
+  EXPECT_NEAR(c.g, 204, 3);
+  EXPECT_NEAR(c.b, 77, 3);
 }
 
 TEST_F(CanvasDrawTest, TextLabelGlyphsAreDrawnInsideTheirRectangle) {

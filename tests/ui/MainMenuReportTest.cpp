@@ -13,6 +13,7 @@
 #include "ui/CoinPanel.h"
 #include "ui/CustomGUI.h"
 #include "ui/QuestRewardDisplay.h"
+#include "ui/QuestRewardScreen.h"
 #include "ui/QuestRoadHUD.h"
 
 namespace {
@@ -108,8 +109,11 @@ TEST_F(MainMenuReportTest, QuestItemsFillTheBarAndAReachedGoalIsClaimed) {
   EXPECT_EQ(game->Save()->CurrentQuestIndex, 1);
   EXPECT_EQ(game->Save()->CurrentQuestObjectiveCount, 0);
   EXPECT_EQ(Coins(), balance + 50);
-  EXPECT_EQ(TextAt(Menu()->QuestRoadHUD.Get(), "Bar/Count"), "0/45");
   EXPECT_FALSE(game->BlockInputs());
+  // The reward screen is up; its tap shows the next quest on the bar.
+  ASSERT_TRUE(Menu()->QuestRewardScreen->Clickable());
+  Menu()->QuestRewardScreen->Close();
+  EXPECT_EQ(TextAt(Menu()->QuestRoadHUD.Get(), "Bar/Count"), "0/45");
 }
 
 TEST_F(MainMenuReportTest, AFarGoalFillsTheBarWithAtMostFifteenIcons) {
