@@ -3,6 +3,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "script/interpreter/ScriptError.h"
+#include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/Type.h"
 #include "script/interpreter/nodes/NodeList.h"
 
@@ -38,6 +39,8 @@ Value ASTNode::_Set(const Value&, ExecutionContext&) { throw ScriptError("Cannot
 void ASTNode::Resolve(ScopeResolver&) {}
 
 Value ASTNode::EvaluateCallee(ExecutionContext& context, Callee&) { return Evaluate(context); }
+
+bool ASTNode::EvaluateCondition(ExecutionContext& context) { return StandardConversions::ToBoolean(Evaluate(context)); }
 
 Value ASTNode::EvaluateDeep(ExecutionContext& context) {
   if (!ScriptRun::Active()) return ScriptRun::Run([&] { return Evaluate(context); });

@@ -57,6 +57,11 @@ class ASTNode : public ASTNodeBase {
   };
   virtual Value EvaluateCallee(ExecutionContext& context, Callee& callee);
 
+  // The value as a condition reads it: Evaluate, then the standard conversion to boolean
+  // (whose failure is the reader's, not this node's). A comparison answers without making
+  // the boolean value.
+  virtual bool EvaluateCondition(ExecutionContext& context);
+
   Value Evaluate(ExecutionContext& context) {
     if (ScriptRun::StackLow()) [[unlikely]]
       return EvaluateDeep(context);

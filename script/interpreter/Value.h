@@ -86,6 +86,7 @@ struct InlineTypes {
   const Type* type = nullptr;  // type objects, which hold the type they name
   const Type* string = nullptr;   // boxed; here for quick tests
   const Type* decimal = nullptr;  // boxed; here for quick tests
+  const Type* object = nullptr;   // the root object type; here for quick tests
 };
 extern InlineTypes inlineTypes;
 // Starts the registry (which fills the table) when a value is made before it ran.
@@ -158,6 +159,15 @@ class Value {
   const std::string& AsString() const;  // precondition: IsString()
   int64_t EnumValue() const;            // precondition: IsEnum()
   const Type* AsTypeObject() const { return IsTypeObject() ? static_cast<const Type*>(_scalar.ptr) : nullptr; }
+
+  // A 32- or 64-bit integer held in place, read into `out`; false for any other value.
+  bool ReadInteger(int64_t& out) const {
+    if (_box) return false;
+    if (_type == detail::inlineTypes.int64) out = _scalar.i64;
+    else if (_type == detail::inlineTypes.int32) out = _scalar.i32;
+    else return false;
+    return _type != nullptr;
+  }
 
   // The fields of a scalar held in place (precondition: IsScalar() of that kind).
   bool RawBool() const { return _scalar.b; }

@@ -24,6 +24,13 @@ Value AssignmentNode::_Evaluate(ExecutionContext& context) {
     if (IdentifierNode* name = _name.Of(variable)) {
       if (LocalVariable* target = name->VariableHere(context)) {
         if (_kind == Kind::Plain) return name->Store(*target, value);
+        int64_t x = 0, y = 0;
+        if ((_operator == TypeConversions::Operator::Add || _operator == TypeConversions::Operator::Subtract) &&
+            target->currentValue.ReadInteger(x) && value.ReadInteger(y)) {
+          const uint64_t result = _operator == TypeConversions::Operator::Add ? static_cast<uint64_t>(x) + static_cast<uint64_t>(y)
+                                                                              : static_cast<uint64_t>(x) - static_cast<uint64_t>(y);
+          if (IdentifierNode::StoreInteger(*target, static_cast<int64_t>(result))) return target->currentValue;
+        }
         return name->Store(*target, TypeConversions::Operation(target->currentValue, value, _operator));
       }
     }

@@ -30,10 +30,10 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
   switch (_kind) {
     case Kind::AndAlso:
     case Kind::OrElse: {
-      const bool a = StandardConversions::ToBoolean(expressionA->Evaluate(context));
+      const bool a = expressionA->EvaluateCondition(context);
       if (a == (_kind == Kind::OrElse)) return Value::Boolean(a);
       if (!expressionB) throw ScriptError::NullReference();
-      return Value::Boolean(StandardConversions::ToBoolean(expressionB->Evaluate(context)));
+      return Value::Boolean(expressionB->EvaluateCondition(context));
     }
     case Kind::Is:
     case Kind::As: {
@@ -52,12 +52,7 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
     case Kind::Arithmetic: break;
   }
   if (BinaryOperatorNode* left = LeftLink()) return EvaluateChain(context, left);
-  if (expressionB.get() != _rightSeen) {
-    _rightSeen = expressionB.get();
-    auto* literal = dynamic_cast<LitteralNode*>(_rightSeen);
-    _rightLiteral = literal ? &literal->value : nullptr;
-  }
-  if (_rightLiteral) {
+  if (RightLiteral()) {
     // `i < 10`, `n - 1`: nothing runs between reading the variable and the operation, so a
     // number is used where it is, without a copy.
     if (IdentifierNode* name = _leftName.Of(expressionA))
@@ -69,6 +64,37 @@ Value BinaryOperatorNode::_Evaluate(ExecutionContext& context) {
   if (!expressionB) throw ScriptError::NullReference();
   Value b = expressionB->Evaluate(context);
   return Apply(a, b);
+}
+
+const Value* BinaryOperatorNode::RightLiteral() {
+  if (expressionB.get() != _rightSeen) {
+    _rightSeen = expressionB.get();
+    auto* literal = dynamic_cast<LitteralNode*>(_rightSeen);
+    _rightLiteral = literal ? &literal->value : nullptr;
+  }
+  return _rightLiteral;
+}
+
+bool BinaryOperatorNode::EvaluateCondition(ExecutionContext& context) {
+  // `i < 10`: an integer variable against an integer literal cannot fail, so it needs
+  // neither the error wrapper nor a boolean value.
+  using Op = TypeConversions::Operator;
+  if (_kind == Kind::Arithmetic && _operator >= Op::Equal && _operator <= Op::GreaterEqual && RightLiteral()) {
+    IdentifierNode* name = _leftName.Of(expressionA);
+    LocalVariable* variable = name ? name->VariableHere(context) : nullptr;
+    int64_t x = 0, y = 0;
+    if (variable && variable->currentValue.ReadInteger(x) && _rightLiteral->ReadInteger(y)) {
+      switch (_operator) {
+        case Op::Equal: return x == y;
+        case Op::NotEqual: return x != y;
+        case Op::Less: return x < y;
+        case Op::Greater: return x > y;
+        case Op::LessEqual: return x <= y;
+        default: return x >= y;
+      }
+    }
+  }
+  return StandardConversions::ToBoolean(Evaluate(context));
 }
 
 Value BinaryOperatorNode::Apply(const Value& a, const Value& b) const {

@@ -23,6 +23,7 @@ class BinaryOperatorNode final : public ASTNode {
 
   std::string ClassName() const override { return "BinaryOperatorNode"; }
   Value _Evaluate(ExecutionContext& context) override;
+  bool EvaluateCondition(ExecutionContext& context) override;
   void Resolve(ScopeResolver& resolver) override;
   std::optional<std::string> ErrorContext() const override { return "Operator: " + operatorStr; }
 
@@ -34,6 +35,7 @@ class BinaryOperatorNode final : public ASTNode {
   // The left operand when it continues the chain (a - b - c is (a - b) - c), else null.
   BinaryOperatorNode* LeftLink();
   Value EvaluateChain(ExecutionContext& context, BinaryOperatorNode* left);
+  const Value* RightLiteral();
 
   ASTNode* _leftSeen = nullptr;
   BinaryOperatorNode* _leftLink = nullptr;

@@ -8,7 +8,7 @@ namespace ZibScript {
 
 Value ConditionalExpression::_Evaluate(ExecutionContext& context) {
   if (!condition) throw ScriptError::NullReference();
-  NodePtr& chosen = StandardConversions::ToBoolean(condition->Evaluate(context)) ? trueExpression : falseExpression;
+  NodePtr& chosen = condition->EvaluateCondition(context) ? trueExpression : falseExpression;
   if (!chosen) throw ScriptError::NullReference();
   return chosen->Evaluate(context);
 }

@@ -8,7 +8,7 @@ namespace ZibScript {
 
 Value ConditionalNode::_Evaluate(ExecutionContext& context) {
   if (!conditionExpression) throw ScriptError::NullReference();
-  const bool taken = StandardConversions::ToBoolean(conditionExpression->Evaluate(context));
+  const bool taken = conditionExpression->EvaluateCondition(context);
   NodePtr& branch = taken ? thenStatement : elseStatement;
   if (!branch) return Value();
   ExecutionContext frame(context, false, false, taken ? &_thenLayout : &_elseLayout);

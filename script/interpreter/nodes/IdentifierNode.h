@@ -32,6 +32,21 @@ class IdentifierNode final : public ASTNode {
   // Stores a value in the variable as an assignment to the name does; a failure is logged
   // as this node's.
   Value Store(LocalVariable& variable, const Value& value);
+  // Stores the 64-bit result of integer arithmetic where the variable's type takes it as it
+  // is or as a 32-bit integer in range (what the general store would make of it); false:
+  // the caller stores it the general way.
+  static bool StoreInteger(LocalVariable& variable, int64_t result) {
+    const detail::InlineTypes& types = detail::inlineTypes;
+    if (variable.variableType == types.int64 || variable.variableType == types.object) {
+      variable.currentValue = Value::Int64(result);
+      return true;
+    }
+    if (variable.variableType == types.int32 && result >= INT32_MIN && result <= INT32_MAX) {
+      variable.currentValue = Value::Int32(static_cast<int32_t>(result));
+      return true;
+    }
+    return false;
+  }
 
  private:
   enum class Kind : uint8_t { Variable, RootVariable, ScenePath };

@@ -8,7 +8,7 @@ namespace ZibScript {
 
 bool LoopNode::Condition(ExecutionContext& frame) {
   if (!condition) throw ScriptError::NullReference();
-  return StandardConversions::ToBoolean(condition->Evaluate(frame));
+  return condition->EvaluateCondition(frame);
 }
 
 bool LoopNode::Body(ExecutionContext& frame) {

@@ -13,6 +13,9 @@ Value PostOperatorNode::_Evaluate(ExecutionContext& context) {
   if (IdentifierNode* name = _step != 0 ? _name.Of(expression) : nullptr) {
     if (LocalVariable* variable = name->VariableHere(context)) {
       Value value = variable->currentValue;
+      int64_t x = 0;
+      if (value.ReadInteger(x) && IdentifierNode::StoreInteger(*variable, static_cast<int64_t>(static_cast<uint64_t>(x) + static_cast<uint64_t>(_step))))
+        return value;
       name->Store(*variable, TypeConversions::Operation(value, Value::Int32(1), op));
       return value;
     }
