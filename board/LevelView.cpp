@@ -11,6 +11,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "engine/TestReset.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Geometry.h"
 #include "engine/draw/MeshFilter.h"
@@ -135,3 +136,5 @@ void LevelView::LateUpdate() {
 }
 
 }  // namespace Grid
+
+ENGINE_RESET_FOR_TESTS(LevelView) { Grid::LevelView::InstantPlay = false; }

@@ -5,6 +5,7 @@
 
 #include "config/ConfigApplyPass.h"
 #include "engine/Log.h"
+#include "engine/TestReset.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 
@@ -52,3 +53,5 @@ void ConfigScript::RunNamedScript(const std::string& name) {
 void ConfigScript::ClearNamedScripts() { _namedScripts.clear(); }
 
 bool ConfigScript::HasNamedScript(const std::string& name) { return _namedScripts.count(name) != 0; }
+
+ENGINE_RESET_FOR_TESTS(ConfigScript) { ConfigScript::ClearNamedScripts(); }

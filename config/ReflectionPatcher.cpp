@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Regex.h"
+#include "engine/TestReset.h"
 
 namespace {
 
@@ -129,3 +130,5 @@ std::string ReflectionPatcher::SubstitutesAliases(const std::string& text, bool 
     });
   return current;
 }
+
+ENGINE_RESET_FOR_TESTS(ReflectionPatcher) { ReflectionPatcher::ClearAliases(); }

@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/TestReset.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -235,6 +236,7 @@ void Application::ResetForTests() {
   a.quitting = false;
   a.hooks.clear();
   a.hookDepth = 0;
+  TestReset::RunAll();
 }
 
 std::string Application::version() {

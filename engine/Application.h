@@ -41,8 +41,8 @@ class Application {
   static void RemoveFrameHook(FrameHookToken token);
 
   // Unloads every scene, stops routines, clears frame hooks and input, resets time, the
-  // screen and layer names, and sets the clock to a 1/60 s fixed step. Events owned
-  // elsewhere are left alone.
+  // screen and layer names, sets the clock to a 1/60 s fixed step, and runs every reset of
+  // the process's statics (TestReset.h). Events owned elsewhere are left alone.
   static void ResetForTests();
 
   static std::string productName() { return "Tollamer"; }

@@ -1,5 +1,7 @@
 #include "frame/AndroidTriggerHaptics.h"
 
+#include "engine/TestReset.h"
+
 void AndroidTriggerHaptics::OnEnable() {
   vibrator = Vibrator::Service();
   if (getSDKInt() >= Vibrator::EFFECTS_API_LEVEL) defaultAmplitude = Vibrator::DEFAULT_AMPLITUDE;
@@ -48,3 +50,5 @@ bool AndroidTriggerHaptics::HasAmplituideControl() {
 void AndroidTriggerHaptics::Cancel() {
   if (vibrator) vibrator->Cancel();
 }
+
+ENGINE_RESET_FOR_TESTS(AndroidTriggerHaptics) { AndroidTriggerHaptics::ResetStaticsForTests(); }

@@ -11,6 +11,7 @@
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/TestReset.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/BoostController.h"
@@ -342,3 +343,5 @@ void GameManager::AddPowerUpMinutesInInventory(TileItem powerUp, float minutes) 
 }
 
 bool GameManager::TryAskPushNotifications(bool /*force*/) { return false; }
+
+ENGINE_RESET_FOR_TESTS(GameManager) { GameManager::ResetStaticsForTests(); }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/TestReset.h"
 #include "frame/LocalAnalyticsService.h"
 
 const char* DependencyStatusName(DependencyStatus status) {
@@ -52,3 +53,5 @@ void LocalAnalyticsApp::ResetForTests() {
   std::lock_guard<std::mutex> lock(AppMutex());
   App().reset();
 }
+
+ENGINE_RESET_FOR_TESTS(LocalAnalyticsApp) { LocalAnalyticsApp::ResetForTests(); }

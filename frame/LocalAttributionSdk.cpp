@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/TestReset.h"
 
 namespace {
 
@@ -34,3 +35,5 @@ void LocalAttributionSdk::ResetForTests() {
   Instances().clear();
   totalConnections = 0;
 }
+
+ENGINE_RESET_FOR_TESTS(LocalAttributionSdk) { LocalAttributionSdk::ResetForTests(); }

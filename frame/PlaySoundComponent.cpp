@@ -1,6 +1,7 @@
 #include "frame/PlaySoundComponent.h"
 
 #include "engine/Random.h"
+#include "engine/TestReset.h"
 #include "engine/Time.h"
 #include "frame/SoundManager.h"
 
@@ -28,3 +29,5 @@ void PlaySoundComponent::Play() {
 }
 
 }  // namespace Audio
+
+ENGINE_RESET_FOR_TESTS(PlaySoundComponent) { Audio::PlaySoundComponent::ResetStaticsForTests(); }

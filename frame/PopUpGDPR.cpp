@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
+#include "engine/TestReset.h"
 #include "engine/Transform.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/TextLabel.h"
@@ -106,3 +107,5 @@ void PopUpGDPR::RefreshLinks() {
   _links = std::move(links);
   _linkedText = out;
 }
+
+ENGINE_RESET_FOR_TESTS(PopUpGDPR) { PopUpGDPR::Browser = nullptr; }

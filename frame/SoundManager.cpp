@@ -1,12 +1,13 @@
 #include "frame/SoundManager.h"
 
+#include "board/LevelView.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TestReset.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "board/LevelView.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManagerConsts.h"
 
@@ -225,3 +226,5 @@ void SoundManager::FadeMusicDown() {
       MUSIC_VOLUME_LEVEL_OVER, 0.5f)
       .SetId(MUSIC_TWEEN_ID);
 }
+
+ENGINE_RESET_FOR_TESTS(SoundManager) { SoundManager::ResetStaticsForTests(); }

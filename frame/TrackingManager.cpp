@@ -2,6 +2,7 @@
 
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/TestReset.h"
 #include "engine/Time.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/GameManager.h"
@@ -140,3 +141,5 @@ std::string TrackingManager::FormatPU(Grid::Level::Cell::TileItem item) {
       return Grid::ToString(item);
   }
 }
+
+ENGINE_RESET_FOR_TESTS(TrackingManager) { TrackingManager::ResetForTests(); }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/TestReset.h"
 #include "frame/LocalVibrator.h"
 
 namespace {
@@ -53,3 +54,5 @@ std::shared_ptr<Vibrator> Vibrator::Service() { return ServiceSlot(); }
 void Vibrator::SetService(std::shared_ptr<Vibrator> service) {
   ServiceSlot() = service ? std::move(service) : std::make_shared<LocalVibrator>();
 }
+
+ENGINE_RESET_FOR_TESTS(Vibrator) { Vibrator::SetService(nullptr); }

@@ -11,6 +11,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/TestReset.h"
 #include "engine/Time.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "frame/LocalAnalyticsApp.h"
@@ -130,3 +131,5 @@ void WaitForServices::LoadGameScene() {
   if (engine::SceneManager::GetSceneByName(GAME_SCENE)) return;
   engine::SceneManager::LoadSceneAsync(GAME_SCENE, engine::LoadSceneMode::Additive);
 }
+
+ENGINE_RESET_FOR_TESTS(WaitForServices) { WaitForServices::Unattended = false; }

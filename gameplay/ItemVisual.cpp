@@ -5,10 +5,11 @@
 
 #include "board/CellView.h"
 #include "board/LevelView.h"
-#include "engine/Log.h"
 #include "engine/CloneMap.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/TestReset.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/draw/Renderer.h"
@@ -179,3 +180,7 @@ void ItemVisual::Reset() {
 }
 
 void ItemVisual::TakeAHit(std::optional<TileColor> /*color*/) {}
+
+ENGINE_RESET_FOR_TESTS(ItemVisual) {
+  ItemVisual::Pools.clear();  // the parked visuals died with their scenes
+}

@@ -23,6 +23,7 @@
 #include "frame/GameManager.h"
 #include "gameplay/TiledSurface.h"
 #include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -38,17 +39,14 @@ class BoardLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("boardload");
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
-    LevelView::InstantPlay = false;
     engine::Screen::SetSize(540, 960);
     board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
   }
   void TearDown() override {
     engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
+    ResetProcessStateForTests();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }
@@ -297,12 +295,12 @@ TEST_F(BoardLoadTest, TheBorderMeshIsTheBackgroundMeshDrawnBehindIt) {
 class TiledSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     auto* object = engine::GameObject::Create("Surface");
     filter = object->AddComponent<engine::MeshFilter>();
     surface = object->AddComponent<TiledSurface>();
   }
-  void TearDown() override { engine::Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
   // The tile of each quad, from its upper-left texture coordinate.
   std::vector<engine::Vector2Int> Tiles(int verticesPerQuad, float tiles) const {
     std::vector<engine::Vector2Int> out;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DataFolder.h"
 #include "board/BackgroundTransition.h"
 #include "board/CameraRig.h"
 #include "board/LevelView.h"
@@ -22,6 +21,8 @@
 #include "engine/draw/Texture.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
+#include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 class CameraRigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::TweenManager::Reset();
     engine::Time::SetTimeScale(1.f);
     engine::Application::UseFixedStep(0.02f);
@@ -50,7 +51,7 @@ class CameraRigTest : public ::testing::Test {
   void TearDown() override {
     engine::Time::SetTimeScale(1.f);
     engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
   }
   CameraRig* rig = nullptr;
 };
@@ -173,7 +174,6 @@ class BackgroundTransitionTest : public CameraRigTest {
   void SetUp() override {
     _dir = UseNewDataFolder("board");
     CameraRigTest::SetUp();
-    GameManager::ResetStaticsForTests();
     board = engine::GameObject::Create("Board")->AddComponent<Grid::LevelView>();
     engine::GameObject* gameObject = engine::GameObject::Create("GameManager");
     gameObject->SetActive(false);
@@ -183,7 +183,6 @@ class BackgroundTransitionTest : public CameraRigTest {
   }
   void TearDown() override {
     CameraRigTest::TearDown();
-    GameManager::ResetStaticsForTests();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DataFolder.h"
 #include "board/CameraRig.h"
 #include "board/CellView.h"
 #include "board/LevelView.h"
@@ -22,6 +21,8 @@
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "gameplay/TutoStep.h"
+#include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
 
 namespace Grid {
 struct LevelViewTestAccess {
@@ -42,19 +43,15 @@ class LevelViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("board");
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
-    LevelView::InstantPlay = false;
     engine::Time::SetTimeScale(1.f);
     board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
   }
   void TearDown() override {
-    LevelView::InstantPlay = false;
+    ResetProcessStateForTests();
     engine::Time::SetTimeScale(1.f);
     engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ std::string Global(const std::string& name) { return ZibScript::ScriptContext::G
 
 class ConfigItemApplyTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ReflectionPatcher::ClearAliases();
-    ConfigScript::ClearNamedScripts();
-  }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   ConfigData Parse(const std::string& text) {
     ConfigData data;

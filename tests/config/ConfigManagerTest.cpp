@@ -1,17 +1,6 @@
 #include "tests/support/DataFolder.h"
-#include "config/ConfigManager.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "config/ConfigData.h"
+#include "config/ConfigManager.h"
 #include "config/ConfigScript.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
@@ -30,6 +19,18 @@
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ProcessState.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
 
 namespace fs = std::filesystem;
 
@@ -46,12 +47,12 @@ class ConfigManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("config");
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     ConfigManager::SetCypher(KEY, SALT);
     RunScript("$trace = \"\";");
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     std::error_code ec;
     fs::remove_all(_dir, ec);
   }
@@ -387,14 +388,10 @@ class ConfigSceneTest : public ConfigManagerTest {
  protected:
   void SetUp() override {
     ConfigManagerTest::SetUp();
-    GameManager::ResetStaticsForTests();
-    TrackingManager::ResetForTests();
     scenes::RegisterScenes();
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
-    TrackingManager::ResetForTests();
+    ResetProcessStateForTests();
     ConfigManagerTest::TearDown();
   }
 };

@@ -14,15 +14,13 @@
 #include "engine/Log.h"
 #include "engine/Regex.h"
 #include "script/interpreter/ScriptContext.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
 class HostileConfigTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ReflectionPatcher::ClearAliases();
-    ConfigScript::ClearNamedScripts();
-  }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   ConfigData Parse(const std::string& text) {
     ConfigData data;

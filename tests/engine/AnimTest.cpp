@@ -11,6 +11,7 @@
 #include "engine/anim/AnimationEventTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -36,7 +37,7 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, const std::string& 
 class AnimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.1f);
     AnimationEventTable::Register("Hit", &Listener::Hit);
     AnimationEventTable::Register("Say", &Listener::Say);
@@ -44,7 +45,7 @@ class AnimTest : public ::testing::Test {
   void TearDown() override {
     AnimationEventTable::Unregister("Hit");
     AnimationEventTable::Unregister("Say");
-    Application::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   // Idle -> Open on trigger "Open"; Open -> Idle when "Closed" is true; Any -> Hurt when hp < 1.

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -45,11 +46,11 @@ class PhaseProbe : public Component {
 class ApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.02f);
     g_order.clear();
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -68,10 +69,10 @@ TEST(AudioSynthTest, BuffersHaveTheirLengthAndStayInRange) {
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.1f);
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
   RecordingAudioOutput output;
 };
 

@@ -18,14 +18,15 @@
 #include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/HorizontalLayoutGroup.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/TextLabel.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SafeAreaSimulation.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/VerticalLayoutGroup.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ namespace {
 class CanvasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.02f);
     Screen::SetSize(1080, 1920);
     GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
@@ -44,7 +45,7 @@ class CanvasTest : public ::testing::Test {
     scaler->referenceResolution = {1080.f, 1920.f};
     root = static_cast<RectTransform*>(go->transform());
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   RectTransform* Rect(const std::string& name, Transform* parent, Vector2 size = {100.f, 100.f}) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent ? parent : root);
@@ -449,7 +450,7 @@ TEST_F(CanvasTest, FilledImageCutsItsQuad) {
 namespace {
 
 TEST(ComponentKindTest, QueriesByKindFindSubclassesButNotSiblingsAndSurviveCopies) {
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
   engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("ui");
   auto* label = go->AddComponent<engine::TextLabel>();
   EXPECT_EQ(go->GetComponent<engine::Graphic>(), label);  // a kind bit of a base class
@@ -460,7 +461,7 @@ TEST(ComponentKindTest, QueriesByKindFindSubclassesButNotSiblingsAndSurviveCopie
   EXPECT_NE(copy->GetComponent<engine::Graphic>(), nullptr);
   EXPECT_NE(copy->GetComponent<engine::UIBehaviour>(), nullptr);
   EXPECT_EQ(copy->GetComponents<engine::Graphic>().size(), 1u);
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 }  // namespace

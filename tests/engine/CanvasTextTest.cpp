@@ -11,6 +11,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextGenerator.h"
 #include "engine/canvas/TextLabel.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -103,7 +104,7 @@ TEST(CanvasTextTest, SortQuadsMovesWholeQuadsAndKeepsGlyphsWithTheirUVs) {
 class TextLabelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.02f);
     Screen::SetSize(540, 960);
     GameObject* c = GameObject::CreateWith<RectTransform>("Canvas");
@@ -113,7 +114,7 @@ class TextLabelTest : public ::testing::Test {
     label = go->AddComponent<TextLabel>();
     label->fontSize = 20.f;
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
   TextLabel* label = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -96,7 +97,7 @@ class Listener : public engine::Component {
 // A handler that captures its owner raw is safe however the owner goes: once the owner is
 // destroyed the handler is never called and is dropped, with no unsubscribe on the way out.
 TEST(EventTest, HandlersOfADestroyedOwnerAreNeverCalledAndAreDropped) {
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
   engine::Application::UseFixedStep(0.02f);
   Event<int> ev;
   GameObject* kept = GameObject::Create("kept");
@@ -121,5 +122,5 @@ TEST(EventTest, HandlersOfADestroyedOwnerAreNeverCalledAndAreDropped) {
   ev.Invoke(3);
   ev.Invoke(4);
   EXPECT_EQ(ev.Count(), 2);
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
 }

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -70,11 +71,11 @@ class Churner : public Component {
 class GameObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.02f);
     g_calls.clear();
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -32,8 +33,8 @@ class PointerProbe : public Component {
 
 class InputTest : public ::testing::Test {
  protected:
-  void SetUp() override { Application::ResetForTests(); }
-  void TearDown() override { Application::ResetForTests(); }
+  void SetUp() override { ResetProcessStateForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/draw/SortingGroup.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -15,10 +16,10 @@ namespace {
 class InstancesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.02f);
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 };
 
 }  // namespace

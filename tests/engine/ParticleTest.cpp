@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -15,10 +16,10 @@ namespace {
 class ParticleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.1f);
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   // One burst of `count` at time 0, lifetime 1 s, no rate, not looping.
   static ParticleSystem* Burst(GameObject* go, int count) {

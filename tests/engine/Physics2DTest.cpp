@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -12,8 +13,8 @@ namespace {
 
 class Physics2DTest : public ::testing::Test {
  protected:
-  void SetUp() override { Application::ResetForTests(); }
-  void TearDown() override { Application::ResetForTests(); }
+  void SetUp() override { ResetProcessStateForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   BoxCollider2D* Box(const char* name, Vector3 position, int layer, Vector2 size = Vector2::one) {
     GameObject* go = GameObject::Create(name);

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -66,12 +67,12 @@ Routine Throws() {
 class RoutineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.02f);
     g_log.clear();
     host = GameObject::Create("Host")->AddComponent<Host>();
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
   Host* host = nullptr;
 };
 

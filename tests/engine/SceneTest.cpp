@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -42,10 +43,10 @@ class Linker : public Component {
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     g_awakes = 0;
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -13,8 +14,8 @@ namespace {
 
 class TransformTest : public ::testing::Test {
  protected:
-  void SetUp() override { Application::ResetForTests(); }
-  void TearDown() override { Application::ResetForTests(); }
+  void SetUp() override { ResetProcessStateForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 };
 
 class CountingTransform : public Transform {

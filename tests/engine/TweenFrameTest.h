@@ -5,17 +5,18 @@
 
 #include "engine/Application.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/ProcessState.h"
 
 class TweenFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::TweenManager::Reset();
     engine::Application::UseFixedStep(0.25f);
   }
   void TearDown() override {
     engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
   }
   static void Frames(int n) { engine::Application::RunFrames(n); }
 };

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "tests/engine/TweenFrameTest.h"
-
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/engine/TweenFrameTest.h"
+#include "tests/support/ProcessState.h"
+
 
 using namespace engine;
 
@@ -29,7 +30,7 @@ TEST_F(TweenLinkTest, UpdatesOnceAFrameFromTheLoop) {
   Frames(2);
   EXPECT_FLOAT_EQ(value, 0.5f);
   // After the loop's reset the tweens of the earlier run are gone and new ones run again.
-  Application::ResetForTests();
+  ResetProcessStateForTests();
   Application::UseFixedStep(0.25f);
   value = 0.f;
   Tween fresh = FloatTween(2.f, 1.f);

@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "GameSceneFixture.h"
-#include "engine/canvas/Button.h"
-#include "engine/canvas/TextLabel.h"
-#include "ui/PopUpInfo.h"
-#include "ui/UIController.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/TextLabel.h"
 #include "frame/AdsEventListener.h"
 #include "frame/AdsManager.h"
 #include "frame/JsonUtils.h"
 #include "frame/LocalAdsSdk.h"
 #include "script/interpreter/Marshal.h"
+#include "tests/support/ProcessState.h"
+#include "ui/PopUpInfo.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -358,10 +358,10 @@ class LocalAdsSdkTest : public frametest::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     DataFolderTest::TearDown();
   }
 };

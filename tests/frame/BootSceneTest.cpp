@@ -12,14 +12,14 @@
 #include "FrameTestSupport.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "engine/Input.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
 #include "frame/GameManager.h"
 #include "frame/InitAttribution.h"
@@ -30,6 +30,7 @@
 #include "frame/WaitForServices.h"
 #include "scenes/BootScene.h"
 #include "scenes/Scenes.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -40,21 +41,11 @@ class BootSceneTest : public frametest::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
-    TrackingManager::ResetForTests();
-    LocalAnalyticsApp::ResetForTests();
-    LocalAttributionSdk::ResetForTests();
-    WaitForServices::Unattended = false;
+    ResetProcessStateForTests();
     scenes::RegisterScenes();
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
-    TrackingManager::ResetForTests();
-    LocalAnalyticsApp::ResetForTests();
-    LocalAttributionSdk::ResetForTests();
-    PopUpGDPR::Browser = nullptr;
+    ResetProcessStateForTests();
     engine::Screen::Reset();
     DataFolderTest::TearDown();
   }
@@ -147,7 +138,7 @@ TEST_F(BootSceneTest, AFailedAnalyticsStartStillLoadsTheGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     TrackingManager::ResetForTests();
     GameManager::ResetStaticsForTests();
     Prefs::SetInt(WaitForServices::GDPR_KEY, 1);

@@ -8,6 +8,7 @@
 #include "frame/GameManager.h"
 #include "frame/Singleton.h"
 #include "scenes/GameTables.h"
+#include "tests/support/ProcessState.h"
 
 using TileItem = Grid::Level::Cell::TileItem;
 using SurfaceGPE = Grid::Level::Cell::SurfaceGPE;
@@ -88,7 +89,7 @@ class Dimmer : public Singleton<Dimmer> {
 }  // namespace
 
 TEST(SingletonTest, ADuplicateRemovesItselfButTheInstanceNeverDoes) {
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
   Dimmer* first = engine::GameObject::Create("First")->AddComponent<Dimmer>();
   EXPECT_EQ(Dimmer::Instance(), first);
 
@@ -107,5 +108,5 @@ TEST(SingletonTest, ADuplicateRemovesItselfButTheInstanceNeverDoes) {
   engine::Destroy(first->gameObject());
   engine::Application::RunFrames(1);
   EXPECT_EQ(Dimmer::Instance(), nullptr);
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
 }

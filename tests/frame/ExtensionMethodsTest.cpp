@@ -25,6 +25,7 @@
 #include "script/interpreter/Marshal.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
+#include "tests/support/ProcessState.h"
 
 using TileItem = Grid::Level::Cell::TileItem;
 using EM = ExtensionMethods;
@@ -177,8 +178,8 @@ TEST_F(ExtensionMethodsFiles, APictureIsSavedInEachOfTheFourEncodingsWithoutItsA
 
 class ExtensionMethodsScene : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Application::ResetForTests(); }
-  void TearDown() override { engine::Application::ResetForTests(); }
+  void SetUp() override { ResetProcessStateForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
   static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                      engine::Vector3 position) {
     auto* rt = static_cast<engine::RectTransform*>(engine::GameObject::CreateWith<engine::RectTransform>(name, parent)

@@ -13,6 +13,7 @@
 #include "frame/GameManager.h"
 #include "frame/TrackingManager.h"
 #include "scenes/Scenes.h"
+#include "tests/support/ProcessState.h"
 
 struct GameManagerTestAccess {
   static void SetLoadingContent(GameManager& game, bool loading) { game._loadingContent = loading; }
@@ -49,17 +50,13 @@ class GameSceneTest : public DataFolderTest {
   void SetUp() override {
     DataFolderTest::SetUp();
     SetUtcNow(DateTime(2026, 12, 26, 10, 0, 0, DateTimeKind::Utc));
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
-    TrackingManager::ResetForTests();
+    ResetProcessStateForTests();
     analytics = std::make_shared<RecordingAnalytics>();
     TrackingManager::OnAnalyticsInitialized(analytics);
     scenes::RegisterScenes();
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
-    TrackingManager::ResetForTests();
+    ResetProcessStateForTests();
     DataFolderTest::TearDown();
   }
   GameManager* LoadGame() {
@@ -74,10 +71,7 @@ class GameSceneTest : public DataFolderTest {
     return game;
   }
   // Unloads the scene, as quitting the app does, and starts a fresh process's statics.
-  void Restart() {
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
-  }
+  void Restart() { ResetProcessStateForTests(); }
 
   std::shared_ptr<RecordingAnalytics> analytics;
 };

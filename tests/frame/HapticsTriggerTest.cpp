@@ -5,12 +5,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "GameSceneFixture.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "GameSceneFixture.h"
 #include "frame/AndroidTriggerHaptics.h"
 #include "frame/HapticsTrigger.h"
 #include "frame/LocalVibrator.h"
+#include "tests/support/ProcessState.h"
 
 using engine::Application;
 
@@ -19,15 +20,13 @@ namespace {
 class HapticsTriggerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(0.005f);
-    AndroidTriggerHaptics::ResetStaticsForTests();
     vibrator = std::make_shared<LocalVibrator>();
     Vibrator::SetService(vibrator);
   }
   void TearDown() override {
-    Application::ResetForTests();
-    AndroidTriggerHaptics::ResetStaticsForTests();
+    ResetProcessStateForTests();
     Vibrator::SetService(nullptr);
   }
   static void Enable() { engine::GameObject::Create("Haptics")->AddComponent<AndroidTriggerHaptics>(); }

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "frame/GameManager.h"
+#include "tests/support/ProcessState.h"
 
 struct GameManagerLevelsTestAccess {
   static const LevelOccurence* Entry(const GameManager& game, int idx) { return game.LevelEntry(idx); }
@@ -21,16 +22,14 @@ class LevelManagerTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
+    ResetProcessStateForTests();
     game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     // Start reads the save; with no configuration the start-up waits, which these tests want.
     engine::Application::RunFrames(1);
     ASSERT_NE(game->Save(), nullptr);
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
+    ResetProcessStateForTests();
     DataFolderTest::TearDown();
   }
   const Grid::Level* BoardLevel() const { return GameManagerLevelsTestAccess::BoardLevel(*game); }

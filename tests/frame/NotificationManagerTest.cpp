@@ -8,11 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "frame/GameManager.h"
 #include "frame/JsonUtils.h"
 #include "frame/LocalNotificationService.h"
-#include "frame/GameManager.h"
 #include "frame/NotificationManager.h"
 #include "script/interpreter/Marshal.h"
+#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class NotificationManagerTest : public frametest::DataFolderTest {
     DataFolderTest::SetUp();
     // 11:00 local (CET).
     SetUtcNow(DateTime(2026, 12, 26, 10, 0, 0, DateTimeKind::Utc));
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     NotificationManager::TestMode = false;
     service = std::make_shared<RecordingNotifications>();
     NotificationManager::SetService(service);
@@ -49,7 +50,7 @@ class NotificationManagerTest : public frametest::DataFolderTest {
     });
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     NotificationManager::TestMode = false;
     NotificationManager::SetService(nullptr);
     DataFolderTest::TearDown();

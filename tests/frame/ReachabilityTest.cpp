@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/HeaderScan.h"
+#include "tests/support/HeaderScan.h"
 #include "script/interpreter/Registry.h"
 #include "script/interpreter/Type.h"
 

@@ -5,14 +5,15 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "frame/ActionQueue.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/draw/Texture.h"
 #include "engine/sdl/SdlImageCodec.h"
-#include "frame/NativeImage.h"
+#include "frame/ActionQueue.h"
 #include "frame/ExtensionMethods.h"
+#include "frame/NativeImage.h"
 #include "frame/Polynomial.h"
+#include "tests/support/ProcessState.h"
 
 TEST(SmallUtilitiesTest, PolynomialRoundsWholeResultsDown) {
   Utility::Polynomial p(0.5f, 0, -3.25f);
@@ -22,17 +23,17 @@ TEST(SmallUtilitiesTest, PolynomialRoundsWholeResultsDown) {
 }
 
 TEST(SmallUtilitiesTest, ActionQueueRunsEachActionOnceInOrder) {
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
   auto* queue = engine::GameObject::Create("Queue")->AddComponent<ActionQueue>();
   std::vector<int> ran;
   queue->SetActions({[&] { ran.push_back(1); }, [&] { ran.push_back(2); }});
   for (int i = 0; i < 4; ++i) queue->Dequeue();
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 TEST(SmallUtilitiesTest, TagWalksArePreOrderInChildOrder) {
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
   auto* root = engine::GameObject::Create("root");
   auto* a = engine::GameObject::Create("a", root->transform());
   auto* a1 = engine::GameObject::Create("a1", a->transform());
@@ -45,11 +46,11 @@ TEST(SmallUtilitiesTest, TagWalksArePreOrderInChildOrder) {
   ExtensionMethods::SetLayerRecursively(root, 5);
   EXPECT_EQ(a1->layer, 5);
   EXPECT_EQ(ExtensionMethods::FindTransformWithTagRecursively(root->transform(), "None"), nullptr);
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 TEST(SmallUtilitiesTest, RemoveJittersLimitsTheStepToTheFrame) {
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
   engine::Application::UseFixedStep(0.1f);
   engine::Application::Step();
   const float dt = engine::Time::deltaTime();
@@ -59,7 +60,7 @@ TEST(SmallUtilitiesTest, RemoveJittersLimitsTheStepToTheFrame) {
   EXPECT_FLOAT_EQ(ExtensionMethods::RemoveJittersAngles(350.f, 10.f, 1000.f), 370.f);
   engine::Vector2 moved = ExtensionMethods::RemoveJitters(engine::Vector2(0, 0), engine::Vector2(3, 4), 1.f);
   EXPECT_NEAR(std::sqrt(moved.x * moved.x + moved.y * moved.y), dt, 1e-5f);
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 TEST(SmallUtilitiesTest, NativeImageCropKeepsTheFocalPointInView) {
@@ -87,7 +88,7 @@ TEST(SmallUtilitiesTest, NativeImageCropKeepsTheFocalPointInView) {
 }
 
 TEST(SmallUtilitiesTest, NativeImageShowsItsPictureCroppedOrNothing) {
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
   engine::sdl::SdlImageCodec::Install();
   engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
   auto* rt = static_cast<engine::RectTransform*>(
@@ -120,5 +121,5 @@ TEST(SmallUtilitiesTest, NativeImageShowsItsPictureCroppedOrNothing) {
   art->SetImage("Images/Splash.png");
   rt->gameObject()->SetActive(false);
   EXPECT_EQ(image->sprite, nullptr);
-  engine::Application::ResetForTests();
+  ResetProcessStateForTests();
 }

@@ -19,6 +19,7 @@
 #include "frame/SoundManager.h"
 #include "frame/SoundManagerConsts.h"
 #include "script/interpreter/Marshal.h"
+#include "tests/support/ProcessState.h"
 
 struct SoundManagerTestAccess {
   static void SetLog(SoundManager& manager, SoundManager::LogType log) { manager._log = log; }
@@ -36,10 +37,8 @@ constexpr float STEP = 0.01f;
 class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Application::UseFixedStep(STEP);
-    SoundManager::ResetStaticsForTests();
-    Audio::PlaySoundComponent::ResetStaticsForTests();
     engine::Random::InitState(7);
     engine::GameObject* root = engine::GameObject::Create("SoundManager");
     AddSound(root, "Coins 10", 0.2f);
@@ -53,9 +52,7 @@ class SoundManagerTest : public ::testing::Test {
     manager = root->AddComponent<SoundManager>();
   }
   void TearDown() override {
-    Application::ResetForTests();
-    SoundManager::ResetStaticsForTests();
-    Audio::PlaySoundComponent::ResetStaticsForTests();
+    ResetProcessStateForTests();
   }
   static void AddSound(engine::GameObject* root, const std::string& name, float seconds) {
     auto* source = engine::GameObject::Create(name, root->transform())->AddComponent<AudioSource>();
@@ -294,14 +291,6 @@ TEST_F(SoundManagerTest, PlayOnceSoundComponentSharesOneDelayAcrossNumberedVaria
 // The game scene's sound bank and its start-up.
 class GameSoundTest : public frametest::GameSceneTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    SoundManager::ResetStaticsForTests();
-  }
-  void TearDown() override {
-    GameSceneTest::TearDown();
-    SoundManager::ResetStaticsForTests();
-  }
   engine::RecordingAudioOutput output;
 };
 

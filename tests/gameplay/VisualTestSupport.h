@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/DataFolder.h"
 #include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -19,17 +18,17 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "gameplay/ItemVisual.h"
+#include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
 
 class VisualTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("visual");
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::Application::UseFixedStep(0.02f);
     engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
     ItemVisual::Pools.clear();
-    Grid::LevelView::InstantPlay = false;
     engine::Time::SetTimeScale(1.f);
     engine::Random::InitState(7);
 
@@ -45,11 +44,9 @@ class VisualTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    Grid::LevelView::InstantPlay = false;
+    ResetProcessStateForTests();
     ItemVisual::Pools.clear();
     engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }

@@ -10,6 +10,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeBuilder.h"
 #include "script/interpreter/TypeConversions.h"
+#include "tests/support/ProcessState.h"
 
 using namespace ZibScript;
 
@@ -26,14 +27,14 @@ class Spinner : public engine::Component {
 class EngineTypes : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     static bool registered = false;
     if (!registered) {
       registered = true;
       TypeBuilder<Spinner>("ZibScript.Testing.Spinner").Base<engine::Component>().Field("speed", &Spinner::speed);
     }
   }
-  void TearDown() override { engine::Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 };
 
 const Type* T(const char* name) { return TypeConversions::ResolveType(name); }

@@ -12,6 +12,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/ScriptHook.h"
 #include "script/interpreter/ScriptHookUpdate.h"
+#include "tests/support/ProcessState.h"
 
 using namespace ZibScript;
 
@@ -21,12 +22,12 @@ namespace {
 class Hooks : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::Application::UseFixedStep(0.02f);
     target = engine::GameObject::Create("HookTarget");
     Run("$trace = \"\";");
   }
-  void TearDown() override { engine::Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
 
   static void Run(const std::string& source) { Script(source).Run(&ScriptContext::GlobalContext()); }
   static std::string Trace() { return ScriptContext::GlobalContext().GetVariable("$trace").ToString(); }

@@ -10,6 +10,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
+#include "tests/support/ProcessState.h"
 
 #include <string>
 #include <vector>
@@ -21,14 +22,14 @@ namespace {
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
+    ResetProcessStateForTests();
     Screen::SetSize(540, 960);
     GameObject* go = GameObject::Create("Camera");
     go->transform()->SetPosition(Vector3(2.f, -3.f, -10.f));
     camera = go->AddComponent<Camera>();
     camera->orthographicSize = 6.f;
   }
-  void TearDown() override { Application::ResetForTests(); }
+  void TearDown() override { ResetProcessStateForTests(); }
   Camera* camera = nullptr;
 };
 

@@ -3,11 +3,19 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/draw/DrawBatch.h"
 #include "engine/draw/Material.h"
+#include "engine/draw/MeshFilter.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/TextMesh.h"
 #include "engine/draw/Texture.h"
+#include "engine/draw/TrailRenderer.h"
+#include "engine/sdl/Display.h"
+#include "engine/sdl/KeyMap.h"
+#include "tests/support/ProcessState.h"
 
 using namespace engine;
 
@@ -103,7 +111,7 @@ TEST(DrawBatchTest, ClipKeepsThePositiveSideOfThePlane) {
 }
 
 TEST(RendererMaterialTest, OwnMaterialIsACopyAndCopiesOfTheRendererGetTheirOwn) {
-  Application::ResetForTests();
+  ResetProcessStateForTests();
   Material* shared = Material::Create("Shared");
   GameObject* go = GameObject::Create("piece");
   auto* r = go->AddComponent<SpriteRenderer>();
@@ -121,7 +129,7 @@ TEST(RendererMaterialTest, OwnMaterialIsACopyAndCopiesOfTheRendererGetTheirOwn) 
   EXPECT_EQ(rc->sharedMaterial(), own);  // shares until it asks
   EXPECT_NE(rc->material(), own);
   EXPECT_FLOAT_EQ(rc->material()->GetFloat("_Fade"), 0.5f);
-  Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 TEST(RendererMaterialTest, ColourAndVectorShareOneSlotAndTextureScaleOffsetMeetInST) {
@@ -140,14 +148,11 @@ TEST(RendererMaterialTest, ColourAndVectorShareOneSlotAndTextureScaleOffsetMeetI
 
 }  // namespace
 
-#include "engine/Transform.h"
-#include "engine/draw/TextMesh.h"
-#include "engine/draw/TrailRenderer.h"
 
 namespace {
 
 TEST(TrailRendererTest, RecordsMovementAndForgetsPointsOlderThanItsTime) {
-  Application::ResetForTests();
+  ResetProcessStateForTests();
   Application::UseFixedStep(0.1f);
   GameObject* go = GameObject::Create("comet");
   auto* trail = go->AddComponent<TrailRenderer>();
@@ -175,11 +180,11 @@ TEST(TrailRendererTest, RecordsMovementAndForgetsPointsOlderThanItsTime) {
   trail->emitting = false;
   for (int i = 0; i < 5; ++i) Application::Step();
   EXPECT_EQ(trail->positionCount(), 0);
-  Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 TEST(TextMeshTest, SizeFollowsFontMetricsAndAnchorPlacesTheBlock) {
-  Application::ResetForTests();
+  ResetProcessStateForTests();
   GameObject* go = GameObject::Create("label");
   go->transform()->SetPosition(Vector3(1.f, 1.f, 0.f));
   auto* text = go->AddComponent<TextMesh>();
@@ -195,18 +200,16 @@ TEST(TextMeshTest, SizeFollowsFontMetricsAndAnchorPlacesTheBlock) {
   ASSERT_EQ(batches.size(), 1u);
   ASSERT_TRUE(batches[0].text);
   EXPECT_EQ(batches[0].text->text, "AB\nC");
-  Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 }  // namespace
 
-#include "engine/draw/MeshFilter.h"
-#include "engine/draw/MeshRenderer.h"
 
 namespace {
 
 TEST(MeshRendererTest, BounceKeywordPushesVerticesAroundTheWaveOnly) {
-  Application::ResetForTests();
+  ResetProcessStateForTests();
   GameObject* go = GameObject::Create("surface");
   auto mesh = std::make_shared<Mesh>();
   mesh->vertices = {{0.5f, 0.f, 0.f}, {5.f, 0.f, 0.f}, {0.f, 5.f, 0.f}};
@@ -233,15 +236,13 @@ TEST(MeshRendererTest, BounceKeywordPushesVerticesAroundTheWaveOnly) {
   jelly->DisableKeyword("BOUNCE_1");
   jelly->EnableKeyword("BOUNCE_2");
   EXPECT_NE(draw()[1].position, Vector3(5.f, 0.f, 0.f));
-  Application::ResetForTests();
+  ResetProcessStateForTests();
 }
 
 }  // namespace
 
 #include <SDL2/SDL.h>
 
-#include "engine/sdl/Display.h"
-#include "engine/sdl/KeyMap.h"
 
 namespace {
 

@@ -14,9 +14,10 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "tests/support/DrawnPixel.h"
 #include "engine/draw/Texture.h"
 #include "engine/sdl/Display.h"
+#include "tests/support/DrawnPixel.h"
+#include "tests/support/ProcessState.h"
 
 namespace drawtest {
 
@@ -35,7 +36,7 @@ inline engine::Sprite* SolidSprite(engine::Color32 c) {
 class OffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     std::string error;
     display = engine::sdl::Display::OpenOffscreen(540, 960, error);
     ASSERT_TRUE(display) << error;
@@ -47,7 +48,7 @@ class OffscreenTest : public ::testing::Test {
   }
   void TearDown() override {
     display.reset();
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
   }
 
   engine::SpriteRenderer* AddSprite(const std::string& name, engine::Sprite* sprite, engine::Vector3 position) {

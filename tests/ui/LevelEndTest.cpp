@@ -13,10 +13,6 @@ namespace {
 
 class LevelEndTest : public uitest::LevelRoadTest {
  protected:
-  void TearDown() override {
-    Grid::LevelView::InstantPlay = false;
-    uitest::LevelRoadTest::TearDown();
-  }
   UI::WellDonePanel* Banner() { return Screen()->WellDoneRoot.Get(); }
   UI::LevelCompletePanel* Win() { return Screen()->levelCompletePanel.Get(); }
 };

@@ -24,14 +24,6 @@ using Kind = engine::RecordingAudioOutput::Kind;
 
 class SmallComponentsTest : public uitest::UITestBase {
  protected:
-  void SetUp() override {
-    UITestBase::SetUp();
-    SoundManager::ResetStaticsForTests();
-  }
-  void TearDown() override {
-    UITestBase::TearDown();
-    SoundManager::ResetStaticsForTests();
-  }
   // A sound manager that knows only the click sound.
   static void MakeSoundManager() {
     engine::GameObject* root = engine::GameObject::Create("SoundManager");

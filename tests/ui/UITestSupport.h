@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DataFolder.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
@@ -21,6 +20,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
 #include "ui/PopUp.h"
 #include "ui/Screen.h"
 #include "ui/UIController.h"
@@ -108,14 +109,14 @@ class UITestBase : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("ui");
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::TweenManager::Reset();
     engine::Application::UseFixedStep(0.02f);
     engine::Screen::SetSize(1080, 1920);
     InstantPopUp::closeRequests = 0;
   }
   void TearDown() override {
-    engine::Application::ResetForTests();
+    ResetProcessStateForTests();
     engine::TweenManager::Reset();
     engine::Screen::Reset();
     std::error_code ec;
