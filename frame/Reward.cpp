@@ -66,6 +66,7 @@ engine::Sprite* Reward::GetPicto() const {
   }
   if (std::optional<TileItem> kind = GetPUItem()) return game->GetItemData(*kind).Image;
   // Boost pictures come with the boost records, which the boost controller does not hold yet.
+  if (GetBoostName()) engine::Log::Info("The picture of a boost reward is not built yet");
   return nullptr;
 }
 
