@@ -31,7 +31,7 @@ Value IdentifierNode::FindSceneObject() const {
   return found;
 }
 
-inline LocalVariable* IdentifierNode::FindByName(ExecutionContext& frame) {
+LocalVariable* IdentifierNode::FindByName(ExecutionContext& frame) {
   // Root frames keep their variables for good, so what was found there stays valid.
   if (frame.Parent()) return frame.GetVariable(name);
   if (_cachedRoot == frame.Serial()) return _cachedVariable;
@@ -43,23 +43,28 @@ inline LocalVariable* IdentifierNode::FindByName(ExecutionContext& frame) {
   return variable;
 }
 
-inline LocalVariable* IdentifierNode::FindVariable(ExecutionContext& context) {
-  if (_kind == Kind::RootVariable) return FindByName(context.Top());
-  if (_binding.fallbackDepth < 0) return context.GetVariable(name);
+ExecutionContext* IdentifierNode::FromCandidates(ExecutionContext& context) {
   ExecutionContext* frame = &context;
   int depth = 0;
   for (const NameBinding::Candidate& candidate : _binding.candidates) {
     for (; depth < candidate.depth && frame; ++depth) frame = frame->Parent();
-    if (!frame) return context.GetVariable(name);
-    if (LocalVariable* variable = frame->SlotVariable(candidate.slot)) return variable;
+    if (!frame) {
+      _found = context.GetVariable(name);
+      return nullptr;
+    }
+    if (LocalVariable* variable = frame->SlotVariable(candidate.slot)) {
+      _found = variable;
+      return nullptr;
+    }
   }
   for (; depth < _binding.fallbackDepth && frame; ++depth) frame = frame->Parent();
-  if (!frame) return context.GetVariable(name);
-  return FindByName(*frame);
+  if (!frame) _found = context.GetVariable(name);
+  return frame;
 }
 
-LocalVariable* IdentifierNode::VariableHere(ExecutionContext& context) {
-  return _kind == Kind::ScenePath ? nullptr : FindVariable(context);
+LocalVariable* IdentifierNode::FindUnbound(ExecutionContext& context) {
+  if (_kind == Kind::RootVariable) return FindByName(context.Top());
+  return context.GetVariable(name);
 }
 
 Value IdentifierNode::_Evaluate(ExecutionContext& context) {

@@ -28,7 +28,11 @@ class IdentifierNode final : public ASTNode {
 
   // For an update in place (`x++`, `x += v`): the variable the name stands for here, or null
   // (then the update takes the general road, which also says why it fails).
-  LocalVariable* VariableHere(ExecutionContext& context);
+  LocalVariable* VariableHere(ExecutionContext& context) {
+    // Bound names first: the usual case. Scene paths are never bound and never variables.
+    if (_binding.fallbackDepth >= 0) return FindBound(context);
+    return _kind == Kind::ScenePath ? nullptr : FindUnbound(context);
+  }
   // Stores a value in the variable as an assignment to the name does; a failure is logged
   // as this node's.
   Value Store(LocalVariable& variable, const Value& value);
@@ -53,13 +57,32 @@ class IdentifierNode final : public ASTNode {
 
   Value FindSceneObject() const;
   // The variable the name stands for here, or null.
-  [[gnu::always_inline]] inline LocalVariable* FindVariable(ExecutionContext& context);
-  [[gnu::always_inline]] inline LocalVariable* FindByName(ExecutionContext& frame);
+  LocalVariable* FindVariable(ExecutionContext& context) {
+    return _binding.fallbackDepth >= 0 ? FindBound(context) : FindUnbound(context);
+  }
+  LocalVariable* FindBound(ExecutionContext& context) {
+    ExecutionContext* frame = &context;
+    if (_binding.candidates.empty()) {
+      for (int depth = _binding.fallbackDepth; depth > 0; --depth)
+        if (!(frame = frame->Parent())) return context.GetVariable(name);
+    } else {
+      frame = FromCandidates(context);
+      if (!frame) return _found;
+    }
+    if (!frame->Parent() && _cachedRoot == frame->Serial()) return _cachedVariable;
+    return FindByName(*frame);
+  }
+  // Walks the candidate slots: null with the variable in `_found` when one holds the name
+  // (or when the frames end early), else the frame to search by name.
+  ExecutionContext* FromCandidates(ExecutionContext& context);
+  LocalVariable* FindUnbound(ExecutionContext& context);
+  LocalVariable* FindByName(ExecutionContext& frame);
 
   Kind _kind;
   NameBinding _binding;
   uint64_t _cachedRoot = 0;  // the root frame of `_cachedVariable`
   LocalVariable* _cachedVariable = nullptr;
+  LocalVariable* _found = nullptr;
 };
 
 // The operand of an update seen as a name, when it is one (looked at again if the operand
