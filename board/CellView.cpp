@@ -7,6 +7,7 @@
 #include "board/GridUtility.h"
 #include "board/Item.h"
 #include "board/LevelView.h"
+#include "gameplay/BlobGrid.h"
 #include "board/PipeVisual.h"
 #include "engine/CloneMap.h"
 #include "engine/Input.h"
@@ -357,6 +358,12 @@ void CellView::ClearAboveSurface() {
   if (CurrentItem) CurrentItem->SetIsUnderAboveSurface(false, false, false);
   if (!LevelView::InstantPlay) {
     const bool jelly = _surfaceGPE == SurfaceGPE::Above;
+    const engine::Vector3 p = transform()->position() + engine::Vector3(engine::Random::insideUnitCircle() * 0.15f);
+    LevelView* board = Board();
+    if (BlobGrid* blob = jelly && board ? board->AboveBlobGrid.Get() : nullptr) {
+      blob->Bounce(engine::Vector2(p.x, p.y), engine::Random::Range(0.8f, 1.2f), engine::Random::Range(0.4f, 0.65f), 0.5f, 4,
+                   0.7f, 0.7f, 16);
+    }
     if (SoundManager* sound = SoundManager::Instance())
       sound->PlayOnce(jelly ? "Slime" : "IceHit", false, jelly ? 0.5f : 0.6f, 0.8f, 0.1f);
     NotBuiltYet("The burst of a cleared covering surface");
@@ -373,13 +380,15 @@ void CellView::ClearSurfaceGPE() {
     body->transform()->SetLocalPosition(engine::Vector3(0.f, 0.f, 0.f));
 }
 
-void CellView::ApplySideMatchEffect(int matchId, int powerUpId, std::optional<Level::Cell::TileColor> /*color*/) {
+void CellView::ApplySideMatchEffect(int matchId, int powerUpId, std::optional<Level::Cell::TileColor> color) {
   if (_areaLocked) return;
   if (HasAboveSurface()) {
     if (CurrentSurface && CurrentSurface->DestroyableBy(matchId, powerUpId)) ClearAboveSurface();
     return;
   }
-  if (CurrentItem && !CurrentItem->IsColor() && !CurrentItem->IsPowerUp()) NotBuiltYet("Hitting a blocker");
+  if (CurrentItem && !CurrentItem->IsColor() && !CurrentItem->IsPowerUp()) {
+    if (LevelView* board = Board()) board->HitCellItem(this, 0.f, false, matchId, powerUpId, color, false);
+  }
 }
 
 // ---- display ----

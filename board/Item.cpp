@@ -23,6 +23,9 @@
 #include "frame/GameManager.h"
 #include "frame/ItemTypeData.h"
 #include "frame/SoundManager.h"
+#include "gameplay/BlobGrid.h"
+#include "gameplay/FlyVisual.h"
+#include "gameplay/GPEs/GPEBase.h"
 #include "gameplay/SpriteVisual.h"
 #include "ui/FlyToUIAnimations.h"
 #include "ui/UIController.h"
@@ -45,14 +48,6 @@ const ItemTypeData* ItemDataOf(Level::Cell::TileItem kind) {
 
 void PlayOnce(const char* name, float volume, float pitch) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayOnce(name, false, volume, pitch, 0.1f);
-}
-
-// The jelly wobble of the covering surface belongs to the board effects, which come later.
-void JellyBounceNotBuilt() {
-  static bool said = false;
-  if (said) return;
-  said = true;
-  engine::Log::Info("The jelly bounce of covering surfaces is not built yet");
 }
 
 }  // namespace
@@ -194,8 +189,8 @@ void Item::SetItem(TileItem kind) {
   _stable = _itemData ? !_itemData->Movable : false;
 }
 
-void Item::Init(const Level::Cell& /*cell*/) {
-  // The gameplay element riding on the visual takes the cell here once elements exist.
+void Item::Init(const Level::Cell& cell) {
+  if (GPEs::GPEBase* gpe = _colorGPE.Get()) gpe->Init(cell);
 }
 
 void Item::SetVisualTemplate(ItemVisual* visualTemplate) {
@@ -222,16 +217,20 @@ void Item::SetVisualTemplate(ItemVisual* visualTemplate) {
     const engine::Bounds bounds = visual->GetBounds();
     holder->SetPosition(bounds.center + bounds.extents * 0.7f);
   }
+  _colorGPE = visual->gameObject()->GetComponent<GPEs::GPEBase>();
+  if (auto* fly = visual->gameObject()->GetComponent<FlyVisual>()) fly->Init(this);
 }
 
 void Item::RemoveVisualTemplate() {
   if (ItemVisual* visual = _itemVisual.Get()) visual->Release();
   _itemVisual.Reset();
+  _colorGPE.Reset();
 }
 
 void Item::RemoveItemVisual(float delay) {
   ItemVisual* visual = _itemVisual.Get();
   _itemVisual.Reset();
+  _colorGPE.Reset();
   if (!visual) return;
   engine::Transform* root = _visualRoot ? _visualRoot->transform() : transform();
   // A visual taken over by another owner (a flight, an effect) is theirs to release.
@@ -253,6 +252,7 @@ std::optional<ItemVisual::DestructionPattern> Item::GetDestructionPattern(CellVi
 
 void Item::TakeAHit(std::optional<TileColor> color) {
   _lifePoints -= 1;
+  if (GPEs::GPEBase* gpe = _colorGPE.Get()) gpe->TakeAHit(color);
   if (ItemVisual* visual = _itemVisual.Get()) visual->TakeAHit(color);
   RefreshLifePointsCounter();
 }
@@ -270,9 +270,12 @@ void Item::RefreshLifePointsCounter() {
     label->text = engine::Format("{0}/{1}", _lifePoints, _itemData->LifePoints);
 }
 
-bool Item::CanBeHitBy(int hitId, std::optional<TileColor> /*color*/, bool lookOnly) {
+bool Item::CanBeHitBy(int hitId, std::optional<TileColor> color, bool lookOnly) {
   if (hitId <= 0) return false;
-  // The colour test belongs to the gameplay element on the visual, which comes later.
+  // Only a hit with a colour (a match) can be refused by the element; power-ups never are.
+  if (color) {
+    if (GPEs::GPEBase* gpe = _colorGPE.Get(); gpe && !gpe->CanBeHitByColor(*color)) return false;
+  }
   if (!_itemData || !_itemData->SingleHit || lookOnly) return true;
   return _matches.insert(hitId).second;
 }
@@ -388,7 +391,13 @@ void Item::SetIsUnderAboveSurface(bool value, bool instant, bool smooth) {
                              .SetEase(value ? engine::Ease::OutQuad : engine::Ease::OutElastic);
   }
   _underSurfaceTween.SetLink(gameObject());
-  JellyBounceNotBuilt();
+  LevelView* board = Board();
+  if (BlobGrid* blob = board ? board->AboveBlobGrid.Get() : nullptr) {
+    const engine::Vector3 p = transform()->position() + engine::Vector3(engine::Random::insideUnitCircle() * 0.15f);
+    const float r = engine::Random::Range(0.1f, 0.15f);
+    const float strength = smooth ? (value ? 0.8f * r : -0.8f * r) : -r;
+    blob->Bounce(engine::Vector2(p.x, p.y), engine::Random::Range(0.8f, 1.6f), strength, 0.6f, 2, 0.7f, 0.7f, 4);
+  }
 }
 
 float Item::MatchDisappear() {

@@ -28,6 +28,10 @@ class TextMesh;
 class Transform;
 }  // namespace engine
 
+namespace GPEs {
+class GPEBase;
+}
+
 namespace Grid {
 
 class CellView;
@@ -169,6 +173,7 @@ class Item : public engine::Component {
   const ItemTypeData* Data() const { return _itemData; }
   TileItem GetTileItem() const { return _item; }
   ItemVisual* GetItemVisual() const { return _itemVisual.Get(); }
+  GPEs::GPEBase* ColorGPE() const { return _colorGPE.Get(); }
   std::vector<ItemReport> ItemReports() const;
   engine::GameObject* FlyVisualTemplate() const;
   bool IsInPool() const { return _nextInPool != nullptr || FirstInPool == this; }
@@ -191,6 +196,8 @@ class Item : public engine::Component {
 
   engine::Ref<ItemVisual> _itemVisual;
   std::unordered_set<int> _matches;
+  // The gameplay element on the current visual, if any.
+  engine::Ref<GPEs::GPEBase> _colorGPE;
   Item* _nextInPool = nullptr;
   ProtectionMode _protectionMode = ProtectionMode::NotProtected;
   bool _maskable = true;

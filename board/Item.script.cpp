@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/draw/TextMesh.h"
 #include "frame/ItemTypeData.h"
+#include "gameplay/GPEs/GPEBase.h"
 
 #include "script/interpreter/TypeBuilder.h"
 
@@ -83,6 +84,7 @@ ZIBSCRIPT_REGISTER(Item) {
       .Property("Data", &Item::Data)
       .Property("TileItem", &Item::GetTileItem)
       .Property("ItemVisual", &Item::GetItemVisual)
+      .Property("ColorGPE", &Item::ColorGPE)
       .Property("ItemReports", &Item::ItemReports)
       .Property("FlyVisualTemplate", &Item::FlyVisualTemplate)
       .Property("IsInPool", &Item::IsInPool)

@@ -8,7 +8,9 @@
 // LevelViewCamera.cpp (camera fit, border mesh), LevelViewGravity.cpp (stability, colour rolls,
 // flow index), LevelViewClusters.cpp (match clusters), LevelViewHints.cpp (hints, shuffles),
 // LevelViewPath.cpp (the player's path), LevelViewEnd.cpp (win, loss, extra moves, progress),
-// LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator).
+// LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator),
+// LevelViewGates.cpp (gates), LevelViewQueries.cpp (board-wide effects), LevelViewDestruction.cpp
+// (hits on cells).
 // The private state is grouped the same way, each group named after the file that owns it;
 // rules that only read kinds are plain functions in BoardRules.h.
 
@@ -169,6 +171,18 @@ class LevelView : public engine::Component {
   // No existing inside cell in the rectangle; positions off the grid count as empty.
   bool AreaIsEmpty(int x, int y, int width, int height) const;
 
+  // ---- gates and board-wide effects ----
+  // The level's gates in set-up order.
+  const std::vector<engine::Ref<GarageDoorBlocker>>& GarageDoorBlockers() const { return _load._garageDoorBlockers; }
+  // The first gate still waiting for pieces of that colour kind, in set-up order.
+  bool HasGateObjective(TileItem tileItem, GarageDoorBlocker** blocker = nullptr) const;
+  // Every piece on or moving into a cell that the test accepts loses all its life points and its
+  // cell takes a power-up hit of its own (no colour, surfaces untouched).
+  void DestroyAllCellItems(const std::function<bool(Item*)>& predicate);
+  // One hit on one cell: damages its surface or destroys, transforms or wounds its piece.
+  void HitCellItem(CellView* cell, float minCollapseDelay, bool applySideMatchEffects, int matchId, int powerUpId,
+                   std::optional<Grid::Level::Cell::TileColor> matchColor, bool skipSurface);
+
   // ---- load, replay, exit ----
   void Load(std::shared_ptr<Grid::Level> level, int nbMoves = 0, int seed = -1,
             LevelDifficulty difficulty = LevelDifficulty::Easy);
@@ -275,8 +289,9 @@ class LevelView : public engine::Component {
   void BindSurfaces();
   // What the cluster and hint rules read of the cells, taken now.
   const Rules::KindGrid& SnapshotKinds();
-  // A gate over an area; the gate object comes with the gameplay elements.
+  // A gate over an area, from the gate template (a bare gate without one: tools and tests).
   void CreateGate(const Grid::Level::Cell::GateBlocker& blocker, CellView* anchor);
+  void DestroyGates();
 
   static inline int _matchId = 1;
   static inline std::vector<TileItem> _lastHurraPowerUps{TileItem::BombPU, TileItem::BombPU, TileItem::FireworkHPU,

@@ -4,6 +4,8 @@
 #include "board/CellView.h"
 #include "board/Item.h"
 #include "engine/draw/MeshFilter.h"
+#include "gameplay/BlobGrid.h"
+#include "gameplay/GarageDoorBlocker.h"
 #include "gameplay/TiledSurface.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
@@ -128,8 +130,11 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Unreachable({"OnLevelLoaded", "OnLevelCompleted", "OnLevelFailed", "OnLevelExited", "OnLastMovesCompleted", "OnPathCountChanged"}, "scripts have no form for C++ events and callbacks")
       .Unreachable({"DelayedCall"}, "tweens, sequences and curves have no script type yet")
       .Unreachable({"TutoMaskSortingGroup", "TutoMaskMaterial"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet")
-      .Unreachable({"AboveBlobGrid"}, "the blob grid has no script type yet")
+      .Field("AboveBlobGrid", &LevelView::AboveBlobGrid)
+      .Property("GarageDoorBlockers", &LevelView::GarageDoorBlockers)
+      .Method("HitCellItem", &LevelView::HitCellItem)
+      .Unreachable({"DestroyAllCellItems"}, "scripts have no form for C++ events and callbacks")
       .Unreachable({"LastMovesAfterLevelComplete"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet")
-      .Unreachable({"FindPipeExit", "PreciseObjectiveCount"}, "scripts have no out or reference parameters")
+      .Unreachable({"FindPipeExit", "PreciseObjectiveCount", "HasGateObjective"}, "scripts have no out or reference parameters")
       .Unreachable({"AddToCurrentItemPath"}, "takes the C++ item path's pair of cell and item; scripts use the path methods");
 }

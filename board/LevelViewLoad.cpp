@@ -170,33 +170,6 @@ void LevelView::CleanupCurrentLevel() {
   }
 }
 
-void LevelView::InitLevelBlockers() {
-  // Gate objects join this list once gates are built; until then it stays empty.
-  _load._garageDoorBlockers.clear();
-  if (!_load._level) return;
-  const Grid::Level& lvl = *_load._level;
-  for (int x = 0; x < lvl.Width(); ++x)
-    for (int y = 0; y < lvl.Height(); ++y)
-      if (CellView* cell = GetCellView(x, y)) cell->SetAreaLocked(false);
-  for (int y = 0; y < lvl.Height(); ++y) {
-    for (int x = 0; x < lvl.Width(); ++x) {
-      const auto& blocker = lvl.Cells(x, y).Blocker;
-      if (!blocker || blocker->width * blocker->height <= 0) continue;
-      CreateGate(*blocker, GetCellView(x, y));
-      // A gate reaching past the grid locks only the cells that exist.
-      for (int gx = x; gx < x + blocker->width; ++gx)
-        for (int gy = y; gy < y + blocker->height; ++gy)
-          if (CellView* cell = GetCellView(gx, gy)) cell->SetAreaLocked(true);
-    }
-  }
-  ComputeFlow();
-}
-
-void LevelView::CreateGate(const Grid::Level::Cell::GateBlocker& blocker, CellView* anchor) {
-  engine::Log::Info(engine::Format("Gates are not built yet: the {0}x{1} gate at {2} only locks its cells",
-                                   blocker.width, blocker.height, anchor ? anchor->gameObject()->name : std::string("?")));
-}
-
 void LevelView::LoadLDParamsToView() {
   Grid::Level& lvl = *_load._level;
   NBMoves = lvl.NbMoves;
@@ -379,7 +352,7 @@ void LevelView::UnloadLevel() {
   DestroyChildren(_scene._cellParent.Get());
   ClearItems(true);
   _wiring._entrances.clear();
-  _load._garageDoorBlockers.clear();
+  DestroyGates();
   _gravity._passThroughCells.clear();
   _gravity._golfClusters.clear();
   _gravity._cellViewsVisited.clear();

@@ -17,6 +17,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
+#include "gameplay/PowerUpPattern.h"
 #include "frame/QuestManager.h"
 #include "frame/SoundManager.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
@@ -127,9 +128,12 @@ void ItemVisual::ReportItems() {
   }
 }
 
-std::optional<ItemVisual::DestructionPattern> ItemVisual::GetDestructionPattern(Grid::CellView* /*startCell*/) {
-  // The power-up pattern components are not there yet: no visual has a pattern.
-  return std::nullopt;
+std::optional<ItemVisual::DestructionPattern> ItemVisual::GetDestructionPattern(Grid::CellView* startCell) {
+  std::vector<PowerUpPattern*> components = gameObject()->GetComponents<PowerUpPattern>();
+  if (components.empty()) return std::nullopt;
+  std::vector<DestructionPattern> patterns;
+  for (PowerUpPattern* pattern : components) patterns.push_back(pattern->GetDestructionPattern(startCell));
+  return MergeDestructionPatterns(patterns);
 }
 
 ItemVisual::DestructionPattern ItemVisual::MergeDestructionPatterns(const std::vector<DestructionPattern>& patterns) {

@@ -23,6 +23,7 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
+#include "gameplay/FireworkVisual.h"
 #include "gameplay/PimboFace.h"
 
 namespace {
@@ -274,6 +275,8 @@ void SpriteVisual::UpdateClipMaterial() {
 
 void SpriteVisual::OnGrab() {
   ItemVisual::OnGrab();
+  // A rocket that flew during the last use waits again for this use's match.
+  for (FireworkVisual* rocket : gameObject()->GetComponentsInChildren<FireworkVisual>(true)) rocket->Arm();
   if (Animator) Animator->Rebind();
   if (engine::Renderer* main = _renderer.Get()) {
     if (main->sharedMaterial()) engine::TweenManager::KillByTarget(main->sharedMaterial());

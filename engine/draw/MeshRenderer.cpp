@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/draw/DoorEffect.h"
 #include "engine/draw/Material.h"
 #include "engine/draw/MeshFilter.h"
 
@@ -48,6 +49,24 @@ void MeshRenderer::ApplyBounces(DrawBatch& batch) const {
   }
 }
 
+bool MeshRenderer::QuadCorners(const Mesh& mesh, const Matrix4x4& m, Vector3 corners[4]) {
+  if (mesh.uv.size() != mesh.vertices.size() || mesh.vertices.empty()) return false;
+  const Vector2 targets[4] = {Vector2(0.f, 0.f), Vector2(1.f, 0.f), Vector2(0.f, 1.f), Vector2(1.f, 1.f)};
+  for (int k = 0; k < 4; ++k) {
+    std::size_t best = 0;
+    float bestDistance = 1e30f;
+    for (std::size_t i = 0; i < mesh.uv.size(); ++i) {
+      const float d = (mesh.uv[i] - targets[k]).sqrMagnitude();
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = i;
+      }
+    }
+    corners[k] = m.MultiplyPoint3x4(mesh.vertices[best]);
+  }
+  return true;
+}
+
 Bounds MeshRenderer::bounds() const {
   MeshFilter* filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
   if (!filter || !filter->sharedMesh || filter->sharedMesh->vertices.empty())
@@ -78,6 +97,13 @@ void MeshRenderer::CollectBatches(std::vector<DrawBatch>& out) const {
   }
   RenderState state = ResolveState(nullptr);
   const Matrix4x4& m = transform()->localToWorldMatrix();
+  MaterialPropertyBlock block;
+  GetPropertyBlock(block);
+  if (DoorEffect::FrameTexture(sharedMaterial(), &block.values())) {
+    Vector3 corners[4];
+    if (QuadCorners(mesh, m, corners)) DoorEffect::Collect(corners, sharedMaterial(), &block.values(), state, out);
+    return;
+  }
   DrawBatch batch;
   batch.texture = state.texture;
   batch.vertices.resize(mesh.vertices.size());

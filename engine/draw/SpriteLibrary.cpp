@@ -22,6 +22,12 @@ struct Library {
   bool loaded = false;
   std::map<std::string, std::unique_ptr<Sprite>> sprites;
   std::vector<std::unique_ptr<Texture>> atlases;
+  struct File {
+    std::string path;
+    int w = 0, h = 0;
+  };
+  std::map<std::string, File> files;
+  std::map<std::string, std::unique_ptr<Texture>> textures;  // made on first ask
 };
 
 Library& TheLibrary() {
@@ -206,6 +212,11 @@ void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
                                              e.info.pixelsPerUnit.value_or(100.f));
       if (e.info.border) sprite->border = *e.info.border;
       lib.sprites[e.name] = std::move(sprite);
+      lib.files[e.name] = {e.path, w, h};
+      if (auto old = lib.textures.find(e.name); old != lib.textures.end()) {
+        old->second->MarkDestroyed();
+        lib.textures.erase(old);
+      }
     }
   }
 }
@@ -219,6 +230,22 @@ Sprite* SpriteLibrary::Get(const std::string& spriteName) {
     return nullptr;
   }
   return it->second.get();
+}
+
+Texture* SpriteLibrary::GetTexture(const std::string& spriteName) {
+  EnsureLoaded();
+  Library& lib = TheLibrary();
+  if (auto it = lib.textures.find(spriteName); it != lib.textures.end()) return it->second.get();
+  auto file = lib.files.find(spriteName);
+  if (file == lib.files.end()) {
+    Log::Warning("Texture not found: " + spriteName);
+    return nullptr;
+  }
+  auto texture = std::make_unique<Texture>(spriteName, file->second.w, file->second.h);
+  texture->regions.push_back({file->second.path, 0, 0, file->second.w, file->second.h});
+  Texture* result = texture.get();
+  lib.textures[spriteName] = std::move(texture);
+  return result;
 }
 
 bool SpriteLibrary::Has(const std::string& spriteName) {
@@ -244,8 +271,11 @@ void SpriteLibrary::Reset() {
   Library& lib = TheLibrary();
   for (auto& [n, s] : lib.sprites) s->MarkDestroyed();
   for (auto& t : lib.atlases) t->MarkDestroyed();
+  for (auto& [n, t] : lib.textures) t->MarkDestroyed();
   lib.sprites.clear();
   lib.atlases.clear();
+  lib.files.clear();
+  lib.textures.clear();
   lib.loaded = false;
 }
 

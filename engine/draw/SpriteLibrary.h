@@ -29,6 +29,9 @@ class SpriteLibrary {
   // The sprite of that name; loads the sprite folder on first use. Null (and a warning) when missing.
   static Sprite* Get(const std::string& spriteName);
   static bool Has(const std::string& spriteName);
+  // The SVG of that sprite name as a texture of its own, exactly its size (for materials that
+  // sample a whole picture); made on first ask. Null (and a warning) when missing.
+  static Texture* GetTexture(const std::string& spriteName);
   // Every sprite name, sorted.
   static std::vector<std::string> Names();
   static std::vector<Texture*> Atlases();

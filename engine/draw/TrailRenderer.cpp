@@ -40,7 +40,11 @@ void TrailRenderer::CollectBatches(std::vector<DrawBatch>& out) const {
   batch.texture = state.texture;
   LineRenderer::BuildStrip(
       points, false, [&](float t) { return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier; },
-      [&](float t) { return Color::Lerp(startColor, endColor, t); }, batch);
+      [&](float t) {
+        if (colorGradient.colorKeys.empty() && colorGradient.alphaKeys.empty()) return Color::Lerp(startColor, endColor, t);
+        return colorGradient.Evaluate(t);
+      },
+      batch);
   FinishBatch(batch, state);
   out.push_back(std::move(batch));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/Renderer.h"
+#include "engine/particles/Gradient.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class TrailRenderer : public Renderer {
   float widthMultiplier = 1.f;
   Color startColor = Color(1.f, 1.f, 1.f, 1.f);
   Color endColor = Color(1.f, 1.f, 1.f, 0.f);
+  // With any key, the colour along the trail (0 at the object) instead of the two colours.
+  Gradient colorGradient;
   float minVertexDistance = 0.1f;
   bool emitting = true;
 

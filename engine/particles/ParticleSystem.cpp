@@ -187,6 +187,16 @@ void ParticleSystem::Simulate(float dt) {
   if (!_emitting && _particles.empty() && !_stopHandled) OnFinished();
 }
 
+int ParticleSystem::GetParticles(Particle* out, int size) const {
+  const int count = std::min(size, static_cast<int>(_particles.size()));
+  if (count > 0) std::copy_n(_particles.begin(), count, out);
+  return std::max(count, 0);
+}
+
+void ParticleSystem::SetParticles(const Particle* in, int count) {
+  _particles.assign(in, in + std::max(count, 0));
+}
+
 void ParticleSystem::OnFinished() {
   _stopHandled = true;
   _state = State::Stopped;

@@ -153,6 +153,12 @@ class ParticleSystem : public Component {
   // Seconds into the current cycle.
   float time() const { return _time; }
   const std::vector<Particle>& particles() const { return _particles; }
+  // Copies up to `size` live particles (positions in the simulation space) into `out`; returns
+  // how many.
+  int GetParticles(Particle* out, int size) const;
+  // Replaces the live particles by the first `count` of `in`; one whose remaining lifetime is 0
+  // or less dies at the next step.
+  void SetParticles(const Particle* in, int count);
   void CollectQuads(std::vector<ParticleQuad>& out) const;
 
   void Awake() override;

@@ -80,6 +80,17 @@ TEST(SpriteLibraryTest, FolderSpritesAreNamedByPathAndShareAnAtlas) {
   EXPECT_EQ(disc->border, Vector4(4.f, 5.f, 6.f, 7.f));
   EXPECT_FLOAT_EQ(disc->worldSize().y, 0.48f);  // default 100 pixels per unit
   EXPECT_EQ(SpriteLibrary::Get("missing"), nullptr);
+  // The same picture alone, exactly its size, for materials that sample a whole texture.
+  Texture* alone = SpriteLibrary::GetTexture("disc");
+  ASSERT_NE(alone, nullptr);
+  EXPECT_NE(alone, disc->texture);
+  EXPECT_EQ(alone, SpriteLibrary::GetTexture("disc"));
+  EXPECT_EQ(alone->width, 32);
+  EXPECT_EQ(alone->height, 48);
+  ASSERT_EQ(alone->regions.size(), 1u);
+  EXPECT_EQ(alone->regions[0].x, 0);
+  EXPECT_EQ(alone->regions[0].width, 32);
+  EXPECT_EQ(SpriteLibrary::GetTexture("missing"), nullptr);
   SpriteLibrary::Reset();
 }
 

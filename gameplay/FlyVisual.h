@@ -1,0 +1,33 @@
+#pragma once
+// Flies a collected piece to its goal tile when its visual is matched. One binding per visual:
+// a later Init replaces the earlier one, so a visual taken again from its pool flies only the
+// piece that shows it now.
+
+#include "board/Item.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+class SpriteVisual;
+
+class FlyVisual : public engine::Component {
+  ENGINE_COMPONENT(FlyVisual)
+
+ public:
+  FlyVisual() = default;
+  // A copy is bound to no piece.
+  FlyVisual(const FlyVisual& other) : engine::Component(other) {}
+  void OnDestroy() override;
+
+  // Called by the piece each time it takes a visual that carries this component.
+  virtual void Init(Grid::Item* item);
+
+ protected:
+  // Subscribes `onMatched` to the visual's OnMatched in place of the earlier binding.
+  void Bind(std::function<void()> onMatched);
+  Grid::ItemHandle _item;
+
+ private:
+  void Unbind();
+  engine::Ref<SpriteVisual> _bound;
+  engine::EventToken _token;
+};
