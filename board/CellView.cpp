@@ -462,6 +462,14 @@ void CellView::UpdateCellTypeDisplay(std::optional<SurfaceGPE> oldValue, bool in
     SetShown(preview, false);
   if (CurrentItem && CurrentItem->GetItemVisual())
     CurrentItem->GetItemVisual()->gameObject()->SetActive(!_areaLocked);
+  // Its life-point label hides with it under a gate.
+  if (CurrentItem) {
+    if (!_areaLocked) {
+      CurrentItem->Refresh();
+    } else if (engine::Transform* label = CurrentItem->_lifepointsCounterRoot.Get()) {
+      label->gameObject()->SetActive(false);
+    }
+  }
   if (class PipeVisual* pipe = PipeVisual.Get()) pipe->SetPipe(Cell ? Cell->Pipe : PipeType::None);
 }
 

@@ -175,6 +175,8 @@ void Item::Reset() {
   _stable = false;
   _item = TileItem::Empty;
   TopMostCell = nullptr;
+  // A parked piece shows no label: the next kind may have none.
+  if (engine::Transform* holder = _lifepointsCounterRoot.Get()) holder->gameObject()->SetActive(false);
   ResetClipPlane();
   RemoveVisualTemplate();
 }
@@ -187,6 +189,8 @@ void Item::SetItem(TileItem kind) {
   SetVisualTemplate(visualTemplate);
   _lifePoints = _itemData ? _itemData->LifePoints : 1;
   _stable = _itemData ? !_itemData->Movable : false;
+  // The new visual's label was written before the kind's life points were known.
+  RefreshLifePointsCounter();
 }
 
 void Item::Init(const Level::Cell& cell) {

@@ -70,6 +70,7 @@ class LevelView : public engine::Component {
   friend struct LevelViewTestAccess;
   // The scene sets the templates and parents, as an editor would.
   friend struct BoardSceneSetup;
+  friend struct GameplaySceneSetup;
 
  public:
   using LevelViewEvent = engine::Event<>;

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/GameManager.h"
+#include "gameplay/GarageDoorBlocker.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "ui/UIController.h"
@@ -79,6 +80,8 @@ int LevelView::PreciseObjectiveCount(int& extraObjectives) const {
         count += item->GetAmountLeft();
     }
   }
+  for (const auto& gate : _load._garageDoorBlockers)
+    if (const GarageDoorBlocker* g = gate.Get()) count += g->RemainingObjective();
   const GameManager* game = GameManager::Instance();
   if (game) {
     for (const auto& queue : _load._itemsToSpawn)

@@ -34,9 +34,13 @@ engine::Material* SpriteVisualBuilder::SpriteMaterial() {
 }
 
 SpriteVisual* SpriteVisualBuilder::Build(const std::string& name, const std::string& spriteName, int faceColumn) {
-  engine::GameObject* root = engine::GameObject::Create(name);
-  root->SetActive(false);
+  SpriteVisual* visual = MakeRoot<SpriteVisual>(name);
+  Fill(visual, spriteName, faceColumn);
+  return visual;
+}
 
+void SpriteVisualBuilder::Fill(SpriteVisual* visual, const std::string& spriteName, int faceColumn) {
+  engine::GameObject* root = visual->gameObject();
   engine::GameObject* spriteObject = engine::GameObject::Create("Sprite", root->transform());
   auto* main = spriteObject->AddComponent<engine::SpriteRenderer>();
   main->sprite = spriteName.empty() ? nullptr : engine::SpriteLibrary::Get(spriteName);
@@ -49,7 +53,6 @@ SpriteVisual* SpriteVisualBuilder::Build(const std::string& name, const std::str
   glow->sortingOrder = GLOW_ORDER_OFFSET;
   glowObject->SetActive(false);
 
-  auto* visual = root->AddComponent<SpriteVisual>();
   visual->_renderer = main;
   visual->_glowRenderer = glow;
   visual->MaskedSpriteMat = MaskedSpriteMaterial();
@@ -75,7 +78,6 @@ SpriteVisual* SpriteVisualBuilder::Build(const std::string& name, const std::str
     face->SquashSpring.maxValue = 0.6f;
     visual->_pimboFace = face;
   }
-  return visual;
 }
 
 SpriteVisual* SpriteVisualBuilder::BuildForItem(Grid::Level::Cell::TileItem item) {

@@ -9,5 +9,6 @@ ZIBSCRIPT_REGISTER(SpriteVisualBuilder) {
       .Method("Build", &SpriteVisualBuilder::Build, ZibScript::Defaults(-1))
       .Method("BuildForItem", &SpriteVisualBuilder::BuildForItem)
       .Method("BuildDefault", &SpriteVisualBuilder::BuildDefault)
+      .Unreachable({"BuildAs"}, "a C++ template over visual classes; scripts build with Build")
       .Unreachable({"MaskedSpriteMaterial", "SpriteMaterial"}, "drawing types (materials, renderers, meshes, sprites, textures, particles, animators) have no script type yet");
 }

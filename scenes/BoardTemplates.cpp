@@ -20,6 +20,7 @@
 #include "gameplay/SpriteVisual.h"
 #include "gameplay/SpriteVisualBuilder.h"
 #include "gameplay/TiledSurface.h"
+#include "scenes/GPETemplates.h"
 
 namespace Grid {
 
@@ -90,7 +91,8 @@ Grid::Item* BuildItemTemplate() {
   auto* label = counter->AddComponent<engine::TextMesh>();
   label->fontSize = 28;
   label->bold = true;
-  label->characterSize = 1.f / 64.f;
+  // 28-pixel glyphs, 0.28 units tall.
+  label->characterSize = 0.1f;
   label->anchor = engine::TextAnchor::MiddleCenter;
   label->alignment = engine::TextMesh::Alignment::Center;
   label->sortingLayerName = "FrontItems";
@@ -180,6 +182,8 @@ void BuildBoard(Grid::LevelView& board, GameManager& game) {
   sky->sortingLayerName = "Board";
   sky->sortingOrder = -4000000;
   board.BGQuad = quad->transform();
+
+  BuildGameplayElements(board, game);
 }
 
 }  // namespace scenes

@@ -59,6 +59,14 @@ std::shared_ptr<engine::Sprite> SharedSprite(engine::Sprite* sprite) {
   return sprite ? std::shared_ptr<engine::Sprite>(sprite, [](engine::Sprite*) {}) : nullptr;
 }
 
+// A picture the colour's gates draw as their frame; library textures live for the run.
+std::shared_ptr<engine::Texture> SharedTexture(const Json& entry, const char* key) {
+  auto it = entry.find(key);
+  if (it == entry.end() || !it->is_string() || !engine::SpriteLibrary::Has(it->get<std::string>())) return nullptr;
+  engine::Texture* texture = engine::SpriteLibrary::GetTexture(it->get<std::string>());
+  return texture ? std::shared_ptr<engine::Texture>(texture, [](engine::Texture*) {}) : nullptr;
+}
+
 template <class T>
 void Read(const Json& entry, const char* key, T& out) {
   auto it = entry.find(key);
@@ -126,6 +134,7 @@ void LoadGameTables(GameManager& game, const std::string& resourceName) {
       if (static_cast<int>(d.Color) != static_cast<int>(colours.size()) + 1) Bad("TileColors must follow colour order");
       d.Value = engine::Color::FromHex(e.at("Value").get<std::string>());
       d.Pimbo = SharedSprite(SpriteOf(e, "Pimbo"));
+      d.GarageFrame = SharedTexture(e, "GarageFrame");
       d.Breakable2x2MultiColorItemColor = SharedSprite(SpriteOf(e, "Breakable2x2MultiColorItemColor"));
       colours.push_back(std::move(d));
     }
