@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/particles/ParticleSystem.h"
 
 class InfiniteParticleSystemController : public engine::Component {
   ENGINE_COMPONENT(InfiniteParticleSystemController)
 
  public:
-  engine::Ref<engine::ParticleSystem> m_System;
-  std::vector<engine::Particle> m_Particles;
+  engine::NotCopied<engine::Ref<engine::ParticleSystem>> m_System;
+  engine::NotCopied<std::vector<engine::Particle>> m_Particles;
   float maxDistance = 1.f;
 
   InfiniteParticleSystemController() = default;
-  InfiniteParticleSystemController(const InfiniteParticleSystemController& other)
-      : engine::Component(other), maxDistance(other.maxDistance) {}
+  InfiniteParticleSystemController(const InfiniteParticleSystemController& other) = default;
 
   void LateUpdate() override;
 };

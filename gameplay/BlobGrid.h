@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -30,12 +31,11 @@ class BlobGrid : public engine::Component {
   static constexpr int MAX_BOUNCES = 16;
   static inline const BounceParams nullBounce{engine::Vector2(1000.f, 1000.f), 1.f, 0.f};
 
-  engine::Material* BlobMaterial = nullptr;
-  std::vector<std::shared_ptr<BounceParams>> Bounces;
+  engine::NotCopied<engine::Material*> BlobMaterial = nullptr;
+  engine::NotCopied<std::vector<std::shared_ptr<BounceParams>>> Bounces;
 
   BlobGrid() = default;
-  // A copy has no waves.
-  BlobGrid(const BlobGrid& other) : engine::Component(other) {}
+  BlobGrid(const BlobGrid& other) = default;
 
   void Awake() override;
   void LateUpdate() override;
@@ -51,8 +51,8 @@ class BlobGrid : public engine::Component {
   bool isDirty() const { return _isDirty; }
 
  private:
-  int _bounceCount = 0;
-  bool _isDirty = false;
+  engine::NotCopied<int> _bounceCount = 0;
+  engine::NotCopied<bool> _isDirty = false;
 };
 
 }  // namespace Grid

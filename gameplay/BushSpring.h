@@ -3,6 +3,7 @@
 // a spring that a passing piece kicks.
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "gameplay/SpringFloat.h"
 
 namespace engine {
@@ -20,9 +21,7 @@ class BushSpring : public engine::Component {
   SpringFloat _springFloat;
 
   BushSpring() = default;
-  // A copy starts able to shake.
-  BushSpring(const BushSpring& other)
-      : engine::Component(other), _bushRenderer(other._bushRenderer), _springFloat(other._springFloat) {}
+  BushSpring(const BushSpring& other) = default;
   void RemapReferences(const engine::CloneMap& map) override;
 
   void OnLevelEnterOnScreen();
@@ -32,5 +31,5 @@ class BushSpring : public engine::Component {
 
  private:
   void WriteBend(float value);
-  bool _canShake = true;
+  engine::NotCopied<bool> _canShake = true;
 };

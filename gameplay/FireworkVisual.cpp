@@ -8,9 +8,6 @@
 #include "gameplay/PowerUpPattern.h"
 #include "gameplay/SpriteVisual.h"
 
-FireworkVisual::FireworkVisual(const FireworkVisual& other)
-    : engine::Component(other), _distance(other._distance), _pattern(other._pattern), _spriteVisual(other._spriteVisual) {}
-
 void FireworkVisual::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_pattern);
   map.Remap(_spriteVisual);

@@ -4,6 +4,7 @@
 // pool arms its rocket again.
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 
@@ -19,8 +20,7 @@ class FireworkVisual : public engine::Component {
   engine::Ref<SpriteVisual> _spriteVisual;
 
   FireworkVisual() = default;
-  // A copy is not armed; it arms when it starts.
-  FireworkVisual(const FireworkVisual& other);
+  FireworkVisual(const FireworkVisual& other) = default;
   void RemapReferences(const engine::CloneMap& map) override;
 
   void Start() override;
@@ -32,8 +32,8 @@ class FireworkVisual : public engine::Component {
 
  private:
   void Disarm();
-  bool _armed = false;
-  bool _restKnown = false;
-  engine::Vector3 _restPosition;
-  engine::EventToken _token;
+  engine::NotCopied<bool> _armed = false;
+  engine::NotCopied<bool> _restKnown = false;
+  engine::NotCopied<engine::Vector3> _restPosition;
+  engine::NotCopied<engine::EventToken> _token;
 };

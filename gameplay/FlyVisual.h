@@ -5,6 +5,7 @@
 
 #include "board/Item.h"
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/Event.h"
 
 class SpriteVisual;
@@ -14,8 +15,7 @@ class FlyVisual : public engine::Component {
 
  public:
   FlyVisual() = default;
-  // A copy is bound to no piece.
-  FlyVisual(const FlyVisual& other) : engine::Component(other) {}
+  FlyVisual(const FlyVisual& other) = default;
   void OnDestroy() override;
 
   // Called by the piece each time it takes a visual that carries this component.
@@ -24,10 +24,10 @@ class FlyVisual : public engine::Component {
  protected:
   // Subscribes `onMatched` to the visual's OnMatched in place of the earlier binding.
   void Bind(std::function<void()> onMatched);
-  Grid::ItemHandle _item;
+  engine::NotCopied<Grid::ItemHandle> _item;
 
  private:
   void Unbind();
-  engine::Ref<SpriteVisual> _bound;
-  engine::EventToken _token;
+  engine::NotCopied<engine::Ref<SpriteVisual>> _bound;
+  engine::NotCopied<engine::EventToken> _token;
 };

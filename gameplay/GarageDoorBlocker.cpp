@@ -45,18 +45,6 @@ const int GarageDoorBlocker::FrameTex = engine::Shader::PropertyToID("_FrameTex"
 const int GarageDoorBlocker::Fade = engine::Shader::PropertyToID("_Fade");
 const int GarageDoorBlocker::Open = engine::Shader::PropertyToID("_Open");
 
-GarageDoorBlocker::GarageDoorBlocker(const GarageDoorBlocker& other)
-    : engine::Component(other),
-      _torqueForce(other._torqueForce),
-      _planeOrder(other._planeOrder),
-      _animation(other._animation),
-      _particleSystem(other._particleSystem),
-      _flyingObjAnimationCurve(other._flyingObjAnimationCurve),
-      _bgColor(other._bgColor),
-      _text(other._text),
-      _gatePlane(other._gatePlane),
-      _joint(other._joint) {}
-
 void GarageDoorBlocker::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_planeOrder);
   map.Remap(_animation);

@@ -5,6 +5,7 @@
 
 #include "board/Level.h"
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/Math.h"
 #include "engine/tween/Curve.h"
 
@@ -35,10 +36,10 @@ class GarageDoorBlocker : public engine::Component {
   static const int Fade;
   static const int Open;
 
-  Level::Cell::GateBlocker _blocker;
-  engine::Ref<CellView> _cell;
-  int _remainingObjective = 0;
-  bool _opened = false;
+  engine::NotCopied<Level::Cell::GateBlocker> _blocker;
+  engine::NotCopied<engine::Ref<CellView>> _cell;
+  engine::NotCopied<int> _remainingObjective = 0;
+  engine::NotCopied<bool> _opened = false;
   // Degrees of the lock's shake.
   float _torqueForce = 50.f;
   engine::Ref<SortingOrder> _planeOrder;
@@ -50,11 +51,10 @@ class GarageDoorBlocker : public engine::Component {
   // The door plane: a 10 x 10 unit plane mesh.
   engine::Ref<engine::Transform> _gatePlane;
   engine::Ref<engine::Transform> _joint;
-  engine::Material* _gateMaterial = nullptr;
+  engine::NotCopied<engine::Material*> _gateMaterial = nullptr;
 
   GarageDoorBlocker() = default;
-  // A copy takes the editor data, not a gate's state.
-  GarageDoorBlocker(const GarageDoorBlocker& other);
+  GarageDoorBlocker(const GarageDoorBlocker& other) = default;
   void RemapReferences(const engine::CloneMap& map) override;
 
   const engine::Curve& FlyingObjAnimationCurve() const { return _flyingObjAnimationCurve; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/Event.h"
 
 namespace engine {
@@ -29,13 +30,12 @@ class VisualEvents : public engine::Component {
   std::vector<Binding> Bindings;
 
   VisualEvents() = default;
-  // A copy binds nothing until it wakes.
-  VisualEvents(const VisualEvents& other) : engine::Component(other), Bindings(other.Bindings) {}
+  VisualEvents(const VisualEvents& other) = default;
 
   void Bind(Source source, Call call) { Bindings.push_back({source, std::move(call)}); }
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  engine::Ref<SpriteVisual> _visual;
+  engine::NotCopied<engine::Ref<SpriteVisual>> _visual;
 };

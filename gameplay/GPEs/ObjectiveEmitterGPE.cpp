@@ -21,19 +21,6 @@
 
 namespace GPEs {
 
-ObjectiveEmitterGPE::ObjectiveEmitterGPE(const ObjectiveEmitterGPE& other)
-    : engine::Component(other),
-      TileItemID(other.TileItemID),
-      _emitDelay(other._emitDelay),
-      _toastStartScale(other._toastStartScale),
-      _uiToastStartY(other._uiToastStartY),
-      _debugKeyEnabled(other._debugKeyEnabled),
-      _animator(other._animator),
-      _renderers(other._renderers),
-      _uiCurve(other._uiCurve),
-      _uiFX(other._uiFX),
-      _emittingObjectTemplate(other._emittingObjectTemplate) {}
-
 void ObjectiveEmitterGPE::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_animator);
   map.Remap(_renderers);

@@ -8,6 +8,7 @@
 
 #include "board/Level.h"
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/tween/Curve.h"
 
 namespace engine {
@@ -40,8 +41,7 @@ class ObjectiveEmitterGPE : public engine::Component {
   engine::Ref<engine::GameObject> _emittingObjectTemplate;
 
   ObjectiveEmitterGPE() = default;
-  // A copy looks its objective up again.
-  ObjectiveEmitterGPE(const ObjectiveEmitterGPE& other);
+  ObjectiveEmitterGPE(const ObjectiveEmitterGPE& other) = default;
   void RemapReferences(const engine::CloneMap& map) override;
 
   void Emit();
@@ -55,8 +55,8 @@ class ObjectiveEmitterGPE : public engine::Component {
  private:
   // "Emit" and, after the delay, a toast; `counted` decides whether its arrival counts.
   void PlayAndFly(bool counted);
-  std::shared_ptr<Objectives::ItemObjective> _itemObjective;
-  bool _lookedUp = false;
+  engine::NotCopied<std::shared_ptr<Objectives::ItemObjective>> _itemObjective;
+  engine::NotCopied<bool> _lookedUp = false;
 };
 
 }  // namespace GPEs

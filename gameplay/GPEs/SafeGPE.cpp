@@ -11,14 +11,6 @@
 
 namespace GPEs {
 
-// Runtime state (the pending ejection, the bound animator) stays with the original.
-SafeGPE::SafeGPE(const SafeGPE& other)
-    : GPEBase(other),
-      _ejectCurve(other._ejectCurve),
-      _steps(other._steps),
-      _renderersInOrder(other._renderersInOrder),
-      _currentStep(other._currentStep) {}
-
 void SafeGPE::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_renderersInOrder);
   map.Remap(_anim);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
@@ -37,12 +38,12 @@ class SafeGPE : public GPEBase {
   std::vector<GPEStep> _steps;
   std::vector<engine::Ref<engine::Renderer>> _renderersInOrder;
   int _currentStep = 0;
-  engine::Ref<engine::Animator> _anim;
+  engine::NotCopied<engine::Ref<engine::Animator>> _anim;
   // The last delayed ejection still to come.
-  engine::TweenBase _ejectDelay;
+  engine::NotCopied<engine::TweenBase> _ejectDelay;
 
   SafeGPE() = default;
-  SafeGPE(const SafeGPE& other);
+  SafeGPE(const SafeGPE& other) = default;
   void RemapReferences(const engine::CloneMap& map) override;
 
   bool CanBeHitByColor(TileColor /*color*/) override { return true; }
