@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/ScriptedInput.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasDraw.h"

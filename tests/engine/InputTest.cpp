@@ -1,4 +1,5 @@
 #include "engine/Input.h"
+#include "engine/ScriptedInput.h"
 
 #include <gtest/gtest.h>
 

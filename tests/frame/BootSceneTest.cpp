@@ -17,6 +17,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/ScriptedInput.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/RectTransform.h"

@@ -12,6 +12,7 @@
 #include "board/LevelView.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ScriptedInput.h"
 #include "engine/Time.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"

@@ -8,6 +8,7 @@
 #include "engine/Console.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ScriptedInput.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"

@@ -5,6 +5,7 @@
 
 #include "UITestSupport.h"
 #include "engine/Input.h"
+#include "engine/ScriptedInput.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
