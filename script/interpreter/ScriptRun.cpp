@@ -40,9 +40,6 @@ class ScriptStack {
     // A true overflow faults on this page instead of writing over other memory.
     mprotect(_base, _page, PROT_NONE);
   }
-  ~ScriptStack() {
-    if (_base) munmap(_base, ScriptRun::STACK_SIZE + _page);
-  }
   ScriptStack(const ScriptStack&) = delete;
   ScriptStack& operator=(const ScriptStack&) = delete;
 
@@ -75,8 +72,9 @@ class ScriptStack {
 thread_local ScriptStack* currentStack = nullptr;
 
 ScriptStack& StackOfThisThread() {
-  thread_local ScriptStack stack;
-  return stack;
+  // Never destroyed: hooks may still fire while the process tears down its objects.
+  thread_local ScriptStack* stack = new ScriptStack();
+  return *stack;
 }
 
 void Trampoline() {
