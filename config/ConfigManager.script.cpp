@@ -4,10 +4,9 @@
 #include <filesystem>
 
 #include "config/ConfigParser.h"
-#include "engine/Log.h"
+#include "script/interpreter/CallLogged.h"
 #include "script/interpreter/ICallable.h"
 #include "script/interpreter/ScriptContext.h"
-#include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeBuilder.h"
 
 namespace {
@@ -19,13 +18,9 @@ void ApplyExtraConfigFromScript(ConfigManager& manager, const std::string& addre
   manager.ApplyExtraConfig(
       address,
       [completion](bool success) {
-        try {
+        ZibScript::CallLogged([&] {
           completion->Call(ZibScript::ScriptContext::GlobalContext(), {ZibScript::Value::Boolean(success)});
-        } catch (const ZibScript::ScriptError& e) {
-          engine::Log::Error(e.FullMessage());
-        } catch (const std::exception& e) {
-          engine::Log::Error(e.what());
-        }
+        });
       },
       panel);
 }

@@ -6,6 +6,7 @@
 #include "config/ConfigApplyPass.h"
 #include "engine/Log.h"
 #include "engine/TestReset.h"
+#include "script/interpreter/CallLogged.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 
@@ -31,13 +32,7 @@ std::string ConfigScript::Dump(int tabs) {
 void ConfigScript::Run() {
   const ConfigApplyPass level("script " + _scriptName.value_or(""));
   if (!level.Allowed()) return;
-  try {
-    _script.Run(&ZibScript::ScriptContext::GlobalContext());
-  } catch (const ZibScript::ScriptError& e) {
-    engine::Log::Error(e.FullMessage());
-  } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
-  }
+  ZibScript::CallLogged([this] { _script.Run(&ZibScript::ScriptContext::GlobalContext()); });
 }
 
 void ConfigScript::RunNamedScript(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "engine/Console.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "script/interpreter/CallLogged.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
@@ -27,12 +28,10 @@ void ScriptConsoleCommands::ScriptDemo() {
     engine::Log::Error(std::string("CFG> No text resource \"") + DEMO_RESOURCE_NAME + "\"");
     return;
   }
-  try {
-    ZibScript::Script script(*text, ZibScript::Script::DebugCompile);
-    script.Run(&ZibScript::ScriptContext::GlobalContext());
-  } catch (const ZibScript::ScriptError& error) {
-    engine::Log::Error("CFG> " + error.FullMessage());
-  } catch (const std::exception& error) {
-    engine::Log::Error(std::string("CFG> ") + error.what());
-  }
+  ZibScript::CallLogged(
+      [&] {
+        ZibScript::Script script(*text, ZibScript::Script::DebugCompile);
+        script.Run(&ZibScript::ScriptContext::GlobalContext());
+      },
+      "CFG> ");
 }

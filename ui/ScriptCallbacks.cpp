@@ -2,23 +2,16 @@
 
 #include <exception>
 
-#include "engine/Log.h"
+#include "script/interpreter/CallLogged.h"
 #include "script/interpreter/ICallable.h"
 #include "script/interpreter/ScriptContext.h"
-#include "script/interpreter/ScriptError.h"
 
 namespace UI {
 
 namespace {
 
 void CallSafely(const std::shared_ptr<ZibScript::ICallable>& function, const ZibScript::Args& arguments) {
-  try {
-    function->Call(ZibScript::ScriptContext::GlobalContext(), arguments);
-  } catch (const ZibScript::ScriptError& e) {
-    engine::Log::Error(e.FullMessage());
-  } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
-  }
+  ZibScript::CallLogged([&] { function->Call(ZibScript::ScriptContext::GlobalContext(), arguments); });
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // UITool as scripts see it.
 #include "ui/UITool.h"
 
-#include "engine/Log.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
+#include "script/interpreter/CallLogged.h"
 #include "script/interpreter/ICallable.h"
 #include "script/interpreter/ScriptContext.h"
-#include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeBuilder.h"
 #include "ui/ScriptCallbacks.h"
 
@@ -16,13 +15,7 @@ namespace {
 UI::UITool::ObjectCallback ScriptObjectAction(std::shared_ptr<ZibScript::ICallable> function) {
   if (!function) return nullptr;
   return [function](engine::GameObject* go) {
-    try {
-      function->Call(ZibScript::ScriptContext::GlobalContext(), {ZibScript::ToValue(go)});
-    } catch (const ZibScript::ScriptError& e) {
-      engine::Log::Error(e.FullMessage());
-    } catch (const std::exception& e) {
-      engine::Log::Error(e.what());
-    }
+    ZibScript::CallLogged([&] { function->Call(ZibScript::ScriptContext::GlobalContext(), {ZibScript::ToValue(go)}); });
   };
 }
 

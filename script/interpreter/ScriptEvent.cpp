@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "script/interpreter/CallLogged.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeBuilder.h"
@@ -49,11 +50,7 @@ void ScriptEvent::Call(const Args& arguments) {
 
 void ScriptEvent::LogException(const std::exception_ptr& error) {
   try {
-    std::rethrow_exception(error);
-  } catch (const ScriptError& e) {
-    engine::Log::Error("Exception: " + e.FullMessage());
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("Exception: ") + e.what());
+    CallLogged([&] { std::rethrow_exception(error); }, "Exception: ");
   } catch (...) {
     engine::Log::Error("Exception: unknown error");
   }
