@@ -73,6 +73,15 @@ TEST(RunLimits, RecursionGoesAThousandDeepAndFailsClearlyPastTheLimit) {
   EXPECT_EQ(RunFor("$r = 1 + 1;"), "2");
 }
 
+TEST(RunLimits, ARunThatUsesUpItsStackFailsClearly) {
+  // Each call waits on a thousand chained calls of its own: the stack ends before the call
+  // depth limit does.
+  engine::LogCapture log;
+  std::string result = RunFor("string F(int n) { return F(n + 1)" + Repeat(".Trim()", 1000) + "; }\n$r = F(0);");
+  EXPECT_TRUE(Contains(result, "Script nested too deeply: the run reached the end of its stack")) << result.substr(0, 300);
+  EXPECT_EQ(RunFor("$r = \"still here\";"), "still here");
+}
+
 TEST(RunLimits, EndlessLoopsStopAfterTheStepBudget) {
   const std::string stopped = "Script stopped after 10000000 steps: it would not end";
   // The second loop's body is lost to the parser's error recovery.
