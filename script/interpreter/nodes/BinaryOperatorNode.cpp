@@ -1,11 +1,11 @@
 #include "script/interpreter/nodes/BinaryOperatorNode.h"
 
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
 #include "script/interpreter/nodes/LitteralNode.h"
 #include "script/interpreter/nodes/TypeNode.h"
-#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 

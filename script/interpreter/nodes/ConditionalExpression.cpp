@@ -1,8 +1,8 @@
 #include "script/interpreter/nodes/ConditionalExpression.h"
 
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
-#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 

@@ -1,7 +1,7 @@
 #include "script/interpreter/nodes/ExpressionsListNode.h"
 
-#include "script/interpreter/ScriptError.h"
 #include "script/interpreter/ScopeResolver.h"
+#include "script/interpreter/ScriptError.h"
 
 namespace ZibScript {
 

@@ -2,11 +2,11 @@
 
 #include "script/interpreter/ArrayData.h"
 #include "script/interpreter/Registry.h"
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptContext.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
-#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 

@@ -1,10 +1,10 @@
 #include "script/interpreter/nodes/MemberAccessNode.h"
 
 #include "script/interpreter/Registry.h"
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeConversions.h"
 #include "script/interpreter/nodes/IndexerAccessNode.h"
-#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 

@@ -1,8 +1,8 @@
 #include "script/interpreter/nodes/PostOperatorNode.h"
 
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/TypeConversions.h"
-#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 

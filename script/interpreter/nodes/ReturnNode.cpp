@@ -1,5 +1,5 @@
-#include "script/interpreter/nodes/ReturnNode.h"
 #include "script/interpreter/ScopeResolver.h"
+#include "script/interpreter/nodes/ReturnNode.h"
 
 namespace ZibScript {
 

@@ -1,5 +1,5 @@
-#include "script/interpreter/nodes/StatementsListNode.h"
 #include "script/interpreter/ScopeResolver.h"
+#include "script/interpreter/nodes/StatementsListNode.h"
 
 namespace ZibScript {
 

@@ -1,9 +1,9 @@
 #include "script/interpreter/nodes/UnaryOperatorNode.h"
 
+#include "script/interpreter/ScopeResolver.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/TypeConversions.h"
-#include "script/interpreter/ScopeResolver.h"
 
 namespace ZibScript {
 
