@@ -60,8 +60,13 @@ void Parse(const std::string& text, const std::shared_ptr<ConfigData>& target) {
 std::vector<std::string> ExtraConfigs(const ConfigManager& manager) {
   return {manager.extraConfigs.begin(), manager.extraConfigs.end()};
 }
-ConfigPanel* FindPanel(const std::shared_ptr<ConfigData>& config, const std::string& name) {
-  return config ? ConfigManager::GetPanel(*config, name) : nullptr;
+// The panel in shared ownership, so that a script holding it keeps it past its configuration.
+std::shared_ptr<ConfigPanel> FindPanel(const std::shared_ptr<ConfigData>& config, const std::string& name) {
+  if (!config) return nullptr;
+  for (const auto& panel : config->Panels) {
+    if (panel && panel->Name == name) return panel;
+  }
+  return nullptr;
 }
 
 }  // namespace

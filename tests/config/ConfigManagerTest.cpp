@@ -20,6 +20,7 @@
 #include "script/interpreter/ScriptError.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ProcessState.h"
+#include "tests/support/ScriptReach.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,23 @@ TEST_F(ConfigManagerTest, ScriptsNameOnlyCacheFilesOfTheConfigurationFolder) {
   RunScript("$loaded = ConfigManager.TryLoadingFromCache(new ConfigData(), \"extra.cfg\");");
   EXPECT_EQ(ZibScript::ScriptContext::GlobalContext().GetVariable("$loaded").ToString(), "True");
   EXPECT_EQ("panel b", ConfigManager::Decrypt(*engine::Platform::ReadFile(CachePath("other.cfg"))));
+}
+
+// A script holding a panel keeps it alive after the configuration that held it is gone.
+TEST_F(ConfigManagerTest, APanelAScriptHoldsOutlivesItsConfiguration) {
+  auto config = std::make_shared<ConfigData>();
+  ConfigManager::ParseConfig("panel one\nA.B = 1\n", *config);
+  ASSERT_EQ(config->Panels.size(), 1u);
+  const std::weak_ptr<ConfigPanel> panel = config->Panels[0];
+  const ZibScript::Type* type = scriptreach::Find("ConfigManager");
+  ZibScript::Value held = scriptreach::Call(type, "GetPanel", ZibScript::Value(),
+                                            {ZibScript::ToValue(config), ZibScript::ToValue(std::string("one"))});
+  config.reset();
+  EXPECT_FALSE(panel.expired());
+  EXPECT_EQ(ZibScript::FromValue<std::string>(scriptreach::Find("ConfigPanel")->GetField("Name")->GetValue(held)), "one");
+  EXPECT_TRUE(scriptreach::Call(type, "GetPanel", ZibScript::Value(),
+                                {ZibScript::ToValue(std::make_shared<ConfigData>()), ZibScript::ToValue(std::string("one"))})
+                  .IsNull());
 }
 
 TEST_F(ConfigManagerTest, OfflineWithoutCacheLoadsAnEmptyConfiguration) {
