@@ -12,6 +12,7 @@
 #include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/ScriptedInput.h"
 #include "engine/Scene.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
