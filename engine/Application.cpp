@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -227,6 +228,8 @@ void Application::ResetForTests() {
   Input::Reset();
   Screen::Reset();
   LayerMask::ResetLayerNames();
+  // A test must not depend on the clock the global generator was seeded from.
+  Random::SetSource(std::make_unique<XorShiftSource>());
   a.fixedStep = true;
   a.step = 1.f / 60.f;
   a.haveLastFrame = false;
