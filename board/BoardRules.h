@@ -3,6 +3,7 @@
 // the cells: no scene, no pieces, no timing. The board takes the snapshot, asks, and writes the
 // answer back onto its cells; tests build snapshots by hand.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct Clusters {
   std::vector<int> roots;
   // Roots whose piece is a golf ball, kept whatever their size.
   std::vector<int> golfRoots;
+  // Scratch of the pass, kept so that a pass on a board of the same size allocates nothing.
+  std::vector<char> visited;
+  std::vector<int> found;
+  std::vector<int8_t> paddedKinds;
+  std::vector<uint8_t> sameKind;
 
   int SizeAt(int index) const {
     const int r = root[static_cast<size_t>(index)];

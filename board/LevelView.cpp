@@ -16,6 +16,7 @@
 #include "engine/draw/Geometry.h"
 #include "engine/draw/MeshFilter.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "gameplay/TiledSurface.h"
@@ -91,12 +92,6 @@ engine::Tween LevelView::DelayedCall(float delay, std::function<void()> callback
   return tween;
 }
 
-CellView* LevelView::GetCellView(int x, int y) const {
-  const auto& grid = _scene._cells;
-  if (!grid || x < 0 || y < 0 || x >= grid->width || y >= grid->height) return nullptr;
-  return grid->cells[static_cast<size_t>(x) * static_cast<size_t>(grid->height) + static_cast<size_t>(y)].Get();
-}
-
 CellView* LevelView::GetCellAtPosition(engine::Vector3 position) const {
   const engine::Vector3 local = transform()->InverseTransformPoint(position);
   return GetCellView(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(-local.y)));
@@ -122,6 +117,14 @@ bool LevelView::AreaIsEmpty(int x, int y, int width, int height) const {
     }
   }
   return true;
+}
+
+void LevelView::Update() {
+  if (!GameManager::IsInitialized || !_load._level) return;
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->IsLevelReady()) return;
+  IntegrateCollapseAndFlow();
+  // Then, in this order: the end-of-level check, the pointer and the player's path, the hints.
 }
 
 void LevelView::LateUpdate() {

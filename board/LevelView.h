@@ -5,12 +5,13 @@
 //
 // Defined by topic: LevelView.cpp (creation, events, lookups, delayed calls, the late step),
 // LevelViewLoad.cpp (load, fill, replay, exit), LevelViewWiring.cpp (entrances, exits, pipes),
-// LevelViewCamera.cpp (camera fit, border mesh), LevelViewGravity.cpp (stability, colour rolls,
-// flow index), LevelViewClusters.cpp (match clusters), LevelViewHints.cpp (hints, shuffles),
+// LevelViewCamera.cpp (camera fit, border mesh), LevelViewGravity.cpp (the gravity pass, stability,
+// spawn rolls), LevelViewFlow.cpp (flow index, pass-through search, golf balls, collapse),
+// LevelViewClusters.cpp (match clusters), LevelViewHints.cpp (hints, shuffles),
 // LevelViewPath.cpp (the player's path), LevelViewEnd.cpp (win, loss, extra moves, progress),
 // LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator),
 // LevelViewGates.cpp (gates), LevelViewQueries.cpp (board-wide effects), LevelViewDestruction.cpp
-// (hits on cells).
+// (hits on cells, destroying one piece).
 // The private state is grouped the same way, each group named after the file that owns it;
 // rules that only read kinds are plain functions in BoardRules.h.
 
@@ -18,11 +19,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "board/BoardRules.h"
+#include "board/CellView.h"
 #include "board/DeterministicRandom.h"
 #include "board/Level.h"
 #include "engine/Component.h"
@@ -68,6 +69,7 @@ class Item;
 class LevelView : public engine::Component {
   ENGINE_COMPONENT(LevelView)
   friend struct LevelViewTestAccess;
+  friend struct GravityTestAccess;
   // The scene sets the templates and parents, as an editor would.
   friend struct BoardSceneSetup;
   friend struct GameplaySceneSetup;
@@ -76,6 +78,7 @@ class LevelView : public engine::Component {
   using LevelViewEvent = engine::Event<>;
   using TileItem = Grid::Level::Cell::TileItem;
   using SurfaceGPE = Grid::Level::Cell::SurfaceGPE;
+  using PipeType = Grid::Level::Cell::PipeType;
 
   static constexpr int MIN_CLUSTER_SIZE = 3;
 
@@ -130,6 +133,8 @@ class LevelView : public engine::Component {
 
   // ---- lifecycle ----
   void Awake() override;
+  // The board's frame step; nothing until the game is initialised and the level is ready.
+  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -227,10 +232,63 @@ class LevelView : public engine::Component {
   void UpdateCameraScreenshot();
   void UpdateBorderMesh();
 
-  // ---- gravity, colour rolls, flow ----
+  // ---- gravity pass and refill ----
+  // One pass: starts at most one move into or out of each cell, marks resting pieces stable and
+  // counts settled passes.
+  void IntegrateCollapseAndFlow();
+  // Missing, not inside, uncollapsable, under a surface pieces cannot slide on, on the path or
+  // under a gate.
+  bool IsOutsideOrBlocking(const CellView* cell) const;
+  // Holds a resting piece that may move on.
+  bool IsValidReplacement(const CellView* cell) const;
+  // The same, with nothing falling above it in its column.
+  bool IsValidSideReplacement(const CellView* cell) const;
+  bool IsStableOrBlocking(const CellView* cell) const;
+  bool IsSaturatedEntrance(const CellView* cell) const;
+  // Something is on its way down the column into this cell.
+  bool FallingItemAbove(const CellView* cell) const;
+  // Clears the stable flags of the pieces from this cell up its column.
+  void Destabilize(CellView* cell);
+  // Recomputes every cell's FallingAbove; true when every piece rests.
+  bool UpdateFallingAbove();
+  void CancelMomentum();
+  // A new piece of the entrance's next kind enters `c` moving `direction`.
+  void DropNewItem(CellView* c, CellView* entranceCell, PipeType direction);
+  void DropNewItem(CellView* c) { DropNewItem(c, c, PipeType::Down); }
+  TileItem NextRandomItem(int entranceIdx);
   TileItem NextRandomColor(DeterministicRandom& rng);
+  // The last pass found every piece resting.
+  bool IsStable() const { return _gravity._isStable; }
+  int StableFrames() const { return _gravity._stableFrames; }
+
+  // ---- flow index, pass-through links, golf balls, collapse ----
   void ComputeFlow();
   void MarkFlow(CellView* cell, int flowIndex);
+  // For the free `cell`, a piece that can reach it through pass-through pieces: the link to use and,
+  // in `cells`, the source first and then the cells crossed.
+  bool HasPathThroughConnection(CellView* cell, CellView::CellConnector& cellConnector, std::vector<CellView*>& cells);
+  CellView* FindPathThroughConnection(CellView* c, int inFlowIndex, int startFlowIndex, PipeType direction,
+                                      PipeType& inDirection, std::vector<CellView*>& visited,
+                                      std::vector<CellView*>& passThroughCells);
+  void EliminateGolfBalls();
+  // At most once per engine frame.
+  void UpdateGolfTargetDependencies();
+  // Whether a ball on `cell` (none: off the grid) can reach a goal; marks the cells it can fall through.
+  bool MarkGolfTargetDependencies(CellView* cell);
+  bool IsCellBlockedByUndestructible(const CellView* cell) const;
+  // The end of a destroyed piece: after the delay it leaves its cells, reports and goes back to the
+  // pool. Nothing for a piece already back in the pool, or one released before the delay ends.
+  void CollapseItem(Item* item, float collapseDelay, bool triggerObjectiveReport, bool showQuestPoppingText);
+  void RecycleItem(Item* item);
+
+  // ---- destruction ----
+  // One piece destroyed by a hit: a colour piece as a match of `hitId`, any other as a power-up hit.
+  void DestroyItemOnCell(Item* item, CellView* cell, int hitId);
+  void DestroyItemOnCell(Item* item, CellView* cell, float minCollapseDelay, bool applySideMatchEffects, int matchId,
+                         int powerUpId, std::optional<Grid::Level::Cell::TileColor> matchColor);
+  // The match felt by the four cells around a matched piece.
+  void ApplyMatchEffectToNeighbours(CellView* cellView, int matchId, int powerUpId,
+                                    std::optional<Grid::Level::Cell::TileColor> color);
 
   // ---- match clusters ----
   void UpdateMatchingClusters(bool throughLockedAreas);
@@ -285,6 +343,10 @@ class LevelView : public engine::Component {
   };
 
   void RegisterCommands();
+  // The rules of the pass for a cell that holds and expects nothing: the first that applies.
+  void FillFreeCell(CellView* c, int x, int y);
+  // One step of the golf marking, with the cells of the current route in _flow._golfRoute.
+  bool MarkGolfRoute(CellView* c);
   // Parents made on the board's own object when the scene did not set them.
   void EnsureParents();
   void BindSurfaces();
@@ -331,16 +393,23 @@ class LevelView : public engine::Component {
     std::vector<engine::Ref<CellView>> _entrances;
   } _wiring;
 
-  // LevelViewGravity.cpp: stability and the scratch of the flow searches.
+  // LevelViewGravity.cpp: the result of the last pass and the count of settled ones.
   struct GravityState {
     bool _isStable = false;
     int _stableFrames = 0;
     int _moveIndex = 0;
-    std::unordered_set<CellView*> _cellViewsVisited;
-    std::vector<engine::Ref<CellView>> _passThroughCells;
-    std::vector<engine::Ref<CellView>> _golfClusters;
-    int _golfBallDependencyFrame = 0;
   } _gravity;
+
+  // LevelViewFlow.cpp: the scratch of the searches and the golf balls found by the cluster pass.
+  // The scratch lists live within one search, while no cell can go: plain pointers, reused.
+  struct FlowState {
+    std::vector<CellView*> _cellViewsVisited;
+    std::vector<CellView*> _passThroughCells;
+    std::vector<engine::Ref<CellView>> _golfClusters;
+    int _golfBallDependencyFrame = -1;
+    // The cells on the current golf route, so that two cells reaching each other sideways end.
+    std::vector<CellView*> _golfRoute;
+  } _flow;
 
   // LevelViewClusters.cpp: the snapshot the kind rules read and their last answer.
   struct ClusterState {
@@ -395,5 +464,12 @@ class LevelView : public engine::Component {
     std::shared_ptr<SnapshotSystem::Caretaker<LevelView, SnapshotSystem::PimboLevelMemento>> _caretaker;
   } _simulator;
 };
+
+// Inline: the gravity pass asks for several cells per cell, every frame.
+inline CellView* LevelView::GetCellView(int x, int y) const {
+  const auto& grid = _scene._cells;
+  if (!grid || x < 0 || y < 0 || x >= grid->width || y >= grid->height) return nullptr;
+  return grid->cells[static_cast<size_t>(x) * static_cast<size_t>(grid->height) + static_cast<size_t>(y)].Get();
+}
 
 }  // namespace Grid

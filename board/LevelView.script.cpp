@@ -122,9 +122,38 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Property("Entrances", &LevelView::Entrances)
       .Method("UpdateCameraScreenshot", &LevelView::UpdateCameraScreenshot)
       .Method("UpdateBorderMesh", &LevelView::UpdateBorderMesh)
+      .Method("IntegrateCollapseAndFlow", &LevelView::IntegrateCollapseAndFlow)
+      .Method("IsOutsideOrBlocking", &LevelView::IsOutsideOrBlocking)
+      .Method("IsValidReplacement", &LevelView::IsValidReplacement)
+      .Method("IsValidSideReplacement", &LevelView::IsValidSideReplacement)
+      .Method("IsStableOrBlocking", &LevelView::IsStableOrBlocking)
+      .Method("IsSaturatedEntrance", &LevelView::IsSaturatedEntrance)
+      .Method("FallingItemAbove", &LevelView::FallingItemAbove)
+      .Method("Destabilize", &LevelView::Destabilize)
+      .Method("UpdateFallingAbove", &LevelView::UpdateFallingAbove)
+      .Method("CancelMomentum", &LevelView::CancelMomentum)
+      .Method("DropNewItem", static_cast<void (LevelView::*)(Grid::CellView*, Grid::CellView*, LevelView::PipeType)>(
+                                 &LevelView::DropNewItem))
+      .Method("DropNewItem", static_cast<void (LevelView::*)(Grid::CellView*)>(&LevelView::DropNewItem))
+      .Method("NextRandomItem", &LevelView::NextRandomItem)
       .Method("NextRandomColor", &LevelView::NextRandomColor)
+      .Property("IsStable", &LevelView::IsStable)
+      .Property("StableFrames", &LevelView::StableFrames)
       .Method("ComputeFlow", &LevelView::ComputeFlow)
       .Method("MarkFlow", &LevelView::MarkFlow)
+      .Method("EliminateGolfBalls", &LevelView::EliminateGolfBalls)
+      .Method("UpdateGolfTargetDependencies", &LevelView::UpdateGolfTargetDependencies)
+      .Method("MarkGolfTargetDependencies", &LevelView::MarkGolfTargetDependencies)
+      .Method("IsCellBlockedByUndestructible", &LevelView::IsCellBlockedByUndestructible)
+      .Method("CollapseItem", &LevelView::CollapseItem)
+      .Method("RecycleItem", &LevelView::RecycleItem)
+      .Method("DestroyItemOnCell",
+              static_cast<void (LevelView::*)(Grid::Item*, Grid::CellView*, int)>(&LevelView::DestroyItemOnCell))
+      .Method("DestroyItemOnCell",
+              static_cast<void (LevelView::*)(Grid::Item*, Grid::CellView*, float, bool, int, int,
+                                              std::optional<Grid::Level::Cell::TileColor>)>(
+                  &LevelView::DestroyItemOnCell))
+      .Method("ApplyMatchEffectToNeighbours", &LevelView::ApplyMatchEffectToNeighbours)
       .Method("UpdateMatchingClusters", &LevelView::UpdateMatchingClusters)
       .Method("FindBestHint", &LevelView::FindBestHint)
       .Unreachable({"OnLevelLoaded", "OnLevelCompleted", "OnLevelFailed", "OnLevelExited", "OnLastMovesCompleted", "OnPathCountChanged"}, "scripts have no form for C++ events and callbacks")
@@ -135,6 +164,8 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("HitCellItem", &LevelView::HitCellItem)
       .Unreachable({"DestroyAllCellItems"}, "scripts have no form for C++ events and callbacks")
       .Unreachable({"LastMovesAfterLevelComplete"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet")
-      .Unreachable({"FindPipeExit", "PreciseObjectiveCount", "HasGateObjective"}, "scripts have no out or reference parameters")
+      .Unreachable({"FindPipeExit", "PreciseObjectiveCount", "HasGateObjective", "HasPathThroughConnection",
+                    "FindPathThroughConnection"},
+                   "scripts have no out or reference parameters")
       .Unreachable({"AddToCurrentItemPath"}, "takes the C++ item path's pair of cell and item; scripts use the path methods");
 }

@@ -35,7 +35,7 @@ const Rules::KindGrid& LevelView::SnapshotKinds() {
 
 void LevelView::UpdateMatchingClusters(bool throughLockedAreas) {
   if (!_scene._cells) return;
-  _gravity._golfClusters.clear();
+  _flow._golfClusters.clear();
   const Rules::KindGrid& kinds = SnapshotKinds();
   Rules::FindClusters(kinds, throughLockedAreas, _clusters.clusters);
   const int height = _scene._cells->height;
@@ -53,7 +53,7 @@ void LevelView::UpdateMatchingClusters(bool throughLockedAreas) {
       if (CellView* member = at(m)) root->InsertInCluster(member);
   }
   for (int r : _clusters.clusters.golfRoots)
-    if (CellView* root = at(r)) _gravity._golfClusters.emplace_back(root);
+    if (CellView* root = at(r)) _flow._golfClusters.emplace_back(root);
 }
 
 }  // namespace Grid

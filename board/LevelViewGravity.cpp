@@ -1,18 +1,252 @@
-// Stability, the colour rolls and the flow index. The gravity pass itself comes next; until it
-// exists the board never counts as settled.
-#include <limits>
+// The gravity pass: once a frame every cell gets at most one move into or out of it, resting
+// pieces are marked stable and settled passes are counted; the entrance rolls and Stabilize.
+// A fall of several cells is a chain of one-cell moves started by successive passes, each move
+// reserving its target cell while it runs.
+#include <exception>
+#include <stdexcept>
 
 #include "board/CellView.h"
+#include "board/Item.h"
 #include "board/LevelView.h"
 #include "engine/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/SurfaceTypeData.h"
 
 namespace Grid {
 
-bool LevelView::Stabilize(int /*maxIterations*/) {
-  if (IsBoardStable()) return true;
-  engine::Log::Warning("Stabilize: the gravity pass is not built yet, the board is not settled");
-  return IsBoardStable();
+namespace {
+
+using CellAccess = Level::Cell::CellAccess;
+
+bool IsEntrance(const CellView* cell) { return cell->Cell && HasFlag(cell->Cell->Access, CellAccess::Entrance); }
+
+bool HasPipe(const CellView* cell) { return cell->Cell && cell->Cell->Pipe != Level::Cell::PipeType::None; }
+
+}  // namespace
+
+// ---- cell tests ----
+
+bool LevelView::IsOutsideOrBlocking(const CellView* cell) const {
+  if (!cell || !cell->IsInside() || cell->IsItemUnCollapsable()) return true;
+  if (cell->CurrentSurface && !cell->CurrentSurface->SlideableOn) return true;
+  return cell->OnPathLocked() || cell->AreaLocked();
+}
+
+bool LevelView::IsValidReplacement(const CellView* cell) const {
+  return cell && cell->CurrentItem && cell->CurrentItem->Stable() && !cell->IsItemUnCollapsable() &&
+         !cell->OnPathLocked() && !cell->AreaLocked();
+}
+
+bool LevelView::IsValidSideReplacement(const CellView* cell) const {
+  return IsValidReplacement(cell) && !cell->FallingAbove;
+}
+
+bool LevelView::IsStableOrBlocking(const CellView* cell) const {
+  return IsOutsideOrBlocking(cell) || IsValidReplacement(cell);
+}
+
+bool LevelView::IsSaturatedEntrance(const CellView* cell) const {
+  return IsValidReplacement(cell) && (IsEntrance(cell) || cell->HasInBoundConnectors());
+}
+
+bool LevelView::FallingItemAbove(const CellView* cell) const {
+  if (!cell) return false;
+  if (cell->ReservedByItem) return true;
+  const int x = cell->Cell->Position.x;
+  for (int y = cell->Cell->Position.y - 1;; --y) {
+    const CellView* above = GetCellView(x, y);
+    if (!above || above->IsItemUnCollapsable() || above->AreaLocked()) return false;
+    if (above->ReservedByItem) return true;
+    if (IsEntrance(above)) return true;
+    if (!above->IsInside()) return false;
+  }
+}
+
+void LevelView::Destabilize(CellView* cell) {
+  if (!cell || !cell->Cell) return;
+  const int x = cell->Cell->Position.x;
+  int y = cell->Cell->Position.y;
+  for (CellView* c = cell; c && c->IsInside() && !c->IsItemUnCollapsable(); c = GetCellView(x, --y)) {
+    if (Item* piece = c->CurrentItem) {
+      piece->SetStable(false);
+      _gravity._isStable = false;
+    }
+  }
+}
+
+bool LevelView::UpdateFallingAbove() {
+  if (!_scene._cells) return true;
+  const int width = _scene._cells->width, height = _scene._cells->height;
+  bool settled = true;
+  for (int x = 0; x < width; ++x) {
+    bool falling = false;
+    for (int y = 0; y < height; ++y) {
+      CellView* cell = GetCellView(x, y);
+      if (!cell) continue;
+      if (cell->AreaLocked()) {
+        falling = false;
+      } else {
+        const Item* current = cell->CurrentItem;
+        const bool moving = cell->ReservedByItem || (current && !current->Stable());
+        settled = settled && !moving;
+        // The falling state runs down through open cells and stops at a blocking one.
+        falling = falling ? !IsOutsideOrBlocking(cell) : moving;
+      }
+      cell->FallingAbove = falling;
+    }
+  }
+  return settled;
+}
+
+void LevelView::CancelMomentum() {
+  if (!_scene._cells) return;
+  for (auto& ref : _scene._cells->cells) {
+    CellView* cell = ref.Get();
+    if (!cell) continue;
+    if (Item* piece = cell->CurrentItem ? cell->CurrentItem : cell->ReservedByItem) piece->CancelMomentum();
+  }
+}
+
+// ---- the pass ----
+
+void LevelView::IntegrateCollapseAndFlow() {
+  if (!_scene._cells) return;
+  const int width = _scene._cells->width, height = _scene._cells->height;
+  bool landed = false;
+  CellView::CellConnector link;
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      CellView* c = GetCellView(x, y);
+      if (!c || !c->IsInside() || HasPipe(c) || c->IsItemUnCollapsable() || c->AreaLocked()) continue;
+
+      if (!c->CurrentItem && !c->ReservedByItem && !c->OnPathLocked()) {
+        FillFreeCell(c, x, y);
+        continue;
+      }
+
+      if (c->HasOutboundItem(link)) {
+        link.To->DropReEntrance(link);
+        continue;
+      }
+      Item* piece = c->CurrentItem;
+      if (!piece) continue;  // a piece on its way in, or a path-locked empty cell
+      const bool resting = IsStableOrBlocking(GetCellView(x, y + 1));
+      if (resting && !piece->Stable()) {
+        if (!piece->Sliding) piece->Bounce();
+        piece->Sliding = false;
+        landed = true;
+      }
+      piece->SetStable(resting);
+    }
+  }
+
+  _gravity._isStable = UpdateFallingAbove();
+  // Guided power-ups in flight hold the count at 0 as well, once they exist.
+  if (!_gravity._isStable || _hints._shuffling) {
+    _gravity._stableFrames = 0;
+  } else {
+    // The speed ramp of every piece restarts on the third settled pass in a row.
+    if (_gravity._stableFrames == 2) CancelMomentum();
+    _gravity._stableFrames += 1;
+  }
+  if (landed || _gravity._isStable) {
+    UpdateMatchingClusters(false);
+    EliminateGolfBalls();
+  }
+}
+
+void LevelView::FillFreeCell(CellView* c, int x, int y) {
+  if (IsEntrance(c)) {
+    DropNewItem(c, c, PipeType::Down);
+    return;
+  }
+  CellView::CellConnector link;
+  if (c->HasInboundItem(link)) {
+    c->DropReEntrance(link);
+    return;
+  }
+  CellView* above = GetCellView(x, y - 1);
+  // A falling piece simply goes on falling: it need not be stable.
+  if (above && above->CurrentItem && !above->IsItemUnCollapsable() && !above->OnPathLocked() && !above->AreaLocked()) {
+    above->CurrentItem->DropTo(c);
+    return;
+  }
+  if (FallingItemAbove(c)) return;
+  // Both diagonals valid: up-left wins, as the cell's alternance always says.
+  CellView* upLeft = GetCellView(x - 1, y - 1);
+  CellView* upRight = GetCellView(x + 1, y - 1);
+  CellView* diagonal = nullptr;
+  if (IsValidSideReplacement(upLeft) && (c->DropAlternance() || !IsValidSideReplacement(upRight)))
+    diagonal = upLeft;
+  else if (IsValidSideReplacement(upRight))
+    diagonal = upRight;
+  if (diagonal) {
+    diagonal->CurrentItem->DropTo(c);
+    Destabilize(diagonal);
+    return;
+  }
+  // Sideways only away from the entrances, so pieces never slide back and forth.
+  if (IsStableOrBlocking(GetCellView(x, y + 1))) {
+    for (CellView* side : {GetCellView(x - 1, y), GetCellView(x + 1, y)}) {
+      if (IsValidSideReplacement(side) && side->FlowIndex < c->FlowIndex) {
+        side->CurrentItem->DropTo(c);
+        return;
+      }
+    }
+  }
+  if (HasPathThroughConnection(c, link, _flow._passThroughCells)) {
+    if (IsEntrance(link.From) && link.From->IsItemPassThrough())
+      DropNewItem(c, link.From, link.OutDir);
+    else
+      c->DropReEntrance(link);
+    for (CellView* crossed : _flow._passThroughCells)
+      if (Item* piece = crossed->CurrentItem) piece->ShakePassThrough();
+  }
+}
+
+// ---- spawns ----
+
+void LevelView::DropNewItem(CellView* c, CellView* entranceCell, PipeType direction) {
+  int index = -1;
+  for (size_t i = 0; i < _wiring._entrances.size(); ++i) {
+    if (_wiring._entrances[i].Get() == entranceCell) {
+      index = static_cast<int>(i);
+      break;
+    }
+  }
+  if (index < 0) throw std::invalid_argument("DropNewItem: the cell is not one of the board's entrances");
+  Item* piece = CreateItem(NextRandomItem(index));
+  piece->DropFromDirection(c, direction);
+}
+
+LevelView::TileItem LevelView::NextRandomItem(int entranceIdx) {
+  if (entranceIdx < 0) throw std::out_of_range("NextRandomItem: negative entrance index");
+  const size_t e = static_cast<size_t>(entranceIdx);
+  auto& generators = _load._entranceGenerators;
+  while (generators.size() <= e)
+    generators.emplace_back(static_cast<int64_t>(_load._Seed) + 452 * static_cast<int64_t>(generators.size() + 1));
+  DeterministicRandom& rng = generators[e];
+  if (e >= _load._itemsProbability.size() || e >= _load._itemsToSpawn.size()) return NextRandomColor(rng);
+
+  auto& queue = _load._itemsToSpawn[e];
+  if (!queue.empty()) {
+    const TileItem kind = queue.front().first;
+    if (queue.front().second - 1 > 0)
+      queue.front().second -= 1;
+    else
+      queue.erase(queue.begin());
+    return kind != TileItem::RandomColor ? kind : NextRandomColor(rng);
+  }
+  const auto& rules = _load._itemsProbability[e];
+  if (!rules.empty()) {
+    const int r = rng.Next(0, 100);
+    int sum = 0;
+    for (const auto& [kind, percent] : rules) {
+      sum += percent;
+      if (r < sum) return kind != TileItem::RandomColor ? kind : NextRandomColor(rng);
+    }
+  }
+  return NextRandomColor(rng);
 }
 
 LevelView::TileItem LevelView::NextRandomColor(DeterministicRandom& rng) {
@@ -25,27 +259,40 @@ LevelView::TileItem LevelView::NextRandomColor(DeterministicRandom& rng) {
   return colors[static_cast<size_t>(rng.Next(0, static_cast<int>(colors.size())))];
 }
 
-void LevelView::ComputeFlow() {
-  if (!_scene._cells) return;
-  for (auto& cell : _scene._cells->cells)
-    if (CellView* c = cell.Get()) c->FlowIndex = std::numeric_limits<int>::max();
-  for (const auto& entrance : _wiring._entrances) MarkFlow(entrance.Get(), 0);
-}
+// ---- settling at once ----
 
-void LevelView::MarkFlow(CellView* cell, int flowIndex) {
-  if (!cell || !cell->Cell || cell->AreaLocked() || !cell->IsInside()) return;
-  if (cell->IsItemUnCollapsable() && !cell->IsItemPassThrough()) return;
-  if (flowIndex >= cell->FlowIndex) return;
-  cell->FlowIndex = flowIndex;
-  const int x = cell->Cell->Position.x, y = cell->Cell->Position.y;
-  MarkFlow(GetCellView(x, y + 1), flowIndex + 1);
-  MarkFlow(GetCellView(x + 1, y + 1), flowIndex + 1);
-  MarkFlow(GetCellView(x - 1, y + 1), flowIndex + 1);
-  MarkFlow(GetCellView(x + 1, y), flowIndex + 1);
-  MarkFlow(GetCellView(x - 1, y), flowIndex + 1);
-  // A copy: the list is not changed here, but the links must outlive nothing.
-  const std::vector<CellView::CellConnector> links = cell->OutBoundConnectors;
-  for (const CellView::CellConnector& link : links) MarkFlow(link.To, flowIndex + 1);
+bool LevelView::Stabilize(int maxIterations) {
+  if (IsBoardStable()) return true;
+  const bool instant = InstantPlay;
+  InstantPlay = true;
+  try {
+    // Callbacks may start further gameplay delays, which now complete at once.
+    for (int i = 0; i < 3; ++i) engine::TweenManager::CompleteById("Gameplay", true);
+    // Guided power-ups in flight are sped to their targets here once they exist.
+    if (_scene._cells) {
+      const int width = _scene._cells->width, height = _scene._cells->height;
+      for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+          CellView* cell = GetCellView(x, y);
+          Item* piece = cell ? cell->ReservedByItem : nullptr;
+          if (!piece) continue;
+          piece->CompleteDrop();
+          if (Item* still = cell->ReservedByItem) {
+            if (still->ScheduledForDestruction())
+              cell->ReleaseCell(still);
+            else
+              cell->SetItem(still, false);
+          }
+        }
+      }
+    }
+    for (int i = 0; i < maxIterations && !IsBoardStable(); ++i) IntegrateCollapseAndFlow();
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    engine::Log::Warning("Stabilize failed");
+  }
+  InstantPlay = instant;
+  return IsBoardStable();
 }
 
 }  // namespace Grid

@@ -353,9 +353,9 @@ void LevelView::UnloadLevel() {
   ClearItems(true);
   _wiring._entrances.clear();
   DestroyGates();
-  _gravity._passThroughCells.clear();
-  _gravity._golfClusters.clear();
-  _gravity._cellViewsVisited.clear();
+  _flow._passThroughCells.clear();
+  _flow._golfClusters.clear();
+  _flow._cellViewsVisited.clear();
   _load._level.reset();
   _scene._cells.reset();
 }

@@ -21,6 +21,7 @@
 #include "gameplay/SpriteVisualBuilder.h"
 #include "gameplay/TiledSurface.h"
 #include "scenes/GPETemplates.h"
+#include "ui/FlyToUITemplates.h"
 
 namespace Grid {
 
@@ -136,10 +137,17 @@ void BuildBoard(Grid::LevelView& board, GameManager& game) {
   Grid::BoardSceneSetup::SetTemplates(board, BuildCellTemplate(), BuildItemTemplate());
 
   // The six colours wear faces; every other kind shows its own sprite on the default visual.
-  for (int kind = 1; kind <= 6; ++kind) {
-    if (kind < static_cast<int>(game.Items.size()))
-      game.Items[static_cast<size_t>(kind)].Template =
-          SpriteVisualBuilder::BuildForItem(static_cast<Grid::Level::Cell::TileItem>(kind))->gameObject();
+  // Destroyed colours and coins fly to their goal tile as an icon of their sprite.
+  GameObject* flights = GameObject::Create("PieceFlightTemplates");
+  flights->SetActive(false);
+  using TileItem = Grid::Level::Cell::TileItem;
+  for (TileItem kind : {TileItem::Purple, TileItem::Green, TileItem::Yellow, TileItem::Orange, TileItem::Pink,
+                        TileItem::Blue, TileItem::Coin}) {
+    const size_t index = static_cast<size_t>(kind);
+    if (index >= game.Items.size()) continue;
+    SpriteVisual* visual = SpriteVisualBuilder::BuildForItem(kind);
+    visual->FlyVisual = UI::FlyToUITemplates::BuildFlyingIcon(flights->transform(), "pieces/" + Grid::ToString(kind));
+    game.Items[index].Template = visual->gameObject();
   }
   game.DefaultSpriteVisualTemplate = SpriteVisualBuilder::BuildDefault()->gameObject();
 

@@ -18,6 +18,7 @@
 struct GameManagerTestAccess {
   static void SetLoadingContent(GameManager& game, bool loading) { game._loadingContent = loading; }
   static void SetZib(GameManager& game, bool zib) { game._zib = zib; }
+  static void SetLevelReady(GameManager& game, bool ready) { game._isLevelReady = ready; }
 };
 
 namespace frametest {
