@@ -30,6 +30,7 @@
 #include "gameplay/DiscoTrail.h"
 #include "gameplay/FXColorizer.h"
 #include "gameplay/FireworkVisual.h"
+#include "gameplay/FlyVisual.h"
 #include "gameplay/FlaskShelfVisual.h"
 #include "gameplay/FoamFX.h"
 #include "gameplay/GPEs/ColorGPE.h"
@@ -228,6 +229,12 @@ Transform* IconHolder() {
 
 GameObject* FlyingIcon(const std::string& sprite) { return UI::FlyToUITemplates::BuildFlyingIcon(IconHolder(), sprite); }
 
+// A piece collected for a goal: matched, its icon flies to the goal tile.
+void Collected(SpriteVisual* visual, const std::string& icon) {
+  visual->FlyVisual = FlyingIcon(icon);
+  visual->gameObject()->AddComponent<FlyVisual>();
+}
+
 }  // namespace
 
 // ---- the elements ----
@@ -236,7 +243,12 @@ SpriteVisual* BuildColorBlocker(TileItem kind, TileColor color) {
   const std::string name = Grid::ToString(kind);
   SpriteVisual* visual = SpriteVisualBuilder::Build(name, "pieces/" + name);
   visual->gameObject()->AddComponent<GPEs::ColorGPE>()->Color = color;
-  visual->FlyVisual = FlyingIcon("pieces/" + name);
+  // Only the last layer goes; the others turn into the next one.
+  if (name.find("BreakableBlocker1") == 0) {
+    Collected(visual, "pieces/" + name);
+  } else {
+    visual->FlyVisual = FlyingIcon("pieces/" + name);
+  }
   return visual;
 }
 
@@ -275,7 +287,7 @@ SpriteVisual* BuildFlaskShelf() {
   root->AddComponent<VisualEvents>()->Bind(VisualEvents::Source::OnEnterLevel, [](GameObject& go, bool) {
     if (auto* s = go.GetComponent<GPEs::MultiColorGPE>()) s->OnLevelEnterOnScreen();
   });
-  visual->FlyVisual = FlyingIcon("pieces/Breakable2x2MultiColor");
+  Collected(visual, "pieces/Breakable2x2MultiColor");
   return visual;
 }
 
@@ -311,7 +323,7 @@ SpriteVisual* BuildCrateStack() {
   base.Root = body;
   stack->_steps.push_back(base);
   stack->_animator = AddAnimator(root, "CrateStack", {Layer("Base", {Punch("Hit", "Body", 0.08f, 0.25f)}), Layer("Steps", {})});
-  visual->FlyVisual = FlyingIcon("pieces/Breakable2x2MultiHit");
+  Collected(visual, "pieces/Breakable2x2MultiHit");
   return visual;
 }
 
@@ -346,7 +358,7 @@ SpriteVisual* BuildSafe() {
   safe->_steps = {closed, crack, open};
   visual->Animator = AddAnimator(root, "Safe", {Layer("Base", {Punch("Hit", "Body", 0.1f, 0.25f)}), Layer("Steps", {})});
   visual->HitAnimName = "Hit";
-  visual->FlyVisual = FlyingIcon("pieces/Safe");
+  Collected(visual, "pieces/Safe");
   return visual;
 }
 
@@ -394,7 +406,7 @@ SpriteVisual* BuildTelevision() {
                                  {Layer("Base", {Punch("Hit", "Body", 0.1f, 0.25f)}), Layer("Steps", {crack1, crack2}),
                                   Layer("Screen", {flicker})});
   visual->HitAnimName = "Hit";
-  visual->FlyVisual = FlyingIcon("pieces/Television");
+  Collected(visual, "pieces/Television");
   return visual;
 }
 
@@ -472,7 +484,11 @@ SpriteVisual* BuildBush(TileItem kind) {
   events->Bind(VisualEvents::Source::OnPassThroughShake, [](GameObject& go, bool) {
     if (auto* b = go.GetComponent<BushSpring>()) b->Shake();
   });
-  visual->FlyVisual = FlyingIcon("pieces/" + name);
+  if (kind == TileItem::Bush1) {
+    Collected(visual, "pieces/" + name);
+  } else {
+    visual->FlyVisual = FlyingIcon("pieces/" + name);
+  }
   return visual;
 }
 
@@ -516,7 +532,7 @@ SpriteVisual* BuildSoap() {
                       {Event(0.f, "Anim_Play", 0.4f), Event(0.15f, "Anim_Play", 1.f)});
   visual->Animator = AddAnimator(root, "Soap", {Layer("Base", {destroy})});
   visual->MatchAnimName = "Destroy";
-  visual->FlyVisual = FlyingIcon("pieces/Moveable_Soap");
+  Collected(visual, "pieces/Moveable_Soap");
   return visual;
 }
 

@@ -182,6 +182,27 @@ TEST_F(GameplayElementsSceneTest, AMatchedGolfBallFliesToItsGoalTileASecondLater
   EXPECT_LE(screen->childCount(), before + 1);
 }
 
+TEST_F(GameplayElementsSceneTest, AMatchedSafeHidesAndFliesToItsTileOncePerPieceThatShowsIt) {
+  Grid::LevelView* board = Play(17);
+  Item* safe = Pieces(board, TileItem::Safe)[0];
+  engine::Transform* screen = UIController::Instance()->InGameScreen()->transform();
+  ItemVisual* visual = safe->GetItemVisual();
+  const int before = screen->childCount();
+  safe->MatchDisappear();
+  EXPECT_FALSE(visual->gameObject()->activeSelf());
+  engine::Application::Step();
+  EXPECT_EQ(screen->childCount(), before + 1);
+  engine::Application::RunFrames(150);
+  ASSERT_EQ(screen->childCount(), before);
+  // The visual, back in its pool, shows the next safe: one flight for it, not one per piece it showed.
+  safe->RemoveVisualTemplate();
+  Item* next = board->CreateItem(TileItem::Safe);
+  ASSERT_EQ(next->GetItemVisual(), visual);
+  next->MatchDisappear();
+  engine::Application::Step();
+  EXPECT_EQ(screen->childCount(), before + 1);
+}
+
 TEST_F(GameplayElementsSceneTest, GatesComeFromTheirTemplateAndTheBackgroundChangesAtEachLoad) {
   Grid::LevelView* board = Play(19);
   ASSERT_EQ(board->GarageDoorBlockers().size(), 3u);
