@@ -111,13 +111,27 @@ void LevelView::DestroyItemOnCell(Item* item, CellView* cell, float minCollapseD
   CollapseItem(item, delay, !item->IsColor(), matchId == 0);
 }
 
-void LevelView::HitCellItem(CellView* /*cell*/, float /*minCollapseDelay*/, bool /*applySideMatchEffects*/,
-                            int /*matchId*/, int /*powerUpId*/, std::optional<Grid::Level::Cell::TileColor> /*matchColor*/,
-                            bool /*skipSurface*/) {
-  static bool said = false;
-  if (said) return;
-  said = true;
-  engine::Log::Info("Hits on cells are not built yet: the cell keeps its piece");
+void LevelView::HitCellItem(CellView* cell, float minCollapseDelay, bool applySideMatchEffects, int matchId,
+                            int powerUpId, std::optional<TileColor> matchColor, bool skipSurface) {
+  if (!cell || cell->AreaLocked()) return;
+  Item* target = cell->CurrentItem ? cell->CurrentItem : cell->ReservedByItem;
+  const ItemTypeData* data = target ? target->Data() : nullptr;
+  const bool undestructible = data && data->Destroyable == DestroyMode::Undestructible;
+  const bool hasSurface = cell->GetSurfaceGPE() != Level::Cell::SurfaceGPE::None;
+  const bool surfaceHit = !skipSurface && (cell->HasAboveSurface() || (hasSurface && (!target || undestructible)));
+  if (target && !target->IsPowerUp()) {
+    // The test registers the hit on a single-hit piece, so one effect wounds it once.
+    const bool refused = !target->DestroyableBy(matchId, powerUpId, matchColor);
+    const bool matchable = data && data->Matchable;
+    if (refused && !matchable && !(undestructible && surfaceHit)) return;
+  }
+  if (surfaceHit) {
+    // A covering surface shields the piece beneath; a bare surface loses a layer.
+    cell->ApplySurfaceMatchEffect(matchId, powerUpId);
+    return;
+  }
+  if (target && !target->Protected())
+    DestroyItemOnCell(target, cell, minCollapseDelay, applySideMatchEffects, matchId, powerUpId, matchColor);
 }
 
 void LevelView::ApplyMatchEffectToNeighbours(CellView* cellView, int matchId, int powerUpId,

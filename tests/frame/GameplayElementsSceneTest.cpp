@@ -152,7 +152,7 @@ TEST_F(GameplayElementsSceneTest, TheLastToastEndsEveryToasterAndLateToastsCount
   Grid::LevelView::InstantPlay = true;
   for (int i = 0; i < 7; ++i) emitter->Emit();
   EXPECT_EQ(objective->Current(), 7);
-  EXPECT_EQ(toasters[1]->Lifepoints(), 99);
+  EXPECT_EQ(Pieces(board, TileItem::Toaster).size(), 2u);
   Grid::LevelView::InstantPlay = false;
   // Two toasts in flight when the objective is one short: the first to land ends it.
   emitter->Emit();
@@ -160,7 +160,8 @@ TEST_F(GameplayElementsSceneTest, TheLastToastEndsEveryToasterAndLateToastsCount
   engine::Application::RunFrames(200);
   EXPECT_TRUE(objective->Completed);
   EXPECT_EQ(objective->Current(), 8);
-  for (Item* toaster : toasters) EXPECT_EQ(toaster->Lifepoints(), 0);
+  // Both toasters went with the goal, and the board holds none any more.
+  EXPECT_TRUE(Pieces(board, TileItem::Toaster).empty());
 }
 
 TEST_F(GameplayElementsSceneTest, AMatchedGolfBallFliesToItsGoalTileASecondLater) {
