@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigManager.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/Interrupt.h"
@@ -109,6 +110,13 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
 bool StartupFinished() {
   UI::UIController* ui = UI::UIController::Instance();
   return GameManager::IsInitialized && ui && ui->IsInitialized();
+}
+
+// The configuration's download is timed on the game clock: a fixed step that outran the real
+// clock would end it before a server could answer.
+bool FetchingConfiguration() {
+  ConfigManager* config = ConfigManager::Instance();
+  return config && !config->IsLoaded();
 }
 
 bool HasDisplay() {
@@ -244,7 +252,7 @@ int main(int argc, char** argv) {
     if (last) break;
     // Without vsync, keep to the target frame rate instead of spinning.
     int target = engine::Time::targetFrameRate();
-    if (windowed && target > 0) {
+    if ((windowed || FetchingConfiguration()) && target > 0) {
       double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                        static_cast<double>(SDL_GetPerformanceFrequency());
       double wait = 1.0 / target - elapsed;

@@ -1,6 +1,5 @@
 #include "config/ConfigManager.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -41,10 +40,19 @@ std::string WithoutByteOrderMark(std::string text) {
   return text;
 }
 
-std::string SettingOrEnvironment(const std::string& setting, const char* variable) {
-  if (!setting.empty()) return setting;
-  const char* value = std::getenv(variable);
-  return value ? value : "";
+// A server on this machine answers whether or not a network is up.
+bool IsLoopbackAddress(const std::string& address) {
+  const size_t scheme = address.find("://");
+  if (scheme == std::string::npos) return false;
+  std::string authority = address.substr(scheme + 3, address.find_first_of("/?#", scheme + 3) - (scheme + 3));
+  if (const size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+  std::string host = authority;
+  if (!host.empty() && host[0] == '[') {
+    host = host.substr(1, host.find(']') - 1);
+  } else if (const size_t colon = host.find(':'); colon != std::string::npos) {
+    host.erase(colon);
+  }
+  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
 bool SixteenAscii(const std::string& text) {
@@ -79,13 +87,12 @@ void ConfigManager::Awake() {
 
 void ConfigManager::Start() {
   // Read here rather than at creation, so that the scene may fill the settings first.
-  const std::string cypherKey = SettingOrEnvironment(CypherKey, "TOLLAMER_CONFIG_KEY");
-  const std::string cypherSalt = SettingOrEnvironment(CypherSalt, "TOLLAMER_CONFIG_SALT");
-  if (!cypherKey.empty() || !cypherSalt.empty()) SetCypher(cypherKey, cypherSalt);
+  if (!CypherKey.empty() || !CypherSalt.empty()) SetCypher(CypherKey, CypherSalt);
 
   GameManager* game = GameManager::Instance();
   const std::string address = game ? game->ConfigUrl : std::string();
-  const bool reachable = ReachabilityCheck ? ReachabilityCheck() : engine::Platform::InternetReachable();
+  const bool reachable = ReachabilityCheck ? ReachabilityCheck()
+                         : IsLoopbackAddress(address) || engine::Platform::InternetReachable();
   if (!address.empty() && reachable) {
     StartRoutine(FetchConfig(address, _mainConfig, MainCacheFile(), [this](bool) { _isLoaded = true; }));
     return;

@@ -29,12 +29,13 @@ class ConfigManager : public engine::Component {
   engine::Event<> OnConfigLoaded;
 
   // The cipher of the cache files and of ".bin" downloads: two 16-character ASCII texts, the
-  // same as the server's. Left empty, they are read from TOLLAMER_CONFIG_KEY and
-  // TOLLAMER_CONFIG_SALT; without them the cache and ".bin" bodies cannot be used.
+  // same as the server's, filled from the live operations settings before the component
+  // starts. Left empty, the cache and ".bin" bodies cannot be used.
   std::string CypherKey;
   std::string CypherSalt;
 
-  // Whether the network can be tried at launch; empty asks the platform (tests replace it).
+  // Whether the network can be tried at launch; empty asks the platform, except for an address
+  // on this machine, which is always tried (tests replace it).
   std::function<bool()> ReachabilityCheck;
 
   // Addresses of the extra configurations loaded and applied with success in this run.

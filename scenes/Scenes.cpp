@@ -26,6 +26,7 @@
 #include "scenes/GameSounds.h"
 #include "scenes/GameTables.h"
 #include "scenes/LevelList.h"
+#include "scenes/LiveOpsSettings.h"
 #include "scenes/QuestTables.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UITemplates.h"
@@ -47,7 +48,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   if (!engine::SceneManager::GetSceneByName(BootScene::NAME) && !TrackingManager::IsInitialized()) {
     TrackingManager::OnAnalyticsInitialized(std::make_shared<LocalAnalyticsService>());
   }
-  Make<ConfigManager>("ConfigManager");
+  auto* config = Make<ConfigManager>("ConfigManager");
   Make<TrackingManager>("TrackingManager");
   // The ads manager and its event router share one object, filled before either is created.
   engine::GameObject* adsObject = engine::GameObject::Create("AdsManager");
@@ -96,9 +97,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   game->RuzizAdodedIvoriva = UI::RuzizAdodedIvoriva::Instance();
   game->BlurEffect = blur;
   game->LevelView = board;
-  // The configuration address is left to the build that ships with a server; the cache
-  // keeps the last good configuration under the data folder's "config" folder.
-  game->ConfigCacheFile = "main.cfg";
+  ApplyLiveOpsSettings(LoadLiveOpsSettings(), *game, *config);
   // The game's store page, where a yes to the rating question leads when no review flow runs.
   game->AndroidPlayStoreURL = "https://tollamer.example/store";
   LoadGameTables(*game);
