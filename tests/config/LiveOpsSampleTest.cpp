@@ -63,7 +63,9 @@ std::optional<std::string> ServeFolder(const fs::path& folder, const std::string
   target = target.substr(0, target.find('?'));
   const std::string name = target.substr(1);
   std::optional<std::string> body;
-  if (!name.empty() && name.find('/') == std::string::npos && name != "..") body = engine::Platform::ReadFile(folder / name);
+  if (!name.empty() && name.find('/') == std::string::npos && name != "..") {
+    body = engine::Platform::ReadFile(folder / name);
+  }
   return body ? LoopbackServer::Response("200 OK", *body) : LoopbackServer::Response("404 Not Found", "");
 }
 
@@ -82,7 +84,9 @@ std::string WhatThePlayerGets(GameManager& game) {
 std::string Expected(const std::string& panel) {
   const std::string levels = "levels Spring_1/" + std::string(panel == "richStart" ? "25" : "18") +
                              "/0 Spring_2/0/0 Spring_3/0/1 Spring_4/0/2";
-  if (panel == "cheapRetry") return "panel cheapRetry, coins 200, retry 40 coins for 7 moves, then 150 coins, " + levels;
+  if (panel == "cheapRetry") {
+    return "panel cheapRetry, coins 200, retry 40 coins for 7 moves, then 150 coins, " + levels;
+  }
   return "panel richStart, coins 500, retry 100 coins for 5 moves, then 150 coins, " + levels;
 }
 
@@ -202,7 +206,8 @@ TEST_F(LiveOpsSampleTest, TheSampleRunsFromTheServerThenFromTheCacheInBothForms)
   // A new player on the encrypted form, kept in the same panel: the same game. The other panel
   // from the plain form.
   const std::string other = drawn == "cheapRetry" ? "richStart" : "cheapRetry";
-  for (const auto& [address, panel] : {std::pair<std::string, std::string>{"/config.bin", drawn}, {"/config.txt", other}}) {
+  using Run = std::pair<std::string, std::string>;
+  for (const auto& [address, panel] : {Run{"/config.bin", drawn}, Run{"/config.txt", other}}) {
     SCOPED_TRACE(address + " " + panel);
     Quit();
     std::error_code ec;
