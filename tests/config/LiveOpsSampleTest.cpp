@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "board/LevelView.h"
 #include "config/ConfigManager.h"
 #include "engine/Application.h"
 #include "engine/Crypto.h"
@@ -185,6 +186,20 @@ TEST_F(LiveOpsSampleTest, TheSampleRunsFromTheServerThenFromTheCacheInBothForms)
     LevelOccurence first;
     EXPECT_EQ(game->LoadLevelJson(1, first), Read(SampleFolder() / "levels" / "Spring_1.json"));
     EXPECT_EQ(game->Save()->CachedLevelZip, "spring_v1.zip");
+    // Every downloaded level builds a board to play.
+    Grid::LevelView* board = game->LevelView.Get();
+    for (size_t i = 0; i < game->Levels.size(); ++i) {
+      SCOPED_TRACE(game->Levels[i].DataPath);
+      engine::LogCapture levelLog;
+      game->SetLevelIndex(static_cast<int>(i) + 1);
+      ASSERT_NE(board->Level(), nullptr);
+      EXPECT_EQ(game->CurrentLevelFile(), game->Levels[i].DataPath);
+      EXPECT_FALSE(levelLog.Contains(engine::LogLevel::Error, ""));
+      EXPECT_FALSE(levelLog.Contains(engine::LogLevel::Warning, ""));
+      EXPECT_FALSE(board->Entrances().empty());
+      EXPECT_TRUE(board->LevelHasColorItem());
+    }
+    game->SetLevelIndex(1);
 
     const std::string cached = Read(CacheFile());
     EXPECT_EQ(cached.find("springLevels"), std::string::npos);
