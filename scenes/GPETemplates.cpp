@@ -423,7 +423,7 @@ SpriteVisual* BuildToaster() {
   emitter->_toastStartScale = 0.6f;
   emitter->_uiToastStartY = 0.45f;
   emitter->_uiCurve = engine::Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-  emitter->_renderers = {visual->renderer(), pop};
+  emitter->_renderers = {pop, visual->renderer()};  // the toast behind the body
   emitter->_emittingObjectTemplate = FlyingIcon("pieces/Toast");
   // The burst where the toast's flight begins, drawn in the interface.
   GameObject* fx = UI::FlyToUITemplates::BuildFlyingIcon(IconHolder(), "fx/Spark", {10.f, 10.f});
