@@ -262,15 +262,19 @@ void SpriteVisual::UpdateClipMaterial() {
   engine::Renderer* main = _renderer.Get();
   if (!main) return;
   main->SetSharedMaterial(_maskable ? MaskedSpriteMat : SpriteMat);
-  engine::MaterialPropertyBlock block;
-  main->GetPropertyBlock(block);
-  if (_clipPlane && _maskable) {
-    block.SetVector(CLIP_LINE, *_clipPlane);
-    block.SetVector(WARP_POINT, engine::Vector4(_warpPoint.x, _warpPoint.y, _warpPoint.z, 0.f));
-  } else {
-    block.SetVector(CLIP_LINE, NO_CLIP);
+  // The face is drawn by a renderer of its own: it is cut at the same line as the body.
+  for (engine::Renderer* r : {main, _pimboFace ? _pimboFace->renderer() : nullptr}) {
+    if (!r) continue;
+    engine::MaterialPropertyBlock block;
+    r->GetPropertyBlock(block);
+    if (_clipPlane && _maskable) {
+      block.SetVector(CLIP_LINE, *_clipPlane);
+      block.SetVector(WARP_POINT, engine::Vector4(_warpPoint.x, _warpPoint.y, _warpPoint.z, 0.f));
+    } else {
+      block.SetVector(CLIP_LINE, NO_CLIP);
+    }
+    r->SetPropertyBlock(block);
   }
-  main->SetPropertyBlock(block);
 }
 
 void SpriteVisual::OnGrab() {

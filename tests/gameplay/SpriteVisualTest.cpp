@@ -148,9 +148,12 @@ TEST_F(SpriteVisualTest, HighlightColourGoesThroughThePropertyBlock) {
 TEST_F(SpriteVisualTest, ClipPlaneIsWrittenOnceAndOnlyWhileMaskable) {
   engine::Renderer* r = visual->renderer();
   const engine::Vector3 point(2.f, -0.5f, 0.f);
+  engine::Renderer* face = visual->pimboFace()->renderer();
   visual->SetClipPlane(point, engine::Vector3(0.f, -2.f, 0.f));
   EXPECT_EQ(BlockVector(r, "_ClipLine"), engine::Vector4(0.f, -1.f, 0.f, -0.5f));
   EXPECT_EQ(BlockVector(r, "_WarpPoint"), engine::Vector4(2.f, -0.5f, 0.f, 0.f));
+  // The face, drawn apart, is cut at the same line.
+  EXPECT_EQ(BlockVector(face, "_ClipLine"), engine::Vector4(0.f, -1.f, 0.f, -0.5f));
   EXPECT_EQ(r->sharedMaterial(), SpriteVisualBuilder::MaskedSpriteMaterial());
 
   // The same plane again leaves the material alone.
@@ -170,6 +173,7 @@ TEST_F(SpriteVisualTest, ClipPlaneIsWrittenOnceAndOnlyWhileMaskable) {
 
   visual->ResetClipPlane();
   EXPECT_EQ(BlockVector(r, "_ClipLine"), NO_CLIP);
+  EXPECT_EQ(BlockVector(face, "_ClipLine"), NO_CLIP);
   EXPECT_FALSE(visual->clipPlane().has_value());
 }
 
