@@ -279,14 +279,12 @@ void CellView::DropReEntrance(const CellConnector& fromConnector) {
     piece->SetMaskable(false);
     piece->SetOrder(true);
     ReserveCell(piece);
-    ItemHandle held = piece->Handle();
-    piece->DropGravity(this, [held, this] {
-      if (Item* p = held.Get()) {
-        p->OnMove();
-        p->SetMaskable(true);
-        SetItem(p, false);
-        p->SetOrder(false);
-      }
+    // The end callback lives in the piece and goes with it: it holds the piece plainly.
+    piece->DropGravity(this, [piece, this] {
+      piece->OnMove();
+      piece->SetMaskable(true);
+      SetItem(piece, false);
+      piece->SetOrder(false);
     });
     return;
   }

@@ -471,7 +471,7 @@ bool Item::IsColor() const { return ExtensionMethods::IsNonRandomColor(_item); }
 
 bool Item::IsPowerUp() const { return ExtensionMethods::IsPowerUp(_item); }
 
-bool Item::Dropping() const { return _dropRoutine.IsRunning() || _dropTween.IsActive() || _dropOnComplete != nullptr; }
+bool Item::Dropping() const { return _falling || _dropTween.IsActive() || _dropOnComplete != nullptr; }
 
 std::vector<ItemReport> Item::ItemReports() const {
   ItemVisual* visual = _itemVisual.Get();
@@ -521,40 +521,36 @@ void Item::DropGravity(CellView* cell, std::function<void()> onComplete) {
     return;
   }
   _dropOnComplete = std::move(onComplete);
-  StopDropRoutine();
-  _dropRoutine = StartRoutine(AsyncDropGravity(cell));
+  _fallFloor = cell->transform()->localPosition().y;
+  _falling = true;
+  StepFall();
 }
 
-engine::Routine Item::AsyncDropGravity(CellView* cell) {
-  const float floor = cell->transform()->localPosition().y;
-  for (;;) {
-    OnMove();
-    const float dt = engine::Time::deltaTime();
-    const float v = _gravity;
-    engine::Vector3 p = transform()->localPosition();
-    const float next = p.y - v * dt * SpeedScale();
-    _gravity = v + 40.f * dt;
-    if (next < floor) {
-      p.y = floor;
-      transform()->SetLocalPosition(p);
-      // This routine is ending: CompleteDrop must not stop it from inside.
-      _dropRoutine = engine::RoutineHandle();
-      CompleteDrop();
-      co_return;
-    }
-    p.y = next;
+void Item::LateUpdate() {
+  if (_falling) StepFall();
+}
+
+// One step of the fall with the frame's time: the first when the fall starts, then one a frame
+// (a per-frame step rather than a routine: a routine would allocate a frame for every fall).
+void Item::StepFall() {
+  OnMove();
+  const float dt = engine::Time::deltaTime();
+  const float v = _gravity;
+  engine::Vector3 p = transform()->localPosition();
+  const float next = p.y - v * dt * SpeedScale();
+  _gravity = v + 40.f * dt;
+  if (next < _fallFloor) {
+    p.y = _fallFloor;
     transform()->SetLocalPosition(p);
-    co_await engine::WaitEndOfFrame{};
+    CompleteDrop();
+    return;
   }
-}
-
-void Item::StopDropRoutine() {
-  if (_dropRoutine.IsRunning()) StopRoutine(_dropRoutine);
-  _dropRoutine = engine::RoutineHandle();
+  p.y = next;
+  transform()->SetLocalPosition(p);
 }
 
 void Item::CompleteDrop() {
-  StopDropRoutine();
+  _falling = false;
   engine::TweenBase tween = _dropTween;
   _dropTween = engine::TweenBase();
   tween.Kill();
@@ -567,7 +563,7 @@ void Item::CompleteDrop() {
 }
 
 void Item::KillDrop() {
-  StopDropRoutine();
+  _falling = false;
   _dropTween.Kill();
   _dropTween = engine::TweenBase();
   _dropOnComplete = nullptr;
@@ -590,24 +586,21 @@ void Item::DropTo(CellView* toCell) {
   Sliding = false;
   const float s = SpeedScale();
   const engine::Vector3 target = toCell->transform()->localPosition();
-  ItemHandle self = Handle();
+  // The end callbacks live in this piece and go with it (KillDrop, Reset): they hold it plainly.
   if (from && from->Cell && toCell->Cell && from->Cell->Position.x == toCell->Cell->Position.x) {
-    DropGravity(toCell, [self, toCell] {
-      if (Item* item = self.Get()) {
-        item->OnMove();
-        toCell->SetItem(item, false);
-      }
+    DropGravity(toCell, [this, toCell] {
+      OnMove();
+      toCell->SetItem(this, false);
     });
     return;
   }
+  ItemHandle self = Handle();
   const bool sameRow = from && from->Cell && toCell->Cell && from->Cell->Position.y == toCell->Cell->Position.y;
-  _dropOnComplete = [self, toCell] {
-    if (Item* item = self.Get()) {
-      item->OnMove();
-      item->SetMaskable(true);
-      item->SetOrder(false);
-      toCell->SetItem(item, false);
-    }
+  _dropOnComplete = [this, toCell] {
+    OnMove();
+    SetMaskable(true);
+    SetOrder(false);
+    toCell->SetItem(this, false);
   };
   SetOrder(true);
   if (sameRow) Sliding = true;
@@ -639,14 +632,12 @@ void Item::DropFromDirection(CellView* cell, PipeType direction) {
   SetClipPlane(e - v * 0.5f, v);
   OnMove();
   ItemHandle self = Handle();
-  auto arrive = [self, cell] {
-    Item* item = self.Get();
-    if (!item) return;
+  auto arrive = [this, cell] {
     PlayOnce("Drop", 0.3f, engine::Random::Range(0.7f, 0.9f));
-    item->OnMove();
-    item->SetOrder(false);
-    cell->SetItem(item, false);
-    item->ResetClipPlane();
+    OnMove();
+    SetOrder(false);
+    cell->SetItem(this, false);
+    ResetClipPlane();
   };
   if (direction == PipeType::Down) {
     DropGravity(cell, arrive);

@@ -17,7 +17,6 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/ItemVisual.h"
@@ -87,6 +86,7 @@ class Item : public engine::Component {
 
   void RemapReferences(const engine::CloneMap& map) override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   // ---- pool and kind ----
   static Item* New(Item* itemTemplate, engine::Transform* parent);
@@ -187,8 +187,7 @@ class Item : public engine::Component {
   static void ClearPool() { FirstInPool = nullptr; }
 
  private:
-  engine::Routine AsyncDropGravity(CellView* cell);
-  void StopDropRoutine();
+  void StepFall();
   // The board that made this piece, else the game's.
   LevelView* Board() const;
 
@@ -219,7 +218,9 @@ class Item : public engine::Component {
   float _gravity = 2.f;
   float _lastMove;
   float _moveStart;
-  engine::RoutineHandle _dropRoutine;
+  // The fall in progress: stepped once a frame until it reaches the floor (the target's local y).
+  bool _falling = false;
+  float _fallFloor = 0.f;
   engine::TweenBase _dropTween;
   std::function<void()> _dropOnComplete;
   bool _above = false;
