@@ -24,7 +24,12 @@ namespace {
 
 using TileColor = Level::Cell::TileColor;
 
-void NotBuiltYet(const std::string& what) { engine::Log::Info(what + " is not built yet"); }
+// Said once per run: a board destroys many pieces.
+void NotBuiltYet(bool& said, const std::string& what) {
+  if (said) return;
+  said = true;
+  engine::Log::Info(what + " is not built yet");
+}
 
 void AddCoinToTopPanel() {
   UIController* ui = UIController::Instance();
@@ -47,9 +52,10 @@ void LevelView::DestroyItemOnCell(Item* item, CellView* cell, float minCollapseD
   if (!item) return;
   const TileItem kind = item->GetTileItem();
   // Until these exist the piece goes as an ordinary one.
-  if (_end._isLastMoves && item->IsColor()) NotBuiltYet("Turning pieces into coins during the last moves");
+  static bool coinsSaid = false, powerUpsSaid = false;
+  if (_end._isLastMoves && item->IsColor()) NotBuiltYet(coinsSaid, "Turning pieces into coins during the last moves");
   if (item->IsDisco()) item->SetIsDisco(false);
-  if (item->IsPowerUp()) NotBuiltYet("A power-up firing when it is hit");
+  if (item->IsPowerUp()) NotBuiltYet(powerUpsSaid, "A power-up firing when it is hit");
 
   const ItemTypeData* data = item->Data();
   if (data && data->DestroyInto != TileItem::RandomColor) {

@@ -534,4 +534,34 @@ TEST_F(GravityTest, TheFlowIndexIsTheShortestWayFromAnEntrance) {
   EXPECT_EQ(At(4, 4)->FlowIndex, 5);  // diagonally down from the bush, then on
 }
 
+// Under instant play every delay and flight of a destruction completes at once.
+TEST_F(GravityTest, ADestroyedPieceTurnsLosesALayerOrGoesAndReports) {
+  auto level = Plain(3, 1);
+  level->Cells(0, 0).StartItem = TileItem::Bush2;
+  level->Cells(1, 0).StartItem = TileItem::UnbreakableBlocker;
+  level->Cells(2, 0).StartItem = TileItem::Purple;
+  level->SerializedItemObjectives = {std::make_shared<Objectives::ItemObjective>(5, TileItem::Purple),
+                                     std::make_shared<Objectives::ItemObjective>(5, TileItem::UnbreakableBlocker),
+                                     std::make_shared<Objectives::ItemObjective>(5, TileItem::Bush2)};
+  board->Load(level, 0, 5);
+  auto left = [this](TileItem kind) { return board->ObjectiveManager->GetObjective(kind)->GetAmountLeft(); };
+  LevelView::InstantPlay = true;
+  Item* bush = PieceAt(0, 0);
+  board->DestroyItemOnCell(bush, At(0, 0), LevelView::NextMatchId());
+  // A layered piece turns into its next kind in place, without a report.
+  EXPECT_EQ(PieceAt(0, 0), bush);
+  EXPECT_EQ(bush->GetTileItem(), TileItem::Bush1);
+  EXPECT_EQ(left(TileItem::Bush2), 5);
+  // A blocker goes and reports itself; a colour of a goal reports through its flight.
+  for (int x : {1, 2}) {
+    Item* piece = PieceAt(x, 0);
+    board->DestroyItemOnCell(piece, At(x, 0), LevelView::NextMatchId());
+    EXPECT_EQ(At(x, 0)->CurrentItem, nullptr) << x;
+    EXPECT_EQ(At(x, 0)->ReservedByItem, nullptr) << x;
+    EXPECT_TRUE(piece->IsInPool()) << x;
+  }
+  EXPECT_EQ(left(TileItem::UnbreakableBlocker), 4);
+  EXPECT_EQ(left(TileItem::Purple), 4);
+}
+
 }  // namespace

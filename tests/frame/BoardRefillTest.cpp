@@ -9,6 +9,7 @@
 #include "board/Item.h"
 #include "board/LevelView.h"
 #include "engine/Log.h"
+#include "script/interpreter/Script.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(BoardRefillTest, TheFrameStepWaitsForTheLevelToBeReady) {
   engine::Application::RunFrames(120);
   EXPECT_NE(bottom->CurrentItem, nullptr);
   EXPECT_TRUE(board->IsBoardStable());
+}
+
+// A configuration script reaches the same operations.
+TEST_F(BoardRefillTest, AScriptDestroysPiecesAndTheBoardRefills) {
+  GameManager* game = StartGame();
+  Grid::LevelView* board = game->LevelView.Get();
+  game->SetLevelIndex(3);
+  GameManagerTestAccess::SetLevelReady(*game, true);
+  engine::Application::RunFrames(10);
+  ZibScript::Script(
+      "$board = GameManager.Instance.LevelView;\n"
+      "for (int x = 0; x < 3; x++) {\n"
+      "  $cell = $board.GetCellView(x, 4);\n"
+      "  $board.DestroyItemOnCell($cell.CurrentItem, $cell, 1);\n"
+      "}\n")
+      .Run();
+  for (int x = 0; x < 3; ++x) EXPECT_TRUE(board->GetCellView(x, 4)->CurrentItem == nullptr) << x;
+  engine::Application::RunFrames(1);  // the board counted as settled until this pass
+  for (int frame = 0; frame < 600 && !board->IsBoardStable(); ++frame) engine::Application::RunFrames(1);
+  EXPECT_EQ(Unsettled(board), "");
 }
 
 }  // namespace
