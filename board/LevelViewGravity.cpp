@@ -42,7 +42,10 @@ bool LevelView::IsValidSideReplacement(const CellView* cell) const {
 }
 
 bool LevelView::IsStableOrBlocking(const CellView* cell) const {
-  return IsOutsideOrBlocking(cell) || IsValidReplacement(cell);
+  // A cell that does not block is neither uncollapsable nor locked: it is a valid replacement
+  // when it holds a resting piece.
+  if (IsOutsideOrBlocking(cell)) return true;
+  return cell->CurrentItem && cell->CurrentItem->Stable();
 }
 
 bool LevelView::IsSaturatedEntrance(const CellView* cell) const {
