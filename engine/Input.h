@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Vector.h"
 
 namespace engine {
 

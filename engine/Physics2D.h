@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/Vector.h"
 
 namespace engine {
 

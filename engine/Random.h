@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Math.h"
+#include "engine/Vector.h"
 
 namespace engine {
 

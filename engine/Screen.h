@@ -2,7 +2,7 @@
 // The window's size in pixels (a phone-shaped 540x960 unless the backend says otherwise),
 // its pixel density and the safe area, which the desktop simulates.
 
-#include "engine/Math.h"
+#include "engine/Rect.h"
 
 namespace engine {
 

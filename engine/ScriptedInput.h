@@ -2,7 +2,7 @@
 // The scripted input driver of tests and tools, apart from Input so that Input needs no frame loop.
 
 #include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/Vector.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/Matrix4x4.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/Mathf.h"
 #include "engine/anim/AnimatorController.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 namespace engine {
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/Vector.h"
 #include "engine/particles/Gradient.h"
 #include "engine/tween/Curve.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEnums.h"
 

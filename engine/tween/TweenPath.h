@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Vector.h"
 #include "engine/tween/TweenEnums.h"
 
 namespace engine {

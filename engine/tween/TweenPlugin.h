@@ -8,8 +8,9 @@
 #include <typeinfo>
 #include <type_traits>
 
-#include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Quaternion.h"
+#include "engine/Vector.h"
 
 namespace engine {
 
