@@ -25,3 +25,24 @@ TEST_F(GameSceneTest, ManagerAndSaveMembersAreReachableByName) {
   EXPECT_EQ(game->Save()->Coins, 1234);
   EXPECT_EQ(ZibScript::FromValue<std::string>(saveType->GetField("ABTestPanel")->GetValue(save)), "NotSet");
 }
+
+// The members that scripts could not reach before read the manager's own values.
+TEST_F(GameSceneTest, ScriptsReadTheManagersContentPathsStartTimeAndTileColors) {
+  GameManager* game = LoadGame();
+  engine::Application::RunFrames(5);
+  const ZibScript::Type* managerType = ZibScript::Registry::Instance().FindType("GameManager");
+  ASSERT_NE(managerType, nullptr);
+  ZibScript::Value manager = managerType->GetProperty("Instance")->GetValue(ZibScript::Value());
+  auto text = [&](const char* name) {
+    return ZibScript::FromValue<std::string>(managerType->GetProperty(name)->GetValue(manager));
+  };
+  EXPECT_EQ(text("DownloadableContentPath"), game->DownloadableContentPath());
+  EXPECT_EQ(text("DownloadableContentOutPath"), game->DownloadableContentOutPath());
+  EXPECT_FALSE(game->DownloadableContentPath().empty());
+  EXPECT_EQ(ZibScript::FromValue<DateTime>(managerType->GetProperty("StartTime")->GetValue(manager)).Ticks(),
+            game->StartTime().Ticks());
+  const ZibScript::Value colors = managerType->GetField("TileColors")->GetValue(manager);
+  EXPECT_EQ(ZibScript::Registry::Instance().Enumerate(colors).size(), game->TileColors.size());
+  EXPECT_EQ(managerType->GetField("DefaultSpriteVisualTemplate")->GetValue(manager).IsNull(),
+            game->DefaultSpriteVisualTemplate.Get() == nullptr);
+}
