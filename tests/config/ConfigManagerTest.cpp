@@ -73,8 +73,8 @@ class ConfigManagerTest : public ::testing::Test {
   // take thousands of them: with game time frozen (scale 0) the 8 s abort waits for the
   // request's own time-out, which bounds the loop; the real-time guard only stops a hang.
   template <class F>
-  static void StepUntil(F done, bool freezeGameTime = true) {
-    engine::Time::SetTimeScale(freezeGameTime ? 0.f : 1.f);
+  static void StepUntil(F done) {
+    engine::Time::SetTimeScale(0.f);
     const auto start = std::chrono::steady_clock::now();
     while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) engine::Application::Step();
     engine::Time::SetTimeScale(1.f);
@@ -82,14 +82,14 @@ class ConfigManagerTest : public ::testing::Test {
 
   // Runs one fetch to its completion.
   Outcome Fetch(ConfigManager* manager, const std::string& address, const std::shared_ptr<ConfigData>& target,
-                const std::string& cacheFile, bool freezeGameTime = true) {
+                const std::string& cacheFile) {
     engine::Application::UseFixedStep(0.02f);
     auto outcome = std::make_shared<Outcome>();
     manager->StartRoutine(manager->FetchConfig(address, target, cacheFile, [outcome](bool success) {
       ++outcome->calls;
       outcome->success = success;
     }));
-    StepUntil([&] { return outcome->calls > 0; }, freezeGameTime);
+    StepUntil([&] { return outcome->calls > 0; });
     engine::Application::RunFrames(3);
     return *outcome;
   }
@@ -205,12 +205,20 @@ TEST_F(ConfigManagerTest, AnUnansweredRequestIsAbortedAfterEightSeconds) {
   ConfigManager* manager = MakeManager();
   engine::LogCapture log;
   auto target = std::make_shared<ConfigData>();
-  const Outcome outcome = Fetch(manager, server.Url("/slow.txt"), target, CachePath("main.cfg"), false);
+  // A counted number of fixed steps, not a loop on the wall clock: the 400th step reaches the
+  // eight seconds, the 401st passes them.
+  engine::Application::UseFixedStep(0.02f);
+  Outcome outcome;
+  manager->StartRoutine(manager->FetchConfig(server.Url("/slow.txt"), target, CachePath("main.cfg"), [&](bool success) {
+    ++outcome.calls;
+    outcome.success = success;
+  }));
+  engine::Application::RunFrames(400);
+  EXPECT_EQ(0, outcome.calls);
+  engine::Application::Step();
   EXPECT_EQ(1, outcome.calls);
   EXPECT_TRUE(outcome.success);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error loading config : Timeout Abortion"));
-  EXPECT_GT(engine::Time::time(), 8.f);
-  EXPECT_LT(engine::Time::time(), 8.2f);
   ASSERT_EQ(1u, target->Panels.size());
 }
 
