@@ -3,7 +3,10 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -31,12 +34,57 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
+// The network library starts once, on the thread of the first request (it must not start on a
+// worker, and a worker still starting it while the program exits crashes).
+bool CurlStarted() {
+  static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return started;
+}
+
+// Transfers still running. At exit they are aborted and waited for (an idle transfer notices
+// within about a second), before the network and TLS libraries clean up under them.
+class Workers {
+ public:
+  ~Workers() {
+    std::unique_lock lock(_mutex);
+    for (const std::weak_ptr<HttpRequest>& weak : _requests)
+      if (std::shared_ptr<HttpRequest> request = weak.lock()) request->Abort();
+    _idle.wait_for(lock, std::chrono::seconds(3), [this] { return _requests.empty(); });
+  }
+  void Add(const std::shared_ptr<HttpRequest>& request) {
+    std::lock_guard lock(_mutex);
+    _requests.push_back(request);
+  }
+  void Remove(const HttpRequest* request) {
+    {
+      std::lock_guard lock(_mutex);
+      std::erase_if(_requests, [request](const std::weak_ptr<HttpRequest>& weak) {
+        std::shared_ptr<HttpRequest> live = weak.lock();
+        return !live || live.get() == request;
+      });
+    }
+    _idle.notify_all();
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _idle;
+  std::vector<std::weak_ptr<HttpRequest>> _requests;
+};
+
+// Made after the network library started, so it is destroyed before that library's own exit
+// handlers run.
+Workers& RunningWorkers() {
+  CurlStarted();
+  static Workers workers;
+  return workers;
+}
+
 void Perform(const std::shared_ptr<HttpRequest>& request, std::string url, double timeoutSeconds, size_t maxBytes,
              std::string& body, long& code, std::string& error, HttpRequest::Result& result,
              std::atomic<bool>& aborted) {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   (void)request;
-  if (!initialised) {
+  if (!CurlStarted()) {
     result = HttpRequest::Result::ConnectionError;
     error = "network library could not start";
     return;
@@ -107,7 +155,9 @@ std::string HttpRequest::error() const {
 
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url, double timeoutSeconds, size_t maxBytes) {
   auto request = std::make_shared<HttpRequest>();
-  std::thread([request, url, timeoutSeconds, maxBytes] {
+  Workers& workers = RunningWorkers();
+  workers.Add(request);
+  std::thread([request, url, timeoutSeconds, maxBytes, &workers] {
     std::string body, error;
     long code = 0;
     HttpRequest::Result result = HttpRequest::Result::InProgress;
@@ -121,6 +171,7 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, double timeoutSec
       request->_done = true;
     }
     request->_finished.notify_all();
+    workers.Remove(request.get());
   }).detach();
   return request;
 }
