@@ -8,6 +8,7 @@
 #include "FrameTestSupport.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "frame/AnalyticsService.h"
 #include "frame/GameManager.h"
@@ -52,6 +53,9 @@ class GameSceneTest : public DataFolderTest {
     DataFolderTest::SetUp();
     SetUtcNow(DateTime(2026, 12, 26, 10, 0, 0, DateTimeKind::Utc));
     ResetProcessStateForTests();
+    // The engine's generator is seeded from the clock otherwise: a random blink or sway would
+    // decide some outcomes.
+    engine::Random::InitState(7);
     analytics = std::make_shared<RecordingAnalytics>();
     TrackingManager::OnAnalyticsInitialized(analytics);
     scenes::RegisterScenes();
