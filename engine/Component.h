@@ -45,6 +45,7 @@ constexpr std::uint32_t SortingGroup = 1u << 10;
 constexpr std::uint32_t UIBehaviour = 1u << 11;
 constexpr std::uint32_t LayoutSource = 1u << 12;  // implements ILayoutElement
 constexpr std::uint32_t FullScreenBlur = 1u << 13;
+constexpr std::uint32_t CanvasScaler = 1u << 14;
 }  // namespace ComponentKind
 
 // In the body of a class with a kind bit (before its members, like ENGINE_COMPONENT): sets the

@@ -56,8 +56,13 @@ std::string DefaultDataPath() {
 
 std::string Platform::PersistentDataPath() {
   if (Override().empty()) Override() = DefaultDataPath();
-  std::error_code ec;
-  fs::create_directories(Override(), ec);
+  // Made once per folder, not at every call: the game asks for the folder every frame.
+  static std::string made;
+  if (made != Override()) {
+    std::error_code ec;
+    fs::create_directories(Override(), ec);
+    if (!ec) made = Override();
+  }
   return Override();
 }
 

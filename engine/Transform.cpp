@@ -212,8 +212,18 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     _localToWorld = _parent ? _parent->localToWorldMatrix() * local : local;
     _worldDirty = false;
+    _inverseDirty = true;
   }
   return _localToWorld;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  const Matrix4x4& forward = localToWorldMatrix();
+  if (_inverseDirty) {
+    _worldToLocal = forward.inverse();
+    _inverseDirty = false;
+  }
+  return _worldToLocal;
 }
 
 }  // namespace engine

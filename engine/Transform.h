@@ -70,7 +70,7 @@ class Transform : public Component {
   Vector3 InverseTransformVector(const Vector3& world) const { return worldToLocalMatrix().MultiplyVector(world); }
 
   const Matrix4x4& localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
 
  protected:
   // Called after this transform's local values or parent changed (not for ancestors' moves).
@@ -91,6 +91,9 @@ class Transform : public Component {
   std::vector<Transform*> _children;
   mutable Matrix4x4 _localToWorld = Matrix4x4::identity;
   mutable bool _worldDirty = true;
+  // The inverse, worked out once per new _localToWorld (pointer raycasts ask every frame).
+  mutable Matrix4x4 _worldToLocal = Matrix4x4::identity;
+  mutable bool _inverseDirty = true;
 };
 
 }  // namespace engine

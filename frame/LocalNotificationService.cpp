@@ -116,9 +116,11 @@ const std::vector<GameNotification>& LocalNotificationService::Displayed() {
 }
 
 void LocalNotificationService::Load() {
+  // Asked every frame: the folder is compared before a path is built.
+  const std::string folder = engine::Platform::PersistentDataPath();
+  if (folder == _loadedFolder) return;
   std::string path = JsonUtils::DataPath(_fileName).string();
-  if (path == _loadedFrom) return;
-  _loadedFrom = path;
+  _loadedFolder = folder;
   _planned.clear();
   _displayed.clear();
   std::optional<std::string> text = engine::Platform::ReadFile(path);

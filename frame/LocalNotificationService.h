@@ -31,8 +31,8 @@ class LocalNotificationService : public NotificationService {
   void Store();
 
   std::string _fileName;
-  // The file the plan in memory was read from: a change of data folder reads the plan again.
-  std::string _loadedFrom;
+  // The data folder the plan in memory was read from: a change of folder reads the plan again.
+  std::string _loadedFolder;
   std::vector<NotificationChannel> _channels;
   std::vector<GameNotification> _planned;
   std::vector<GameNotification> _displayed;

@@ -86,7 +86,8 @@ void TextFx_Warp::ON_TEXT_CHANGED(engine::TextLabel* changed) {
   const std::vector<engine::Vector3>& vertices = info.meshInfo[static_cast<std::size_t>(material)].vertices;
   if (vertices.empty()) return;
   originalVertices = vertices;
-  UpdateVertices();
+  // The mesh was laid out just now: asking for another layout would warp it again every frame.
+  Warp();
 }
 
 void TextFx_Warp::UpdateVertices() {
@@ -95,7 +96,13 @@ void TextFx_Warp::UpdateVertices() {
   if (!label) return;
   // The rebuild raises the text-changed notification, which warps the fresh mesh again.
   label->havePropertiesChanged = true;
+  Warp();
+}
 
+void TextFx_Warp::Warp() {
+  if (originalVertices.empty()) return;
+  engine::TextLabel* label = Text();
+  if (!label) return;
   engine::TextInfo& info = label->textInfo();
   const int count = info.characterCount;
   if (count == 0 || info.characterInfo.empty()) return;

@@ -49,6 +49,8 @@ class TextFx_Warp : public engine::Component {
   friend struct TextFxTestAccess;
 
   void Unsubscribe();
+  // Warps the label's mesh from originalVertices and pushes it to what is drawn.
+  void Warp();
 
   bool _updatePos = true;
   float _characterScale = 1.f;

@@ -22,6 +22,18 @@ std::vector<Canvas*>& Registry() {
   return *canvases;
 }
 int g_nextOrder = 0;
+std::uint64_t g_registryVersion = 0;
+
+// Whether an enabled layout group on the parent sizes this object from its preferred size.
+bool LaidOutByParent(const Transform* t) {
+  const Transform* parent = t->parent();
+  if (!parent) return false;
+  for (const auto& owned : parent->gameObject()->componentList()) {
+    const Component* c = owned.get();
+    if ((c->kinds() & ComponentKind::LayoutGroup) && c->enabled() && !c->IsDestroyed()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -33,14 +45,21 @@ Canvas* Canvas::EnabledCanvasOn(const GameObject* go) {
   return nullptr;
 }
 
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() {
+  std::erase(Registry(), this);
+  ++g_registryVersion;
+}
 
 void Canvas::OnEnable() {
   _order = g_nextOrder++;
   if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+  ++g_registryVersion;
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+  std::erase(Registry(), this);
+  ++g_registryVersion;
+}
 
 float Canvas::scaleFactor() const {
   const Canvas* root = rootCanvas();
@@ -94,6 +113,7 @@ bool Canvas::RefreshTree() {
   tree.canvases.clear();
   tree.sorting.clear();
   tree.graphics.clear();
+  tree.sized.clear();
   tree.layouts.clear();
   tree.elements.clear();
   tree.rects.clear();
@@ -119,7 +139,10 @@ bool Canvas::RefreshTree() {
           tree.sorting.emplace_back(canvas->sortingOrder, canvas->overrideSorting);
         }
         if (!c->enabled()) continue;
-        if (auto* g = ComponentCast<Graphic>(c)) tree.graphics.push_back(g);
+        if (auto* g = ComponentCast<Graphic>(c)) {
+          tree.graphics.push_back(g);
+          if ((g->kinds() & ComponentKind::LayoutSource) && LaidOutByParent(t)) tree.sized.push_back(g);
+        }
         if (auto* l = ComponentCast<LayoutGroup>(c)) tree.layouts.push_back(l);
         if (auto* e = ComponentCast<LayoutElement>(c)) tree.elements.push_back(e);
       }
@@ -133,6 +156,13 @@ bool Canvas::RefreshTree() {
 
 void Canvas::UpdateCanvas() {
   if (!isActiveAndEnabled() || !isRootCanvas()) return;
+  LayOut();
+  for (Graphic* g : _tree.graphics) {
+    if (g->enabled()) g->RebuildIfNeeded();
+  }
+}
+
+void Canvas::LayOut() {
   SafeAreaSimulation::Apply();
   if (CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
   FitToScreen();
@@ -145,18 +175,12 @@ void Canvas::UpdateCanvas() {
   for (LayoutGroup* g : _tree.layouts) layout = g->SettingsChanged() || layout;
   for (LayoutElement* e : _tree.elements) layout = e->SettingsChanged() || layout;
   // A new text or sprite can change the size a layout gives its rectangle.
-  for (std::size_t i = 0; !layout && i < _tree.graphics.size(); ++i) {
-    Graphic* g = _tree.graphics[i];
-    layout = (g->kinds() & ComponentKind::LayoutSource) && g->NeedsRebuild();
-  }
+  for (std::size_t i = 0; !layout && i < _tree.sized.size(); ++i) layout = _tree.sized[i]->NeedsRebuild();
   if (layout) {
     for (LayoutGroup* g : _tree.layouts) {
       if (g->isActiveAndEnabled()) g->SetLayout();
     }
     _tree.laidOutAt = RectTransform::SizeVersion();
-  }
-  for (Graphic* g : _tree.graphics) {
-    if (g->enabled()) g->RebuildIfNeeded();
   }
 }
 
@@ -167,10 +191,24 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : RootCanvases()) c->UpdateCanvas();
 }
 
+void Canvas::ForceUpdateLayouts() {
+  SafeAreaSimulation::Apply();
+  for (Canvas* c : RootCanvases()) c->LayOut();
+}
+
 std::vector<Canvas*> Canvas::RootCanvases() {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : Registry())
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+  // Which canvases are roots changes with the hierarchy and the registry; their sorting fields
+  // are plain and sorted afresh.
+  static std::vector<Canvas*> found;
+  static std::uint64_t foundAt[2] = {0, 0};
+  if (foundAt[0] != World::HierarchyVersion() || foundAt[1] != g_registryVersion) {
+    found.clear();
+    for (Canvas* c : Registry())
+      if (c->isActiveAndEnabled() && c->isRootCanvas()) found.push_back(c);
+    foundAt[0] = World::HierarchyVersion();
+    foundAt[1] = g_registryVersion;
+  }
+  std::vector<Canvas*> roots = found;
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->_order < b->_order;
   });

@@ -45,6 +45,9 @@ class Canvas : public UIBehaviour {
   // layout runs again only when a rectangle, the hierarchy or a layout setting changed.
   // Runs every frame before drawing; call it to read layout results at once.
   static void ForceUpdateCanvases();
+  // The layout part of ForceUpdateCanvases alone: rectangles as they will be drawn this frame,
+  // meshes left for the update before drawing (what pointer raycasts need).
+  static void ForceUpdateLayouts();
   // Enabled root canvases in drawing order (sorting order, then creation order).
   static std::vector<Canvas*> RootCanvases();
   // The graphics of every root canvas in drawing order, last drawn last.
@@ -69,6 +72,7 @@ class Canvas : public UIBehaviour {
     std::vector<Canvas*> canvases;      // every canvas below the root, with its sorting when walked
     std::vector<std::pair<int, bool>> sorting;
     std::vector<Graphic*> graphics;     // enabled, on active objects
+    std::vector<Graphic*> sized;        // those a layout sizes from: children of a layout group
     std::vector<LayoutGroup*> layouts;  // enabled, parents first
     std::vector<LayoutElement*> elements;
     std::vector<RectTransform*> rects;  // all, active or not
@@ -80,6 +84,8 @@ class Canvas : public UIBehaviour {
   // Walks the tree again if it changed; true when it did.
   bool RefreshTree();
   void FitToScreen();
+  // Fits the root canvas and runs its layouts when something they depend on changed.
+  void LayOut();
   static void CollectTree(Transform* t, std::vector<Component*>& out, std::vector<Canvas*>& nested, bool root);
 };
 

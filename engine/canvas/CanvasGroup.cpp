@@ -11,8 +11,10 @@ void ForEachGroup(const GameObject* object, F&& visit) {
   if (CanvasGroup::count() == 0) return;
   for (const GameObject* go = object; go;) {
     bool stop = false;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    // Climbed for every raycast graphic and selectable each frame: no list per object.
+    for (const auto& owned : go->componentList()) {
+      CanvasGroup* g = ComponentCast<CanvasGroup>(owned.get());
+      if (!g || g->IsDestroyed() || !g->enabled()) continue;
       visit(*g);
       if (g->ignoreParentGroups) stop = true;
     }

@@ -8,6 +8,7 @@
 namespace engine {
 
 class CanvasScaler : public UIBehaviour {
+  ENGINE_COMPONENT_KIND(CanvasScaler, CanvasScaler)
   ENGINE_COMPONENT(CanvasScaler)
 
  public:

@@ -79,8 +79,9 @@ bool EventSystem::IsPointerOverGameObject() const { return _overUI; }
 
 void EventSystem::Update() {
   if (current() != this) return;
-  // Raycasts need this frame's layout, which otherwise runs only in LateUpdate.
-  Canvas::ForceUpdateCanvases();
+  // Raycasts need this frame's layout, which otherwise runs only in LateUpdate; meshes are
+  // built there once, after the frame's changes.
+  Canvas::ForceUpdateLayouts();
   Vector3 mouse = Input::mousePosition();
   ProcessPointer({mouse.x, mouse.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
 }

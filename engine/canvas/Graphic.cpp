@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/draw/Texture.h"
@@ -16,10 +17,12 @@ Texture* Graphic::defaultWhiteTexture() { return Texture::whiteTexture(); }
 Texture* Graphic::mainTexture() const { return defaultWhiteTexture(); }
 
 Canvas* Graphic::canvas() const {
-  for (Transform* t = transform(); t; t = t->parent()) {
-    if (Canvas* c = Canvas::EnabledCanvasOn(t->gameObject())) return c;
-  }
-  return nullptr;
+  // Parents, canvases and their enabling all change the hierarchy version.
+  if (_canvasVersion == World::HierarchyVersion()) return _canvas;
+  _canvas = nullptr;
+  for (Transform* t = transform(); t && !_canvas; t = t->parent()) _canvas = Canvas::EnabledCanvasOn(t->gameObject());
+  _canvasVersion = World::HierarchyVersion();
+  return _canvas;
 }
 
 bool Graphic::Raycast(const Vector3& worldPoint) const {

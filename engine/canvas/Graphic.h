@@ -4,6 +4,8 @@
 // changed, or every time for graphics that say so. Drawing multiplies the vertex colours by
 // the cross-fade tint and the canvas groups' alpha, so fades never rebuild meshes.
 
+#include <cstdint>
+
 #include "engine/Math.h"
 #include "engine/canvas/UIBehaviour.h"
 #include "engine/canvas/VertexHelper.h"
@@ -78,6 +80,9 @@ class Graphic : public UIBehaviour {
   float _tintElapsed = 0.f;
   float _tintDuration = 0.f;
   bool _tintUnscaled = false;
+  // canvas() as found while the hierarchy stays the same.
+  mutable Canvas* _canvas = nullptr;
+  mutable std::uint64_t _canvasVersion = 0;
 };
 
 }  // namespace engine

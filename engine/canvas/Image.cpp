@@ -45,7 +45,20 @@ Image::Inputs Image::CurrentInputs() const {
   return in;
 }
 
-bool Image::InputsChanged() const { return !_everBuilt || !(CurrentInputs() == _built); }
+bool Image::InputsChanged() const {
+  // Asked for every image every frame: the plain fields first, each compared as Inputs does.
+  if (!_everBuilt) return true;
+  const Inputs& b = _built;
+  if (sprite != b.sprite || type != b.type || preserveAspect != b.preserveAspect || fillCenter != b.fillCenter ||
+      fillClockwise != b.fillClockwise || fillMethod != b.fillMethod || fillOrigin != b.fillOrigin ||
+      fillAmount != b.fillAmount)
+    return true;
+  if (sprite && (!(sprite->rect == b.spriteRect) || !(sprite->border == b.border) || !(sprite->uvRect() == b.uv)))
+    return true;
+  if ((type == Type::Sliced ? pixelsPerUnit() : 1.f) != b.pixelsPerUnit) return true;
+  RectTransform* rt = rectTransform();
+  return !((rt ? rt->rect() : Rect()) == b.rect);
+}
 
 void Image::RememberInputs() {
   _built = CurrentInputs();

@@ -34,10 +34,14 @@ TextSettings TextLabel::Settings() const {
   return s;
 }
 
-bool TextLabel::SettingsChanged(const TextSettings& s) const {
-  return !_everBuilt || s.text != _built.text || s.font != _built.font || s.fontSize != _built.fontSize ||
-         !(s.color == _built.color) || s.alignment != _built.alignment || s.richText != _built.richText ||
-         s.wordWrapping != _built.wordWrapping || !(s.rect == _built.rect);
+bool TextLabel::SettingsChanged() const {
+  // Asked for every label every frame: compared in place rather than copied into settings.
+  if (!_everBuilt || fontSize != _built.fontSize || !(color == _built.color) || alignment != _built.alignment ||
+      richText != _built.richText || enableWordWrapping != _built.wordWrapping || text != _built.text ||
+      font != _built.font)
+    return true;
+  RectTransform* rt = rectTransform();
+  return !((rt ? rt->rect() : Rect()) == _built.rect);
 }
 
 void TextLabel::ForceMeshUpdate() {
@@ -49,13 +53,12 @@ void TextLabel::ForceMeshUpdate() {
   OnTextChanged().Invoke(this);
 }
 
-bool TextLabel::NeedsRebuild() const {
-  return Graphic::NeedsRebuild() || havePropertiesChanged || SettingsChanged(Settings());
-}
+bool TextLabel::NeedsRebuild() const { return Graphic::NeedsRebuild() || havePropertiesChanged || SettingsChanged(); }
 
 void TextLabel::RebuildIfNeeded() {
-  Graphic::RebuildIfNeeded();
-  if (havePropertiesChanged || SettingsChanged(Settings())) ForceMeshUpdate();
+  const bool layout = havePropertiesChanged || SettingsChanged();
+  if (layout || Graphic::NeedsRebuild()) Rebuild();
+  if (layout) ForceMeshUpdate();
 }
 
 TextInfo& TextLabel::textInfo() {

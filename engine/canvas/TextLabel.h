@@ -59,7 +59,8 @@ class TextLabel : public Graphic, public ILayoutElement {
 
  private:
   TextSettings Settings() const;
-  bool SettingsChanged(const TextSettings& s) const;
+  // Whether the settings differ from those of the last layout.
+  bool SettingsChanged() const;
   TextInfo _info;
   std::vector<TextMeshInfo> _drawn;
   TextSettings _built;

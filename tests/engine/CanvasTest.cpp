@@ -19,6 +19,7 @@
 #include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/HorizontalLayoutGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SafeAreaSimulation.h"
 #include "engine/canvas/Slider.h"
@@ -394,6 +395,46 @@ TEST_F(CanvasTest, PointerHoverTintsAndDragSetsTheSlider) {
   Application::Step();
   EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
   input.Release();
+}
+
+TEST_F(CanvasTest, AFrameLaysOutBeforeItsRaycastsAndBuildsAChangedTextOnce) {
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  RectTransform* row = Rect("row", root, {1000.f, 100.f});
+  auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  layout->childAlignment = TextAnchor::MiddleLeft;
+  layout->childControlWidth = true;
+  layout->childForceExpandWidth = false;
+  auto* label = Rect("label", row)->gameObject()->AddComponent<TextLabel>();
+  label->text = "ab";
+  Image* target = ImageAt("target", {0.f, 0.f}, {100.f, 100.f}, row);
+  target->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100.f;
+  auto* button = target->gameObject()->AddComponent<Button>();
+  button->colors.fadeDuration = 0.f;
+  Application::Step();
+  const float oldWidth = label->preferredWidth();
+  label->text = "abababababababab";
+  const float moved = label->preferredWidth() - oldWidth;
+  ASSERT_GT(moved, 150.f);
+  // Over where the target will be once the label has grown, not where it was.
+  const Vector3 left = Corner(static_cast<RectTransform*>(target->transform()), 0);
+  ScriptedInput input;
+  input.MoveTo({left.x + moved + 50.f, left.y + 50.f});
+  int layouts = 0;
+  EventToken counting = TextLabel::OnTextChanged().Subscribe([&](TextLabel*) { ++layouts; });
+  Application::Step();
+  TextLabel::OnTextChanged().Unsubscribe(counting);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Highlighted);
+  EXPECT_EQ(layouts, 1);
+
+  // Raycasts follow a moved target, and graphics the canvas they were moved under.
+  row->SetAnchoredPosition({0.f, 300.f});
+  Application::Step();
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+  GameObject* other = GameObject::CreateWith<RectTransform>("Other");
+  auto* otherCanvas = other->AddComponent<Canvas>();
+  EXPECT_EQ(target->canvas(), canvas);
+  target->transform()->SetParent(other->transform());
+  EXPECT_EQ(target->canvas(), otherCanvas);
 }
 
 TEST_F(CanvasTest, ImageKeepsTheSpriteAspectAndSlicesByItsBorder) {

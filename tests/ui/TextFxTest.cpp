@@ -202,6 +202,13 @@ TEST_F(TextFxTest, ASubscribedWarpFollowsEveryRebuildOfItsOwnLabelWithoutAccumul
   warp->Active();
   engine::Application::RunFrames(3);
   EXPECT_NEAR(DrawnWidth(label, 0), 100.f, 1e-3f);
+  // A still title keeps its warped mesh: its warp asks for no layout of its own.
+  int layouts = 0;
+  const engine::EventToken counting = TextLabel::OnTextChanged().Subscribe([&](TextLabel*) { ++layouts; });
+  engine::Application::RunFrames(3);
+  TextLabel::OnTextChanged().Unsubscribe(counting);
+  EXPECT_EQ(0, layouts);
+  EXPECT_NEAR(DrawnWidth(label, 0), 100.f, 1e-3f);
 
   // A new text is warped at the next rebuild, from its own unwarped mesh.
   label->text = "ABCDEF";
