@@ -124,7 +124,8 @@ void LevelView::Update() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->IsLevelReady()) return;
   IntegrateCollapseAndFlow();
-  // Then, in this order: the end-of-level check, the pointer and the player's path, the hints.
+  if (!_simulator._runningSimulation) CheckLevelComplete();
+  // Then, in this order: the pointer and the player's path, the hints.
 }
 
 void LevelView::LateUpdate() {

@@ -65,6 +65,7 @@ class DiscoTrail;
 class GarageDoorBlocker;
 class Hint;
 class Item;
+struct ItemTypeData;
 
 class LevelView : public engine::Component {
   ENGINE_COMPONENT(LevelView)
@@ -294,6 +295,9 @@ class LevelView : public engine::Component {
   void UpdateMatchingClusters(bool throughLockedAreas);
 
   // ---- end of level ----
+  // The frame's end test: won once the objectives are met, lost a second after the moves ran out
+  // on a settled board (a bonus level is won then).
+  void CheckLevelComplete();
   void LevelCompleted();
   void LevelFailed();
   void CompleteLastMoves();
@@ -302,6 +306,13 @@ class LevelView : public engine::Component {
   void ContinueLevel() { _end._levelPlaying = true; }
   int PreciseObjectiveCount(int& extraObjectives) const;
   void GetPreciseObjectives() const;
+  // The hits a piece still needs: its kind's chain when it turns into another kind, else its life points.
+  static int ComputeLifePoints(const Item* item);
+  // 1 plus one per link of the kind's chain of transformations.
+  static int ComputeLifePoints(const ItemTypeData& data);
+  // A trail of a random hue flies from `start` to `end` in `duration` after `delay`.
+  void ShowTrail(float delay, float duration, engine::Vector3 start, engine::Vector3 end,
+                 std::function<void()> onComplete);
 
   // ---- path ----
   void AddToCurrentItemPath(CellView* cell, Item* item);
@@ -343,6 +354,8 @@ class LevelView : public engine::Component {
   };
 
   void RegisterCommands();
+  // A colour piece destroyed during the last-moves bonus becomes a coin for the top bar.
+  void DestroyAsLastMovesCoin(Item* item);
   // The rules of the pass for a cell that holds and expects nothing: the first that applies.
   void FillFreeCell(CellView* c, int x, int y);
   // One step of the golf marking, with the cells of the current route in _flow._golfRoute.

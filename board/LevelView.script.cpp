@@ -3,6 +3,7 @@
 
 #include "board/CellView.h"
 #include "board/Item.h"
+#include "frame/ItemTypeData.h"
 #include "engine/draw/MeshFilter.h"
 #include "gameplay/BlobGrid.h"
 #include "gameplay/GarageDoorBlocker.h"
@@ -71,6 +72,9 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("InitEntrancesAndObjectives", &LevelView::InitEntrancesAndObjectives)
       .Method("OnLevelViewLoaded", &LevelView::OnLevelViewLoaded)
       .Method("SetSurfaceDirty", &LevelView::SetSurfaceDirty)
+      .Method("CheckLevelComplete", &LevelView::CheckLevelComplete)
+      .Method("ComputeLifePoints", static_cast<int (*)(const Grid::Item*)>(&LevelView::ComputeLifePoints))
+      .Method("ComputeLifePoints", static_cast<int (*)(const Grid::ItemTypeData&)>(&LevelView::ComputeLifePoints))
       .Method("LevelCompleted", &LevelView::LevelCompleted)
       .Method("LevelFailed", &LevelView::LevelFailed)
       .Method("CompleteLastMoves", &LevelView::CompleteLastMoves)
@@ -162,7 +166,7 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Field("AboveBlobGrid", &LevelView::AboveBlobGrid)
       .Property("GarageDoorBlockers", &LevelView::GarageDoorBlockers)
       .Method("HitCellItem", &LevelView::HitCellItem)
-      .Unreachable({"DestroyAllCellItems"}, "scripts have no form for C++ events and callbacks")
+      .Unreachable({"DestroyAllCellItems", "ShowTrail"}, "scripts have no form for C++ events and callbacks")
       .Unreachable({"LastMovesAfterLevelComplete"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet")
       .Unreachable({"FindPipeExit", "PreciseObjectiveCount", "HasGateObjective", "HasPathThroughConnection",
                     "FindPathThroughConnection"},

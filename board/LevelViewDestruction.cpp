@@ -51,9 +51,12 @@ void LevelView::DestroyItemOnCell(Item* item, CellView* cell, float minCollapseD
                                   int matchId, int powerUpId, std::optional<TileColor> matchColor) {
   if (!item) return;
   const TileItem kind = item->GetTileItem();
-  // Until these exist the piece goes as an ordinary one.
-  static bool coinsSaid = false, powerUpsSaid = false;
-  if (_end._isLastMoves && item->IsColor()) NotBuiltYet(coinsSaid, "Turning pieces into coins during the last moves");
+  if (_end._isLastMoves && item->IsColor()) {
+    DestroyAsLastMovesCoin(item);
+    return;
+  }
+  // Until it exists the piece goes as an ordinary one.
+  static bool powerUpsSaid = false;
   if (item->IsDisco()) item->SetIsDisco(false);
   if (item->IsPowerUp()) NotBuiltYet(powerUpsSaid, "A power-up firing when it is hit");
 

@@ -1,38 +1,99 @@
-// The end of a level: win, loss, extra moves, the last-moves bonus and the progress count.
+// The end of a level: the per-frame win and loss test, extra moves, the progress count and the
+// last-moves bonus, whose trails turn leftover moves into power-ups.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "board/CellView.h"
+#include "board/Item.h"
 #include "board/LevelView.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/canvas/TextLabel.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/GameManager.h"
+#include "frame/ItemTypeData.h"
+#include "frame/SoundManager.h"
+#include "frame/SurfaceTypeData.h"
+#include "gameplay/DiscoTrail.h"
 #include "gameplay/GarageDoorBlocker.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "ui/IngameScreen.h"
+#include "ui/LevelTopPanel.h"
+#include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UIController.h"
 
 namespace Grid {
 
 namespace {
 
-// 1 plus one per step of the kind's chain of transformations.
-int ComputeLifePoints(const GameManager& game, Level::Cell::TileItem kind) {
-  int points = 1;
-  // A chain that loops back would never end; no kind has more steps than there are kinds.
-  for (int guard = 0; guard <= Level::Cell::TILE_ITEM_MAX; ++guard) {
-    const Level::Cell::TileItem next = game.GetItemData(kind).DestroyInto;
-    if (next == Level::Cell::TileItem::RandomColor) break;
-    kind = next;
-    ++points;
-  }
-  return points;
+using SurfaceGPE = Level::Cell::SurfaceGPE;
+
+constexpr float SKIP_OPENS_AFTER = 0.5f;
+constexpr float AUTO_END_AFTER = 2.f;
+constexpr float AUTO_END_SETTLE = 0.3f;
+constexpr float LOSS_DELAY = 1.f;
+constexpr int SETTLED_PASSES = 5;
+// Surface kinds, None included: no surface chain has more links.
+constexpr int SURFACES = static_cast<int>(SurfaceGPE::Under_Grow) + 1;
+
+UI::LevelTopPanel* TopPanel() {
+  UIController* ui = UIController::Instance();
+  UI::IngameScreen* screen = ui ? ui->InGameScreen() : nullptr;
+  return screen ? screen->levelTopPanel.Get() : nullptr;
+}
+
+void HideGameplayTutorial() {
+  GameManager* game = GameManager::Instance();
+  if (UI::RuzizAdodedIvoriva* overlay = game ? game->RuzizAdodedIvoriva.Get() : nullptr)
+    overlay->HideGameplayTutorialMarieLouise(false);
+}
+
+void Haptic(HapticKind kind) {
+  if (GameManager* game = GameManager::Instance()) game->TriggerHaptics(kind, false);
 }
 
 }  // namespace
+
+// ---- the end test ----
+
+void LevelView::CheckLevelComplete() {
+  if (!_end._levelPlaying) return;
+  // A win does not wait for the board to settle.
+  if (ObjectiveManager && ObjectiveManager->AllObjectivesAreCompleted) {
+    LevelCompleted();
+    HideGameplayTutorial();
+    return;
+  }
+  if (MovesLeft() > 0 || _gravity._stableFrames <= SETTLED_PASSES) return;
+  // Out of moves on a settled board: no press is taken while the loss waits.
+  _end._levelPlaying = false;
+  HideGameplayTutorial();
+  std::weak_ptr<Objectives::ObjectiveManager> attempt = ObjectiveManager;
+  engine::Ref<LevelView> self(this);
+  DelayedCall(
+      LOSS_DELAY,
+      [self, attempt] {
+        LevelView* board = self.Get();
+        const std::shared_ptr<Objectives::ObjectiveManager> objectives = attempt.lock();
+        // A replay or a new load in the meantime is another attempt.
+        if (!board || !objectives || objectives != board->ObjectiveManager || board->_end._levelPlaying) return;
+        // Pieces still flying to their goal tiles may have met the objectives meanwhile.
+        if (objectives->IsBonusLevel || objectives->AllObjectivesAreCompleted)
+          board->LevelCompleted();
+        else
+          board->LevelFailed();
+      },
+      gameObject());
+}
 
 void LevelView::LevelCompleted() {
   _end._levelPlaying = false;
@@ -50,24 +111,129 @@ void LevelView::LevelFailed() {
   if (GameManager* game = GameManager::Instance()) game->OnLevelFailed();
 }
 
+void LevelView::AddMove(int moves) {
+  _load._movesMade -= moves;
+  if (UIController* ui = UIController::Instance()) ui->Refresh(false);
+}
+
+// ---- the last-moves bonus ----
+
+void LevelView::LastMovesAfterLevelComplete(engine::Vector3 /*movesPosition*/, engine::TextLabel* moveText) {
+  // Until power-ups fire on the board, the bonus only counts the moves down.
+  engine::Log::Info("Turning the last moves into power-ups is not built yet");
+  _end._isLastMoves = true;
+  if (UI::LevelTopPanel* top = TopPanel()) top->ShowCoins(true);
+  if (moveText) moveText->text = std::to_string(0);
+  engine::Ref<LevelView> self(this);
+  DelayedCall(SKIP_OPENS_AFTER, [self] {
+    if (LevelView* board = self.Get()) board->_end._allowSkip = true;
+  }, gameObject());
+  DelayedCall(AUTO_END_AFTER + AUTO_END_SETTLE, [self] {
+    if (LevelView* board = self.Get()) board->CompleteLastMoves();
+  }, gameObject());
+}
+
 void LevelView::CompleteLastMoves() {
   if (_end._lastMovesCompleted) return;
   _end._allowSkip = false;
   _end._lastMovesCompleted = true;
   OnLastMovesCompleted.Invoke();
+  if (UI::LevelTopPanel* top = TopPanel()) top->ShowCoins(false);
 }
 
-void LevelView::LastMovesAfterLevelComplete(engine::Vector3 /*movesPosition*/, engine::TextLabel* moveText) {
-  // With no colour piece to turn into a bonus power-up, the bonus only counts the moves down.
-  _end._isLastMoves = true;
-  if (moveText) moveText->text = std::to_string(0);
-  DelayedCall(0.5f, [this] { _end._allowSkip = true; }, gameObject());
-  DelayedCall(2.3f, [this] { CompleteLastMoves(); }, gameObject());
+void LevelView::DestroyAsLastMovesCoin(Item* item) {
+  item->ProtectForDestruction();
+  item->SetItem(TileItem::Coin);
+  item->PowerUpAppear(0.3f);
+  item->Bounce();
+  const ItemHandle held = item->Handle();
+  engine::Ref<LevelView> self(this);
+  DelayedCall(0.4f, [self, held] {
+    LevelView* board = self.Get();
+    Item* coin = held.Get();
+    if (!board || !coin) return;
+    if (CellView* cell = coin->CurrentCellView; cell && cell->CurrentItem == coin) cell->ReserveCell(coin);
+    coin->MatchDisappear();
+    coin->FlyToObjective(
+        [] {
+          if (UI::LevelTopPanel* top = TopPanel()) top->AddCoin();
+          if (SoundManager* sound = SoundManager::Instance()) sound->PlayOnce("CoinSingle", true, 0.45f, 1.f, 0.05f);
+        },
+        true);
+    DelayedCall(0.25f, [self, held] {
+      LevelView* b = self.Get();
+      Item* gone = held.Get();
+      if (!b || !gone) return;
+      if (CellView* cell = gone->CurrentCellView) cell->ReleaseCell(gone);
+      b->RecycleItem(gone);
+    });
+  });
 }
 
-void LevelView::AddMove(int moves) {
-  _load._movesMade -= moves;
-  if (UIController* ui = UIController::Instance()) ui->Refresh(false);
+void LevelView::ShowTrail(float delay, float duration, engine::Vector3 start, engine::Vector3 end,
+                          std::function<void()> onComplete) {
+  const engine::Color color = engine::Color::HSVToRGB(engine::Random::value(), 1.f, 1.f);
+  engine::Ref<LevelView> self(this);
+  DelayedCall(delay, [self, duration, start, end, color, onComplete = std::move(onComplete)] {
+    LevelView* board = self.Get();
+    if (!board) return;
+    const DiscoTrail* trailTemplate = board->_scene._discoPUFX.Get();
+    // Under instant play, or without a trail to fly, only the outcome remains.
+    if (InstantPlay || !trailTemplate) {
+      if (!InstantPlay) engine::Log::Warning("No trail template on the board: the trail is not shown");
+      if (onComplete) onComplete();
+      return;
+    }
+    const engine::Vector3 along = (end - start).normalized();
+    engine::GameObject* trail = engine::Instantiate(trailTemplate->gameObject(), start,
+                                                    engine::Quaternion::LookRotation(along, engine::Vector3(0.f, 0.f, 1.f)));
+    trail->SetActive(true);
+    if (auto* disco = trail->GetComponent<DiscoTrail>()) disco->Init(duration, color);
+    Haptic(HapticKind::ImpactLight);
+    engine::Ref<engine::GameObject> heldTrail(trail);
+    engine::TransformTweens::Move(trail->transform(), end, duration)
+        .SetEase(engine::Ease::OutQuad)
+        .SetId("Gameplay")
+        .SetLink(trail)
+        .OnComplete([self, heldTrail, end, onComplete] {
+          if (onComplete) onComplete();
+          if (SoundManager* sound = SoundManager::Instance())
+            sound->Play(engine::Format("Laser{0}", engine::Random::Range(1, 4)), false, 0.5f, 1.f);
+          if (engine::GameObject* t = heldTrail.Get()) engine::Destroy(t);
+          LevelView* b = self.Get();
+          if (const engine::GameObject* burstTemplate = b ? b->_scene._discoPUSelectionFX.Get() : nullptr) {
+            engine::GameObject* burst =
+                engine::Instantiate(burstTemplate, end, burstTemplate->transform()->rotation());
+            burst->SetActive(true);
+            engine::Ref<engine::GameObject> heldBurst(burst);
+            DelayedCall(1.5f, [heldBurst] {
+              if (engine::GameObject* fx = heldBurst.Get()) engine::Destroy(fx);
+            }, burst);
+          }
+          Haptic(HapticKind::SelectionChange);
+        });
+  }, gameObject());
+}
+
+// ---- progress ----
+
+int LevelView::ComputeLifePoints(const Item* item) {
+  if (!item) return 0;
+  const ItemTypeData* data = item->Data();
+  if (data && data->DestroyInto != TileItem::RandomColor) return ComputeLifePoints(*data);
+  return std::max(item->Lifepoints(), 1);
+}
+
+int LevelView::ComputeLifePoints(const ItemTypeData& data) {
+  const GameManager* game = GameManager::Instance();
+  int points = 1;
+  TileItem next = data.DestroyInto;
+  // A chain that loops back in the data would never end; no chain has more links than there are kinds.
+  for (int links = 0; game && next != TileItem::RandomColor && links <= Level::Cell::TILE_ITEM_MAX; ++links) {
+    ++points;
+    next = game->GetItemData(next).DestroyInto;
+  }
+  return points;
 }
 
 int LevelView::PreciseObjectiveCount(int& extraObjectives) const {
@@ -82,11 +248,40 @@ int LevelView::PreciseObjectiveCount(int& extraObjectives) const {
   }
   for (const auto& gate : _load._garageDoorBlockers)
     if (const GarageDoorBlocker* g = gate.Get()) count += g->RemainingObjective();
+
   const GameManager* game = GameManager::Instance();
+  if (_scene._cells) {
+    for (int x = 0; x < _scene._cells->width; ++x) {
+      for (int y = 0; y < _scene._cells->height; ++y) {
+        const CellView* cell = GetCellView(x, y);
+        if (!cell) continue;
+        // Colour pieces, power-ups, the unbreakable blocker and toasters count through their goals.
+        if (const Item* piece = cell->CurrentItem) {
+          const int kind = static_cast<int>(piece->GetTileItem());
+          const bool anchor = piece->TopMostCell == nullptr || piece->TopMostCell == cell;
+          if (anchor && (kind < 1 || kind > 12) && piece->GetTileItem() != TileItem::Toaster)
+            count += ComputeLifePoints(piece);
+        }
+        const SurfaceGPE surface = cell->GetSurfaceGPE();
+        if (surface == SurfaceGPE::None) continue;
+        if (surface == SurfaceGPE::Under_Grow) {
+          ++extraObjectives;
+          continue;
+        }
+        ++count;
+        // A loop in the surface table would never end.
+        const SurfaceTypeData* step = cell->CurrentSurface;
+        for (int links = 0; game && step && step->DestroyInto != SurfaceGPE::None && links <= SURFACES; ++links) {
+          ++count;
+          step = &game->GetSurfaceData(step->DestroyInto);
+        }
+      }
+    }
+  }
   if (game) {
     for (const auto& queue : _load._itemsToSpawn)
       for (const auto& entry : queue)
-        if (entry.first == TileItem::Coin) count += ComputeLifePoints(*game, TileItem::Coin);
+        if (entry.first == TileItem::Coin) count += ComputeLifePoints(game->GetItemData(TileItem::Coin));
   }
   return count;
 }
