@@ -53,9 +53,10 @@ namespace Grid {
 
 // The board's private templates are the scene's to set.
 struct GameplaySceneSetup {
-  static void Set(LevelView& board, GarageDoorBlocker* gate, DiscoTrail* disco) {
+  static void Set(LevelView& board, GarageDoorBlocker* gate, DiscoTrail* disco, engine::GameObject* selection) {
     board._scene._garageDoorBlockerTemplate = gate;
     board._scene._discoPUFX = disco;
+    board._scene._discoPUSelectionFX = selection;
   }
 };
 
@@ -605,6 +606,17 @@ Grid::DiscoTrail* BuildDiscoLine() {
   return disco;
 }
 
+GameObject* BuildDiscoSelection() {
+  GameObject* root = GameObject::Create("DiscoSelection");
+  root->SetActive(false);
+  // Plays as soon as a copy is switched on where a line lands.
+  for (engine::ParticleSystem* burst :
+       {Burst("Sparks", root->transform(), "fx/Spark", 12, Color(1.f, 0.95f, 0.7f, 1.f), 3.f, 0.2f, 0.45f, 0.f),
+        Burst("Flash", root->transform(), "fx/DiscoGlow", 1, Color(1.f, 1.f, 1.f, 0.9f), 0.f, 1.4f, 0.3f, 0.f)})
+    burst->main.playOnAwake = true;
+  return root;
+}
+
 void BuildGameplayElements(Grid::LevelView& board, GameManager& game) {
   auto set = [&game](TileItem kind, SpriteVisual* visual) {
     const size_t index = static_cast<size_t>(kind);
@@ -632,7 +644,7 @@ void BuildGameplayElements(Grid::LevelView& board, GameManager& game) {
   set(TileItem::FireworkHPU, BuildFirework(true));
   set(TileItem::FireworkVPU, BuildFirework(false));
   set(TileItem::Moveable_Soap, BuildSoap());
-  Grid::GameplaySceneSetup::Set(board, BuildGate(), BuildDiscoLine());
+  Grid::GameplaySceneSetup::Set(board, BuildGate(), BuildDiscoLine(), BuildDiscoSelection());
 
   // The covering jelly wobbles where it is touched, cleared or crossed.
   if (TiledSurface* above = board.AboveSurface.Get()) board.AboveBlobGrid = above->gameObject()->AddComponent<Grid::BlobGrid>();
