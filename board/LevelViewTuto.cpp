@@ -4,6 +4,8 @@
 #include "board/LevelView.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "gameplay/TutoStep.h"
+#include "ui/TutoHand.h"
+#include "ui/UIController.h"
 
 namespace Grid {
 
@@ -51,6 +53,8 @@ void LevelView::SetUpTutoStep(const TutoStep& step) {
 
 void LevelView::ResetTutoHand() {
   if (_load._level) TutoHand = _load._level->TutoHand;
+  UI::UIController* ui = UI::UIController::Instance();
+  if (UI::TutoHand* hand = ui ? ui->TutoHand() : nullptr) hand->Hide();
 }
 
 }  // namespace Grid

@@ -35,6 +35,7 @@
 #include "ui/ChestTooltip.h"
 #include "ui/PopUpSettings.h"
 #include "ui/Screen.h"
+#include "ui/TutoHand.h"
 #include "ui/UIBlocker.h"
 #include "ui/UIEffects.h"
 
@@ -100,6 +101,7 @@ void UIController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(_levelInfoText);
   map.Remap(_blockClickOnScreen);
   map.Remap(_uiEffects);
+  map.Remap(_tutoHand);
   map.Remap(_chestTooltip);
   map.Remap(_popupRoot);
 }

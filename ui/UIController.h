@@ -47,12 +47,14 @@ class MainMenuScreen;
 class PopUpInfo;
 class Screen;
 class UIBlocker;
+class TutoHand;
 class UIEffects;
 
 class UIController : public engine::UIBehaviour {
   ENGINE_COMPONENT(UIController)
   friend class UITemplates;
   friend class QuestRewardTemplates;
+  friend class TutoOverlayTemplates;
   friend struct UIControllerTestAccess;
 
  public:
@@ -90,6 +92,7 @@ class UIController : public engine::UIBehaviour {
   engine::Transform* IngameScreenTransform() const;
   UIBlocker* BlockClickOnScreen() const { return _blockClickOnScreen.Get(); }
   UIEffects* Effects() const { return _uiEffects.Get(); }
+  UI::TutoHand* TutoHand() const { return _tutoHand.Get(); }
   // Screens taller than 16:9 scale the canvases by width, others by height.
   void CheckDevice();
   bool IsIphoneX() const { return _isIphoneX; }
@@ -214,6 +217,7 @@ class UIController : public engine::UIBehaviour {
   engine::Ref<UIBlocker> _blockClickOnScreen;
   engine::Ref<ChestTooltip> _chestTooltip;
   engine::Ref<UIEffects> _uiEffects;
+  engine::Ref<UI::TutoHand> _tutoHand;
   std::vector<engine::Ref<Objectives::ObjectiveDisplay>> _objectives;
   engine::Ref<engine::GameObject> _currentObjectiveBGRight;
   engine::Ref<engine::GameObject> _currentObjectiveBGLeft;

@@ -10,6 +10,7 @@
 #include "ui/MainMenuScreen.h"
 #include "ui/PopUpInfo.h"
 #include "ui/ScriptCallbacks.h"
+#include "ui/TutoHand.h"
 #include "ui/UIBlocker.h"
 
 ZIBSCRIPT_REGISTER(UIController) {
@@ -24,6 +25,7 @@ ZIBSCRIPT_REGISTER(UIController) {
       .Property("IngameScreenTransform", &UIController::IngameScreenTransform)
       .Property("BlockClickOnScreen", &UIController::BlockClickOnScreen)
       .Property("Effects", &UIController::Effects)
+      .Property("TutoHand", &UIController::TutoHand)
       .Property("IsIphoneX", &UIController::IsIphoneX)
       .Property("IsPopupOpened", &UIController::IsPopupOpened)
       .Property("BlockClick", &UIController::BlockClick, &UIController::SetBlockClick)

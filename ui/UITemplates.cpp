@@ -32,6 +32,7 @@
 #include "ui/SettingsTemplates.h"
 #include "ui/TemplateParts.h"
 #include "ui/TitleWarpTemplate.h"
+#include "ui/TutoHandTemplates.h"
 #include "ui/TutoOverlayTemplates.h"
 #include "ui/UIBlocker.h"
 #include "ui/UIController.h"
@@ -43,6 +44,7 @@
 #include "ui/LevelFailedPanel.h"
 #include "ui/PopUpLevelObjective.h"
 #include "ui/RuzizAdodedIvoriva.h"
+#include "ui/TutoHand.h"
 #include "ui/UITutoSetter.h"
 #include "ui/WellDonePanel.h"
 
@@ -83,7 +85,15 @@ UIController* UITemplates::BuildUserInterface() {
   engine::CanvasScaler* popupScaler = AddCanvas(popupObject, 10);
   engine::GameObject* blockerObject = engine::GameObject::CreateWith<engine::RectTransform>("BlockerCanvas");
   engine::CanvasScaler* blockerScaler = AddCanvas(blockerObject, 100);
-  ui->_canvasScalers = {screensScaler, popupScaler, blockerScaler};
+  // The tutorial hand shows over the screens and their overlays, under the popups; the capture
+  // finger over everything.
+  engine::GameObject* handObject = engine::GameObject::CreateWith<engine::RectTransform>("TutoHandCanvas");
+  engine::CanvasScaler* handScaler = AddCanvas(handObject, 5);
+  engine::GameObject* fingerObject = engine::GameObject::CreateWith<engine::RectTransform>("UAHandCanvas");
+  engine::CanvasScaler* fingerScaler = AddCanvas(fingerObject, 1000);
+  ui->_canvasScalers = {screensScaler, popupScaler, blockerScaler, handScaler, fingerScaler};
+  ui->_tutoHand = TutoHandTemplates::BuildHand(handObject->transform());
+  TutoHandTemplates::BuildFinger(fingerObject->transform());
   ui->_popupRoot = popupScaler;
 
   engine::GameObject* holder = engine::GameObject::Create("UITemplates");

@@ -118,12 +118,12 @@ TEST_F(UIControllerTest, TallScreensScaleByWidthAndLatchTheTallFlag) {
     ui->CheckDevice();
     EXPECT_EQ(ui->IsIphoneX(), c.tall);
     std::vector<engine::CanvasScaler*> scalers = UIControllerTestAccess::Scalers(*ui);
-    ASSERT_EQ(scalers.size(), 3u);
+    ASSERT_EQ(scalers.size(), 5u);
     for (engine::CanvasScaler* scaler : scalers) EXPECT_EQ(scaler->matchWidthOrHeight, c.weight);
   }
   int visited = 0;
   ui->SetCanvasScalers([&visited](engine::CanvasScaler* scaler) { visited += scaler != nullptr; });
-  EXPECT_EQ(visited, 3);
+  EXPECT_EQ(visited, 5);
 }
 
 TEST_F(UIControllerTest, AResizeRefitsTheCanvasesOnlyOnceInitialised) {
