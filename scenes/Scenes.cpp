@@ -21,6 +21,7 @@
 #include "frame/QuestManager.h"
 #include "frame/SoundManager.h"
 #include "frame/TrackingManager.h"
+#include "scenes/ApparitionTables.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameSounds.h"
@@ -29,6 +30,7 @@
 #include "scenes/LiveOpsSettings.h"
 #include "scenes/QuestTables.h"
 #include "ui/RuzizAdodedIvoriva.h"
+#include "ui/TutoOverlayTemplates.h"
 #include "ui/UITemplates.h"
 
 namespace scenes {
@@ -61,7 +63,9 @@ void BuildGame(engine::Scene& /*scene*/) {
   MakeSoundManager();
   Make<AndroidTriggerHaptics>("AndroidTriggerHaptics");
   Make<InitAttribution>("InitAttribution");
-  UI::UITemplates::BuildUserInterface();
+  UI::UIController* ui = UI::UITemplates::BuildUserInterface();
+  // Dims around the board while a tutorial or a boost has the player's attention.
+  UI::TutoOverlayTemplates::BuildGridDisplay(ui);
 
   auto* quests = Make<QuestManager>("QuestManager");
   LoadQuestTables(*quests);
@@ -101,6 +105,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   // The game's store page, where a yes to the rating question leads when no review flow runs.
   game->AndroidPlayStoreURL = "https://tollamer.example/store";
   LoadGameTables(*game);
+  LoadApparitionValues(*game);
   // A clicked piece swings back past its rest angle a little, then settles.
   game->ItemWiggleCurve = engine::Curve{engine::Keyframe(0.f, 0.f, 0.f, 3.f), engine::Keyframe(0.45f, 1.12f),
                                         engine::Keyframe(0.75f, 0.97f), engine::Keyframe(1.f, 1.f)};

@@ -14,6 +14,7 @@
 #include "frame/GameManager.h"
 #include "gameplay/TutoGPEData.h"
 #include "ui/GridDisplay.h"
+#include "ui/IngameScreen.h"
 #include "ui/UIBlocker.h"
 #include "ui/UIController.h"
 #include "ui/UIMarieLouise.h"
@@ -37,6 +38,12 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
+}
+
+// The in-level bars go while a tutorial has the board and come back when it closes.
+void ShowTopAndBottomPanels(bool show) {
+  UIController* ui = UIController::Instance();
+  if (IngameScreen* screen = ui ? ui->InGameScreen() : nullptr) screen->ShowTopAndBottomPanels(show);
 }
 
 }  // namespace
@@ -107,7 +114,9 @@ void RuzizAdodedIvoriva::ShowGPEMarieLouise(const TutoGPEData& tutoGPEData, Over
     };
   }
 
+  ShowTopAndBottomPanels(false);
   auto onClose = [closing = std::move(closing), onComplete = std::move(onComplete)](UIMarieLouise* overlay) {
+    ShowTopAndBottomPanels(true);
     if (Grid::LevelView* view = GameLevelView()) view->HideGPETutoMask(false);
     if (closing) closing();
     onComplete(overlay);
@@ -124,6 +133,7 @@ void RuzizAdodedIvoriva::ShowGamePlayTutoMarieLouise(const TutoStep& tutoStep) {
   const bool instant = _currentTutoStepIndex >= 0 && tutoStep.MoveIndex == _currentTutoStepIndex + 1;
   HideGameplayTutorialMarieLouise(instant);
   _currentTutoStepIndex = tutoStep.MoveIndex;
+  ShowTopAndBottomPanels(false);
   if (Grid::LevelView* board = GameLevelView()) board->SetUpTutoStep(tutoStep);
 
   const TileItem focus = tutoStep.FocusItem;
@@ -139,10 +149,10 @@ void RuzizAdodedIvoriva::ShowGamePlayTutoMarieLouise(const TutoStep& tutoStep) {
 void RuzizAdodedIvoriva::HideGameplayTutorialMarieLouise(bool instant) {
   if (_currentTutoStepIndex < 0) return;
   _currentTutoStepIndex = -1;
-  if (Grid::LevelView* board = GameLevelView()) {
-    board->ResetTutoHand();
-    board->HideGPETutoMask(instant);
-  }
+  Grid::LevelView* board = GameLevelView();
+  if (board) board->ResetTutoHand();
+  ShowTopAndBottomPanels(true);
+  if (board) board->HideGPETutoMask(instant);
   if (UIMarieLouise* overlay = _gameplayTutoMarieLouise.Get()) overlay->Close();
   _gameplayTutoMarieLouise.Reset(nullptr);
 }

@@ -2,16 +2,24 @@
 
 #include "ui/TemplateParts.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/MeshFilter.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/draw/SortingGroup.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
+#include "ui/GridDisplay.h"
+#include "ui/ObjectiveDisplay.h"
 #include "ui/RuzizAdodedIvoriva.h"
+#include "ui/UIController.h"
 #include "ui/UIMarieLouise.h"
 #include "ui/UITutoSetter.h"
 
@@ -35,6 +43,20 @@ engine::Image* MatSide(const std::string& name, engine::RectTransform* window, V
   button->transition = engine::Selectable::Transition::None;
   button->targetGraphic = image;
   return image;
+}
+
+// A graphic the player taps, or that lies on something tapped, keeps its look when the rest dims.
+bool OnAButton(const engine::Component* graphic) {
+  return graphic->GetComponentInParent<engine::Button>(true) != nullptr;
+}
+
+void GiveDimmableMaterials(engine::GameObject* root, engine::Material* image, engine::Material* text) {
+  if (!root) return;
+  for (engine::Graphic* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) {
+    if (graphic->material || OnAButton(graphic)) continue;
+    graphic->material = dynamic_cast<engine::TextLabel*>(graphic) ? text : image;
+    graphic->SetMaterialDirty();
+  }
 }
 
 }  // namespace
@@ -99,6 +121,47 @@ RuzizAdodedIvoriva* TutoOverlayTemplates::Build(engine::Transform* ingameScreen,
   text->SetAnchoredPosition({0.f, 640.f});
   manager->_boostTutoSetter = boost;
   return manager;
+}
+
+GridDisplay* TutoOverlayTemplates::BuildGridDisplay(UIController* ui) {
+  engine::GameObject* root = engine::GameObject::Create("GridDisplay");
+  auto* display = root->AddComponent<GridDisplay>();
+  auto* group = root->AddComponent<engine::SortingGroup>();
+  // At rest on "Default" the quad stays below every piece there.
+  group->sortingOrder = -5000000;
+  display->SortingGroup = group;
+
+  engine::GameObject* quad = engine::GameObject::Create("FadeBackground", root->transform());
+  auto mesh = std::make_shared<engine::Mesh>();
+  const float r = FADE_REACH;
+  mesh->vertices = {{-r, -r, 0.f}, {r, -r, 0.f}, {-r, r, 0.f}, {r, r, 0.f}};
+  mesh->uv = {{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}};
+  mesh->triangles = {0, 2, 1, 2, 3, 1};
+  quad->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+  auto* renderer = quad->AddComponent<engine::MeshRenderer>();
+  engine::Material* fade = engine::Material::Create("GridFade");
+  fade->SetColor(engine::Color(0.f, 0.f, 0.f, 0.f));
+  renderer->SetSharedMaterial(fade);
+  display->FadeBackground = renderer;
+
+  display->DimmableUIMaterial = engine::Material::Create("DimmableUI");
+  display->DimmableUIMaterial->SetColor(engine::Color::white);
+  engine::Material* text = engine::Material::Create("DimmableText");
+  text->SetColor(GridDisplay::DIMM_COLOR_PROPERTY, engine::Color::white);
+  display->DimmableTextMaterials = {text};
+  display->DimmValue = DIMM_VALUE;
+
+  if (ui) {
+    for (engine::RectTransform* bar : {ui->_headerRect.Get(), ui->_footerRect.Get()}) {
+      GiveDimmableMaterials(bar ? bar->gameObject() : nullptr, display->DimmableUIMaterial, text);
+    }
+    // The goal tiles are copied from these while a level plays.
+    Objectives::ObjectiveDisplay* tile = ui->_objectiveDisplay.Get();
+    GiveDimmableMaterials(tile ? tile->gameObject() : nullptr, display->DimmableUIMaterial, text);
+    GiveDimmableMaterials(ui->_objectiveBGLeft.Get(), display->DimmableUIMaterial, text);
+    GiveDimmableMaterials(ui->_objectiveBGRight.Get(), display->DimmableUIMaterial, text);
+  }
+  return display;
 }
 
 }  // namespace UI

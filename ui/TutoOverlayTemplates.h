@@ -1,6 +1,7 @@
 #pragma once
-// The tutorial overlay's template, the in-level screen's two anchor pairs and the manager that
-// uses them, as an editor would have laid them out.
+// The tutorial overlay's template, the in-level screen's two anchor pairs, the manager that
+// uses them and the grid display that dims around the board, as an editor would have laid them
+// out.
 
 namespace engine {
 class Transform;
@@ -8,7 +9,9 @@ class Transform;
 
 namespace UI {
 
+class GridDisplay;
 class RuzizAdodedIvoriva;
+class UIController;
 class UIMarieLouise;
 class UITutoSetter;
 
@@ -26,6 +29,15 @@ class TutoOverlayTemplates {
   static UIMarieLouise* BuildOverlay(engine::Transform* holder);
   // A full-size setter under `parent`; its rectangles are placed by the caller.
   static UITutoSetter* BuildSetter(const char* name, engine::Transform* parent);
+
+  // Grey level of the dimmed interface.
+  static constexpr float DIMM_VALUE = 0.45f;
+  // Half the side of the dimming quad, in world units: wider than any board's view.
+  static constexpr float FADE_REACH = 100.f;
+  // The grid display of the game scene, with the dimming quad in the world, and the dimmable
+  // materials given to the in-level bars' pictures and texts and to the goal tiles' templates.
+  // What the player taps (buttons and what lies on them) keeps its own look.
+  static GridDisplay* BuildGridDisplay(UIController* ui);
 };
 
 }  // namespace UI

@@ -10,11 +10,12 @@ namespace engine {
 namespace {
 
 // The board's ground and under-surfaces lie on "Board", below its pieces at rest on "Default"; the
-// tutorial mask and opened gates sit on
-// "Pipes", the dimmed board group on "UnderFrontItems", raised and moving pieces on "FrontItems",
-// flying power-ups on "FrontFlying" and effects above everything on "FrontFXs".
+// tutorial mask and opened gates sit on "Pipes"; the dimming of an introduction on
+// "UnderFrontItems" (under raised pieces) or "UnderAboveSurface" (under the covers above the
+// pieces); raised and moving pieces and those covers on "FrontItems", flying power-ups on
+// "FrontFlying" and effects above everything on "FrontFXs".
 std::vector<std::string>& Layers() {
-  static std::vector<std::string> layers = {"Board", "Default", "Pipes", "UnderFrontItems",
+  static std::vector<std::string> layers = {"Board",      "Default",    "Pipes",      "UnderFrontItems", "UnderAboveSurface",
                                             "FrontItems", "FrontFlying", "FrontFXs"};
   return layers;
 }
