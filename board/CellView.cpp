@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/CameraRig.h"
+#include "board/CellData.h"
 #include "board/GridUtility.h"
 #include "board/Item.h"
 #include "board/LevelView.h"
@@ -119,6 +120,28 @@ void CellView::Init(std::shared_ptr<Level::Cell> cell) {
   Cell = std::move(cell);
   UpdateCellTypeDisplay(std::nullopt, true);
   _dropAlternance = Cell && (Cell->Position.x + Cell->Position.y) % 2 == 0;
+}
+
+void CellView::Restore(const SnapshotSystem::CellData& data) {
+  LevelView* board = Board();
+  if (data.ItemData && board) {
+    const SnapshotSystem::ItemData& record = *data.ItemData;
+    Item* piece = board->CreateItem(record.Item);
+    SetItem(piece, true);
+    piece->MoveIndex = record.MoveIndex;
+    piece->SetLifePoints(record.PVs);
+    piece->SetStable(true);
+    board->AssignItemToCell(piece, this);
+    // After the placement, which sets the element up afresh: broken flasks stay broken.
+    if (ItemVisual* visual = piece->GetItemVisual()) visual->RestoreState(record.State);
+  }
+  // The record and the drawing follow the surface, or the cell would slide and collapse by the
+  // old one's rules; no report, the objectives come back from the snapshot.
+  _surfaceGPE = data.SurfaceData;
+  CurrentSurface = SurfaceDataOf(_surfaceGPE);
+  UpdateCellTypeDisplay(std::nullopt, true);
+  if (CurrentItem) CurrentItem->SetIsUnderAboveSurface(HasAboveSurface(), true, false);
+  _dropAlternance = data.AlternanceState;
 }
 
 const SurfaceTypeData* CellView::SurfaceDataOf(SurfaceGPE surface) const {

@@ -19,6 +19,10 @@ class Renderer;
 class SpriteRenderer;
 }  // namespace engine
 
+namespace SnapshotSystem {
+struct CellData;
+}
+
 namespace Grid {
 
 class Item;
@@ -89,6 +93,9 @@ class CellView : public engine::Component {
   void OnDestroy() override;
 
   void Init(std::shared_ptr<Level::Cell> cell);
+  // Rebuilds the cell from a snapshot's record: its piece (a larger one covers its cells
+  // again), its surface and its drop alternance. Nothing is reported to the objectives.
+  void Restore(const SnapshotSystem::CellData& data);
 
   // ---- occupancy ----
   void ReserveCell(Item* item);

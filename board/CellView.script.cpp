@@ -1,6 +1,7 @@
 // CellView, its connectors and its pipe as scripts see them.
 #include "board/CellView.h"
 
+#include "board/CellData.h"
 #include "board/Item.h"
 #include "board/PipeVisual.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -42,6 +43,7 @@ ZIBSCRIPT_REGISTER(CellView) {
       .Field("NextInCluster", &CellView::NextInCluster)
       .Field("FirstInCluster", &CellView::FirstInCluster)
       .Field("Visited", &CellView::Visited)
+      .Method("Restore", &CellView::Restore)
       .Method("Init", &CellView::Init)
       .Method("ReserveCell", &CellView::ReserveCell)
       .Method("SetItem", &CellView::SetItem)

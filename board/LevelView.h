@@ -11,7 +11,7 @@
 // LevelViewPath.cpp (the player's path), LevelViewEnd.cpp (win, loss, extra moves, progress),
 // LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator),
 // LevelViewGates.cpp (gates), LevelViewQueries.cpp (board-wide effects), LevelViewDestruction.cpp
-// (hits on cells, destroying one piece).
+// (hits on cells, destroying one piece), LevelViewSnapshots.cpp (snapshots).
 // The private state is grouped the same way, each group named after the file that owns it;
 // rules that only read kinds are plain functions in BoardRules.h.
 
@@ -25,6 +25,7 @@
 #include "board/BoardRules.h"
 #include "board/CellView.h"
 #include "board/DeterministicRandom.h"
+#include "board/IMementoOriginator.h"
 #include "board/Level.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -67,10 +68,12 @@ class Hint;
 class Item;
 struct ItemTypeData;
 
-class LevelView : public engine::Component {
+class LevelView : public engine::Component,
+                  public SnapshotSystem::IMementoOriginator<SnapshotSystem::PimboLevelMemento> {
   ENGINE_COMPONENT(LevelView)
   friend struct LevelViewTestAccess;
   friend struct GravityTestAccess;
+  friend struct SnapshotTestAccess;
   // The scene sets the templates and parents, as an editor would.
   friend struct BoardSceneSetup;
   friend struct GameplaySceneSetup;
@@ -338,6 +341,12 @@ class LevelView : public engine::Component {
   void SetUpTutoStep(const TutoStep& step);
   void ResetTutoHand();
 
+  // ---- snapshots ----
+  // Settles a moving board first. Throws without a board.
+  std::shared_ptr<SnapshotSystem::PimboLevelMemento> Save() override;
+  // Throws, changing nothing, when the snapshot was taken on another board.
+  void Restore(std::shared_ptr<SnapshotSystem::PimboLevelMemento> memento) override;
+
   // ---- simulator ----
   void SimulateLevel(int speedMode, int games);
   void SimulateBatch(int batchStartIndex, int batchEndIndex, int games);
@@ -356,6 +365,8 @@ class LevelView : public engine::Component {
   void RegisterCommands();
   // A colour piece destroyed during the last-moves bonus becomes a coin for the top bar.
   void DestroyAsLastMovesCoin(Item* item);
+  // Before a snapshot is taken or put back: nothing moving, falling or waiting on the board.
+  void SettleForSnapshot();
   // The rules of the pass for a cell that holds and expects nothing: the first that applies.
   void FillFreeCell(CellView* c, int x, int y);
   // One step of the golf marking, with the cells of the current route in _flow._golfRoute.

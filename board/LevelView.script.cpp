@@ -3,6 +3,7 @@
 
 #include "board/CellView.h"
 #include "board/Item.h"
+#include "board/PimboLevelMemento.h"
 #include "frame/ItemTypeData.h"
 #include "engine/draw/MeshFilter.h"
 #include "gameplay/BlobGrid.h"
@@ -98,6 +99,8 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("HideGPETutoMask", &LevelView::HideGPETutoMask)
       .Method("SetUpTutoStep", &LevelView::SetUpTutoStep)
       .Method("ResetTutoHand", &LevelView::ResetTutoHand)
+      .Method("Save", &LevelView::Save)
+      .Method("Restore", &LevelView::Restore)
       .Method("SimulateLevel", &LevelView::SimulateLevel)
       .Method("SimulateBatch", &LevelView::SimulateBatch)
       .Method("SetInstantPlay", &LevelView::SetInstantPlay)

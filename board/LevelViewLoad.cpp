@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/Caretaker.h"
 #include "board/CellView.h"
 #include "board/Hint.h"
 #include "board/Item.h"
 #include "board/LevelView.h"
+#include "board/PimboLevelMemento.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -217,7 +219,8 @@ void LevelView::InitEntrancesAndObjectives() {
 void LevelView::OnLevelViewLoaded() {
   OnLevelLoaded.Invoke();
   InitLevelItems();
-  _simulator._caretaker.reset();  // snapshots come with the simulator
+  _simulator._caretaker =
+      std::make_shared<SnapshotSystem::Caretaker<LevelView, SnapshotSystem::PimboLevelMemento>>(this, 100);
   _end._levelWin = false;
   FailCount = 0;
   _end._levelPlaying = true;

@@ -83,6 +83,10 @@ bool TweenManager::IsTweening(const void* target) {
                               [](TweenCore*) {}) > 0;
 }
 
+bool TweenManager::IsTweeningId(const std::string& id) {
+  return TweenRunner::ForEach([&](const TweenCore& c) { return HasId(c, id) && !c.complete; }, [](TweenCore*) {}) > 0;
+}
+
 void TweenManager::SetCapacity(int tweens, int sequences) { TweenRunner::SetCapacity(tweens, sequences); }
 int TweenManager::tweenCapacity() { return TweenRunner::tweenCapacity(); }
 int TweenManager::sequenceCapacity() { return TweenRunner::sequenceCapacity(); }

@@ -74,6 +74,8 @@ class TweenManager {
   static int CompleteByTarget(const void* target, bool withCallbacks = true);
   static int CompleteAll(bool withCallbacks = true);
   static bool IsTweening(const void* target);
+  // Some tween with this id has not completed yet (delayed calls waiting included).
+  static bool IsTweeningId(const std::string& id);
 
   // Room for this many live tweens and sequences. Going past it still works: the room
   // grows and a warning is logged.

@@ -365,3 +365,14 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndOthersGoOn) {
   Run(1.f);
   EXPECT_FLOAT_EQ(value, 1.f);
 }
+
+TEST_F(TweenTest, AnIdIsTweeningUntilItsLastTweenCompletes) {
+  TweenManager::DelayedCall(0.5f, [] {}).SetId("Gameplay");
+  FloatTween(1.f, 1.f).SetId("Gameplay");
+  EXPECT_TRUE(TweenManager::IsTweeningId("Gameplay"));
+  EXPECT_FALSE(TweenManager::IsTweeningId("Other"));
+  Run(0.75f);
+  EXPECT_TRUE(TweenManager::IsTweeningId("Gameplay"));  // the longer one still runs
+  Run(0.5f);
+  EXPECT_FALSE(TweenManager::IsTweeningId("Gameplay"));
+}
