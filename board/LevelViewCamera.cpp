@@ -11,6 +11,8 @@
 #include "engine/draw/MeshFilter.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/RenderTexture.h"
+#include "frame/BoostController.h"
+#include "frame/GameManager.h"
 #include "gameplay/TiledSurface.h"
 #include "ui/UIController.h"
 
@@ -23,14 +25,11 @@ engine::Camera* GameCamera() {
   return rig ? rig->Camera.Get() : nullptr;
 }
 
-// The boost bar comes with the boosts; until then the footer takes no room.
+// The boost bar takes the footer only in the levels that show it.
 bool BoostsEnabled() {
-  static bool said = false;
-  if (!said) {
-    said = true;
-    engine::Log::Info("Boosts are not built yet: the board is fitted without the footer");
-  }
-  return false;
+  GameManager* game = GameManager::Instance();
+  const ::BoostController* boosts = game ? game->BoostController.Get() : nullptr;
+  return boosts && boosts->BoostEnabled();
 }
 
 }  // namespace

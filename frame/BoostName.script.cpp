@@ -3,10 +3,4 @@
 
 #include "script/interpreter/TypeBuilder.h"
 
-ZIBSCRIPT_REGISTER(BoostName) {
-  ZibScript::TypeBuilder<BoostName>("BoostName")
-      .EnumMember("Hammer", BoostName::Hammer)
-      .EnumMember("LaserPistol", BoostName::LaserPistol)
-      .EnumMember("Rocket", BoostName::Rocket)
-      .EnumMember("Shuffle", BoostName::Shuffle);
-}
+ZIBSCRIPT_REGISTER(BoostName) { ZibScript::TypeBuilder<BoostName>("BoostName").EnumMembers(BOOST_NAMES); }

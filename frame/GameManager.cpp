@@ -177,8 +177,9 @@ void GameManager::OnFirstLaunch() {
   engine::Log::Info("New ads user id: " + *_save->AdsUserID);
 
   if (TrackingManager* tracking = TrackingManager::Instance()) {
-    const char* const BOOST_NAMES[] = {"Hammer", "LaserPistol", "Rocket", "Shuffle"};
-    for (int i = 0; i < 4; ++i) tracking->TrackResourceGain(BOOST_NAMES[i], (*_save->Boosts)[i], "First Launch");
+    for (int i = 0; i < BOOST_COUNT; ++i) {
+      tracking->TrackResourceGain(ToString(static_cast<BoostName>(i)), (*_save->Boosts)[i], "First Launch");
+    }
   }
 }
 

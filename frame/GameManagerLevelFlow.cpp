@@ -121,7 +121,7 @@ void GameManager::OnAfterLevelScreen() {
   if (apparition.IsBoostApparitionLevel(_currentLevelFile, boost) && InFirstLoop()) {
     _inTuto = true;
     if (overlay) {
-      overlay->ShowBoostMarieLouise(static_cast<int>(boost), [self](UI::UIMarieLouise*) {
+      overlay->ShowBoostMarieLouise(boost, [self](UI::UIMarieLouise*) {
         if (UI::GridDisplay* grid = UI::GridDisplay::Instance()) grid->Reset(0.2f);
         if (GameManager* game = self.Get()) game->_inTuto = false;
       });
@@ -212,7 +212,7 @@ void GameManager::TrackEndGame(bool success) {
   parameters.Set(AnalyticsService::PARAMETER_LEVEL_NAME, _currentLevelFile);
   parameters.Set(VarnixParameter::LevelHash(), _currentLevelHash);
   parameters.Set(VarnixParameter::LevelPlaytime(), _timeInLevel);
-  parameters.Set(VarnixParameter::BoostUse(), boosts ? boosts->BoostUsedCount : 0);
+  parameters.Set(VarnixParameter::BoostUse(), boosts ? boosts->BoostUsedCount() : 0);
   parameters.Set(VarnixParameter::StartingPUUse(), _quantityPreGamePUsCount);
   tracking->LogAppEvent(AnalyticsService::EVENT_LEVEL_END, std::move(parameters));
 

@@ -12,6 +12,7 @@
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
 #include "ui/MainMenuScreen.h"
+#include "ui/PopUpBoostUnlocked.h"
 #include "ui/QuestRewardScreen.h"
 #include "ui/QuestRoadHUD.h"
 #include "ui/UIController.h"
@@ -116,7 +117,9 @@ void QuestManager::NextQuest() {
   const ::ApparitionValues* features = game->ApparitionValues();
   const bool boostLevel = features && features->IsBoostApparitionLevel(game->CurrentLevelFile(), boost);
   const Quest* claimed = CurrentQuest();
-  if (claimed) ShowRewardScreen(claimed->GetQuestRewardDisplayData(), boostLevel);
+  if (claimed) {
+    ShowRewardScreen(claimed->GetQuestRewardDisplayData(), boostLevel ? std::optional<BoostName>(boost) : std::nullopt);
+  }
 
   game->Save()->CurrentQuestIndex += 1;
   _cachedCurrentQuest.reset();
@@ -124,12 +127,12 @@ void QuestManager::NextQuest() {
   game->SaveImmediate();
 }
 
-void QuestManager::ShowRewardScreen(std::vector<UI::QuestRewardDisplayData> rewards, bool boostLevel) {
+void QuestManager::ShowRewardScreen(std::vector<UI::QuestRewardDisplayData> rewards, std::optional<BoostName> unlocked) {
   UIController* ui = UIController::Instance();
   GameManager* game = GameManager::Instance();
   if (!ui || !game) return;
   engine::Ref<QuestManager> self(this);
-  auto open = [self, rewards, boostLevel] {
+  auto open = [self, rewards, unlocked] {
     UIController* controller = UIController::Instance();
     UI::MainMenuScreen* menu = controller ? controller->MainMenuScreen() : nullptr;
     UI::QuestRewardScreen* screen = menu ? menu->QuestRewardScreen.Get() : nullptr;
@@ -143,8 +146,10 @@ void QuestManager::ShowRewardScreen(std::vector<UI::QuestRewardDisplayData> rewa
         [self] {
           if (QuestManager* quests = self.Get()) quests->InitHUD();
         },
-        [boostLevel] {
-          if (boostLevel) engine::Log::Info("The boost-unlocked popup is not built yet");
+        [unlocked] {
+          if (!unlocked) return;
+          UI::PopUpBoostUnlocked::ShowUnlocked(*unlocked);
+          engine::Log::Info("Open");
         });
   };
   // A quest claimed at start-up, before the interface has shown its menu, waits for it.

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/draw/Sprite.h"
+#include "frame/BoostName.h"
 #include "frame/DateTime.h"
 #include "frame/DayOfWeek.h"
 #include "frame/Quest.h"
@@ -59,8 +60,9 @@ class QuestManager : public engine::Component {
 
  private:
   engine::Routine SimulateReportRoutine(int amount, int coinAmount);
-  // The menu's reward screen for a claimed quest, once the interface is up.
-  void ShowRewardScreen(std::vector<UI::QuestRewardDisplayData> rewards, bool boostLevel);
+  // The menu's reward screen for a claimed quest, once the interface is up; the boost that the
+  // next level introduces is announced after it.
+  void ShowRewardScreen(std::vector<UI::QuestRewardDisplayData> rewards, std::optional<BoostName> unlocked);
 
   std::optional<Quests::Quest> _cachedCurrentQuest;
   int _report = 0;

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "frame/BoostController.h"
 #include "frame/CurrencyManager.h"
+#include "gameplay/Boost.h"
 #include "frame/GameManager.h"
 #include "frame/TrackingManager.h"
 
@@ -42,16 +44,16 @@ std::optional<TileItem> Reward::GetPUItem() const {
   }
 }
 
-std::optional<int> Reward::GetBoostName() const {
+std::optional<BoostName> Reward::GetBoostName() const {
   switch (Item) {
     case RewardItem::Hammer:
-      return 0;
+      return BoostName::Hammer;
     case RewardItem::LaserPistol:
-      return 1;
+      return BoostName::LaserPistol;
     case RewardItem::Rocket:
-      return 2;
+      return BoostName::Rocket;
     case RewardItem::Shuffle:
-      return 3;
+      return BoostName::Shuffle;
     default:
       return std::nullopt;
   }
@@ -65,8 +67,12 @@ engine::Sprite* Reward::GetPicto() const {
     return currency ? currency->softCurrency.GetSprite() : nullptr;
   }
   if (std::optional<TileItem> kind = GetPUItem()) return game->GetItemData(*kind).Image;
-  // Boost pictures come with the boost records, which the boost controller does not hold yet.
-  if (GetBoostName()) engine::Log::Info("The picture of a boost reward is not built yet");
+  if (std::optional<BoostName> boost = GetBoostName()) {
+    ::BoostController* boosts = game->BoostController.Get();
+    if (!boosts) return nullptr;
+    auto found = boosts->BoostDic.find(*boost);
+    return found != boosts->BoostDic.end() ? found->second->Image : nullptr;
+  }
   return nullptr;
 }
 
@@ -95,13 +101,15 @@ void Reward::Collect(const std::string& trackingContext) const {
     }
     return;
   }
-  if (std::optional<int> boost = GetBoostName()) {
+  if (std::optional<BoostName> boost = GetBoostName()) {
     // A boost reward always adds a count, whatever its type.
     TrackGain(ToString(Item), Amount, trackingContext);
-    std::optional<std::vector<int>>& boosts = game->Save()->Boosts;
-    if (!boosts) boosts.emplace();
-    if (static_cast<int>(boosts->size()) <= *boost) boosts->resize(*boost + 1, 0);
-    (*boosts)[*boost] += Amount;
+    ::BoostController* boosts = game->BoostController.Get();
+    if (!boosts) {
+      engine::Log::Error("A boost reward was collected with no boost controller: " + ToString(Item));
+      return;
+    }
+    boosts->AddBoost(*boost, Amount);
   }
 }
 

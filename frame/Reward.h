@@ -6,6 +6,7 @@
 
 #include "board/Level.h"
 #include "engine/draw/Sprite.h"
+#include "frame/BoostName.h"
 #include "frame/RewardItem.h"
 #include "frame/RewardType.h"
 
@@ -29,8 +30,8 @@ class Reward {
 
   // The pre-level power-up kind of a power-up item.
   std::optional<Grid::Level::Cell::TileItem> GetPUItem() const;
-  // The boost (its BoostName value, the index into Save::Boosts) of a boost item.
-  std::optional<int> GetBoostName() const;
+  // The boost of a boost item.
+  std::optional<BoostName> GetBoostName() const;
 
   engine::Sprite* GetPicto() const;
   // Grants the reward and records the gain under the context.

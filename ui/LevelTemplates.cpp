@@ -10,6 +10,7 @@
 #include "engine/draw/Material.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/particles/ParticleSystem.h"
+#include "ui/BoostButton.h"
 #include "ui/BoostPanel.h"
 #include "ui/Celebration.h"
 #include "ui/CoinPanel.h"
@@ -191,12 +192,70 @@ Celebration* UITemplates::BuildCelebration(engine::Transform* parent) {
   return celebration;
 }
 
+BoostButton* UITemplates::BuildBoostButton(engine::Transform* parent, const std::string& name, float x) {
+  engine::RectTransform* root = Placed(name, parent, {0.5f, 0.5f}, {x, 6.f}, {200.f, 200.f});
+  engine::Image* base = AddImage(root, "ui/ToggleBase");
+  auto* buttonComponent = root->gameObject()->AddComponent<engine::Button>();
+  buttonComponent->targetGraphic = base;
+  auto* button = root->gameObject()->AddComponent<BoostButton>();
+
+  engine::Image* icon = AddImage(Stretched("Icon", root, {22.f, 22.f}, {-22.f, -22.f}), "", Color::white, false);
+  icon->preserveAspect = true;
+  button->boostImage = icon;
+  button->_lockImage = AddImage(Placed("Lock", root, {0.5f, 0.5f}, {}, {120.f, 120.f}), "ui/Lock", Color::white, false);
+
+  engine::RectTransform* badge = Placed("Count", root, {1.f, 0.f}, {6.f, -6.f}, {84.f, 70.f}, {1.f, 0.f});
+  button->NumberImage = AddImage(badge, "ui/Badge", Color::white, false);
+  button->EnabledSprite = engine::SpriteLibrary::Get("ui/Badge");
+  button->DisabledSprite = engine::SpriteLibrary::Get("ui/BadgeGrey");
+  button->numberText = Bold(AddLabel(Stretched("Number", badge, {0.f, 4.f}), "0", 44.f));
+  button->numberPanel = badge->gameObject();
+
+  engine::RectTransform* free = Placed("Free", root, {0.5f, 0.f}, {0.f, -14.f}, {150.f, 62.f}, {0.5f, 0.f});
+  button->_freeImage = AddImage(free, "boosts/FreeTag", Color::white, false);
+  button->_freeText = Bold(AddLabel(Stretched("Text", free, {0.f, 4.f}), "FREE", 40.f));
+  button->_freeTextObj = free->gameObject();
+  free->gameObject()->SetActive(false);
+  return button;
+}
+
 BoostPanel* UITemplates::BuildBoostPanel(engine::RectTransform* footer) {
   engine::RectTransform* root = Stretched("BoostPanel", footer);
   auto* bar = root->gameObject()->AddComponent<BoostPanel>();
   engine::RectTransform* body = Stretched("Body", root, {20.f, 20.f}, {-20.f, -10.f});
   AddImage(body, "ui/Header", Color::white, false);
   bar->panel = body->gameObject();
+  const char* names[] = {"HammerButton", "LaserPistolButton", "RocketButton", "TornadoButton"};
+  BoostButton* buttons[BOOST_COUNT] = {};
+  for (int i = 0; i < BOOST_COUNT; ++i) {
+    buttons[i] = BuildBoostButton(body, names[i], (static_cast<float>(i) - 1.5f) * 240.f);
+  }
+  bar->hammerButton = buttons[0];
+  bar->laserPistolButton = buttons[1];
+  bar->rocketButton = buttons[2];
+  bar->tornadoButton = buttons[3];
+
+  // Just above the bar: nothing is tapped on the board while the shuffle is selected.
+  engine::RectTransform* tornado = Placed("TornadoPanel", body, {0.5f, 1.f}, {0.f, 24.f}, {440.f, 150.f}, {0.5f, 0.f});
+  engine::TextLabel* caption = nullptr;
+  bar->TornadoActionButton = AddButton(Stretched("ActionButton", tornado), "ui/Button", "SHUFFLE", 64.f, &caption);
+  Bold(caption);
+  bar->TornadoPanel = tornado->gameObject();
+  tornado->gameObject()->SetActive(false);
+
+  // Over the top bar, so that the whole board stays free for the tap that uses the boost.
+  engine::RectTransform* info = Anchored("BoostInfo", footer->parent(), {0.f, 1.f}, {1.f, 1.f}, {20.f, -300.f}, {-20.f, -20.f});
+  AddImage(info, "ui/Panel");
+  engine::Image* icon = AddImage(Placed("Icon", info, {0.f, 0.5f}, {30.f, 0.f}, {200.f, 200.f}, {0.f, 0.5f}), "",
+                                 Color::white, false);
+  icon->preserveAspect = true;
+  bar->boostIcon = icon;
+  bar->boostNameText = Bold(AddLabel(Anchored("Name", info, {0.f, 0.5f}, {1.f, 1.f}, {260.f, 0.f}, {-30.f, -20.f}), "",
+                                     64.f, TEXT_DARK, engine::TextAlignment::BottomLeft));
+  bar->boostInfoText = AddLabel(Anchored("Instructions", info, {0.f, 0.f}, {1.f, 0.5f}, {260.f, 20.f}, {-30.f, -6.f}),
+                                "", 44.f, TEXT_DARK, engine::TextAlignment::TopLeft);
+  bar->boostInfo = info->gameObject();
+  info->gameObject()->SetActive(false);
   return bar;
 }
 

@@ -19,6 +19,7 @@
 #include "frame/SoundManager.h"
 #include "ui/CoinPanel.h"
 #include "ui/CustomGUI.h"
+#include "ui/PopUpBoostUnlocked.h"
 #include "ui/QuestRewardScreen.h"
 #include "ui/QuestRewardDisplay.h"
 #include "ui/QuestRoadHUD.h"
@@ -176,7 +177,7 @@ void MainMenuScreen::OnSequenceComplete(bool isComplete) {
   if (isComplete) return;
   BoostName boost = BoostName::Hammer;
   if (game->ApparitionValues()->IsBoostApparitionLevel(game->CurrentLevelFile(), boost)) {
-    engine::Log::Info("The boost-unlocked popup is not built yet");
+    PopUpBoostUnlocked::ShowUnlocked(boost);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/draw/SpriteLibrary.h"
 #include "ui/ObjectiveDisplay.h"
 #include "ui/OptionalPUToggle.h"
+#include "ui/PopUpBoostUnlocked.h"
 #include "ui/PopUpLevelObjective.h"
 #include "ui/TemplateParts.h"
 #include "ui/TextFx_Warp.h"
@@ -150,6 +151,40 @@ PopUpLevelObjective* UITemplates::BuildPopUpLevelObjective(engine::Transform* ho
                                    "ui/Button", "START", 76.f, &start);
   popup->_startText = Bold(start);
   popup->_playButton = play;
+  return popup;
+}
+
+PopUpBoostUnlocked* UITemplates::BuildPopUpBoostUnlocked(engine::Transform* holder) {
+  engine::RectTransform* root = Stretched("PopUpBoostUnlocked", holder);
+  auto* popup = root->gameObject()->AddComponent<PopUpBoostUnlocked>();
+  engine::TextLabel* title = nullptr;
+  engine::RectTransform* body = PopUpBody(root, {880.f, 1080.f}, "UNLOCKED!", &title);
+  popup->_panel = body->gameObject();
+  popup->_titleText = title;
+  popup->_titleWarp = TitleWarpTemplate::AddTo(title);
+
+  popup->_nameText = Bold(AddLabel(Anchored("Name", body, {0.f, 1.f}, {1.f, 1.f}, {40.f, -270.f}, {-40.f, -170.f}), "",
+                                   72.f, TEXT_DARK));
+  AddImage(Placed("Glow", body, {0.5f, 0.5f}, {0.f, 90.f}, {460.f, 460.f}), "ui/Glow", Color::white, false);
+  engine::Image* icon = AddImage(Placed("BoostImage", body, {0.5f, 0.5f}, {0.f, 90.f}, {300.f, 300.f}), "",
+                                 Color::white, false);
+  icon->preserveAspect = true;
+  popup->_boostImage = icon;
+  engine::TextLabel* description =
+      AddLabel(Anchored("Description", body, {0.f, 0.f}, {1.f, 0.f}, {60.f, 250.f}, {-60.f, 420.f}), "", 44.f, TEXT_DARK);
+  description->richText = true;
+  popup->_descriptionText = description;
+
+  engine::TextLabel* caption = nullptr;
+  popup->_claimButton = AddButton(Placed("ClaimButton", body, {0.5f, 0.f}, {0.f, 60.f}, {520.f, 170.f}, {0.5f, 0.f}),
+                                  "ui/Button", "Claim", 72.f, &caption);
+  popup->_buttonText = Bold(caption);
+
+  // The icon that flies to the menu's play button once the popup closes.
+  engine::RectTransform* flyer = Placed("BoostFlyer", holder, {0.5f, 0.5f}, {}, {180.f, 180.f});
+  AddImage(flyer, "", Color::white, false)->preserveAspect = true;
+  popup->_flyingIconTemplate = flyer->gameObject();
+  popup->_animationCurve = engine::Curve{engine::Keyframe(0.f, 0.f, 0.f, 0.f), engine::Keyframe(1.f, 1.f, 2.f, 0.f)};
   return popup;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/RuzizAdodedIvoriva.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -11,8 +12,11 @@
 #include "engine/Scene.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/draw/Camera.h"
+#include "frame/BoostController.h"
 #include "frame/GameManager.h"
 #include "gameplay/TutoGPEData.h"
+#include "ui/BoostButton.h"
+#include "ui/BoostPanel.h"
 #include "ui/GridDisplay.h"
 #include "ui/IngameScreen.h"
 #include "ui/UIBlocker.h"
@@ -157,13 +161,44 @@ void RuzizAdodedIvoriva::HideGameplayTutorialMarieLouise(bool instant) {
   _gameplayTutoMarieLouise.Reset(nullptr);
 }
 
-void RuzizAdodedIvoriva::ShowBoostMarieLouise(int /*boost*/, OverlayCallback onComplete) {
+void RuzizAdodedIvoriva::ShowBoostMarieLouise(BoostName boost, OverlayCallback onComplete) {
   if (GameManager::EditorMode()) return;
+  UIController* ui = UIController::Instance();
+  IngameScreen* screen = ui ? ui->InGameScreen() : nullptr;
+  BoostPanel* bar = screen ? screen->BoostPanel.Get() : nullptr;
+  if (bar) bar->AllButtonsInteractable(false);
+  BoostButton* button = bar ? bar->GetBoostButton(boost) : nullptr;
   if (GridDisplay* grid = GridDisplay::Instance()) grid->DimUI();
-  ShowUIMarieLouise(_boostTutoSetter.Get(), "", 0.f, FADE_DURATION, BOOST_MAT_ALPHA, true, std::move(onComplete));
-  if (UIController* ui = UIController::Instance()) {
+  GameManager* game = GameManager::Instance();
+  ::BoostController* boosts = game ? game->BoostController.Get() : nullptr;
+  const BoostController::BoostData* data = boosts ? boosts->GetBoostData(boost) : nullptr;
+  UIMarieLouise* overlay = ShowUIMarieLouise(_boostTutoSetter.Get(), data ? data->BoostDescription : std::string(), 0.f,
+                                             FADE_DURATION, BOOST_MAT_ALPHA, true, std::move(onComplete));
+  if (ui) {
     if (UIBlocker* blocker = ui->BlockClickOnScreen()) blocker->Hide();
   }
+  if (!button) {
+    if (boosts) boosts->AddBoost(boost, 1);
+    return;
+  }
+  // The tap on the boost's button ends the introduction, once.
+  engine::Ref<UIMarieLouise> shown(overlay);
+  engine::Ref<BoostPanel> barRef(bar);
+  engine::Ref<BoostButton> buttonRef(button);
+  auto token = std::make_shared<engine::EventToken>();
+  *token = button->OnClick.Subscribe([shown, barRef, buttonRef, token] {
+    if (UIMarieLouise* o = shown.Get()) o->Close();
+    if (GridDisplay* grid = GridDisplay::Instance()) grid->Reset(GRID_RESET_DURATION);
+    if (BoostPanel* b = barRef.Get()) b->AllButtonsInteractable(true);
+    if (BoostButton* self = buttonRef.Get()) self->OnClick.Unsubscribe(*token);
+  }, button);
+  // A free boost still unused from an earlier try of the level is not granted twice.
+  if (!button->IsFree()) {
+    button->SetIsFree(true);
+    if (boosts) boosts->AddBoost(boost, 1);
+  }
+  button->SetInteractable(true);
+  button->SelectVisually(true);
 }
 
 void RuzizAdodedIvoriva::UpdateTutoTextPositionToGrid() {

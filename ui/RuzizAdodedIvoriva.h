@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "frame/BoostName.h"
 #include "gameplay/TutoStep.h"
 
 class TutoGPEData;
@@ -39,8 +40,8 @@ class RuzizAdodedIvoriva : public engine::Component {
   void ShowGPEMarieLouise(const TutoGPEData& tutoGPEData, OverlayCallback onComplete);
   void ShowGamePlayTutoMarieLouise(const TutoStep& tutoStep);
   void HideGameplayTutorialMarieLouise(bool instant);
-  // `boost` is the boost's kind number (Hammer 0 ... Shuffle 3).
-  void ShowBoostMarieLouise(int boost, OverlayCallback onComplete);
+  // Grants one free use of the boost; the tap on its button or on the overlay ends it.
+  void ShowBoostMarieLouise(BoostName boost, OverlayCallback onComplete);
   void UpdateTutoTextPositionToGrid();
 
   bool HasTutoUI() const { return _marieLouiseOpened; }

@@ -23,7 +23,7 @@ ZIBSCRIPT_REGISTER(RuzizAdodedIvoriva) {
       })
       .Method("ShowGamePlayTutoMarieLouise", &R::ShowGamePlayTutoMarieLouise)
       .Method("HideGameplayTutorialMarieLouise", &R::HideGameplayTutorialMarieLouise)
-      .Extension("ShowBoostMarieLouise", +[](R& manager, int boost) { manager.ShowBoostMarieLouise(boost, nullptr); })
+      .Extension("ShowBoostMarieLouise", +[](R& manager, BoostName boost) { manager.ShowBoostMarieLouise(boost, nullptr); })
       .Method("UpdateTutoTextPositionToGrid", &R::UpdateTutoTextPositionToGrid)
       .Property("HasTutoUI", &R::HasTutoUI)
       .Property("InGameplayTuto", &R::InGameplayTuto)

@@ -42,6 +42,7 @@
 #include "ui/DynamicSafeAreaContainer.h"
 #include "ui/LevelCompletePanel.h"
 #include "ui/LevelFailedPanel.h"
+#include "ui/PopUpBoostUnlocked.h"
 #include "ui/PopUpLevelObjective.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "ui/TutoHand.h"
@@ -114,7 +115,8 @@ UIController* UITemplates::BuildUserInterface() {
 
   ui->_popups = {BuildPopUpInfo(holder->transform()),
                  BuildPopUpLevelObjective(holder->transform(), ui->_objectiveDisplay.Get()),
-                 SettingsTemplates::BuildPopUpSettings(holder->transform())};
+                 SettingsTemplates::BuildPopUpSettings(holder->transform()),
+                 BuildPopUpBoostUnlocked(holder->transform())};
   ui->_uiEffects = BuildUIEffects(screensObject->transform(), holder->transform());
   FlyToUITemplates::Build(ui, popupObject->transform(), holder->transform());
   QuestRewardTemplates::BuildChestTooltip(ui, holder->transform());

@@ -18,6 +18,7 @@ class ObjectiveDisplay;
 
 namespace UI {
 
+class BoostButton;
 class BoostPanel;
 class Celebration;
 class IngameScreen;
@@ -26,6 +27,7 @@ class LevelFailedPanel;
 class MainMenuScreen;
 class OptionalPUToggle;
 class PathPUBar;
+class PopUpBoostUnlocked;
 class PopUpInfo;
 class PopUpLevelObjective;
 class QuestRoadHUD;
@@ -51,6 +53,7 @@ class UITemplates {
   static PopUpLevelObjective* BuildPopUpLevelObjective(engine::Transform* holder,
                                                        Objectives::ObjectiveDisplay* goalTile);
   static OptionalPUToggle* BuildOptionalPUToggle(engine::Transform* parent, const std::string& name);
+  static PopUpBoostUnlocked* BuildPopUpBoostUnlocked(engine::Transform* holder);
 
   // The screens; `holder` keeps the templates that their pieces copy.
   static MainMenuScreen* BuildMainMenuScreen(engine::Transform* parent, engine::Transform* holder, UIController* ui);
@@ -61,6 +64,7 @@ class UITemplates {
   static WellDonePanel* BuildWellDonePanel(engine::Transform* parent);
   static Celebration* BuildCelebration(engine::Transform* parent);
   static BoostPanel* BuildBoostPanel(engine::RectTransform* footer);
+  static BoostButton* BuildBoostButton(engine::Transform* parent, const std::string& name, float x);
   static UIEffects* BuildUIEffects(engine::Transform* parent, engine::Transform* holder);
   static UIBlocker* BuildClickBlocker(engine::Transform* parent);
   static PathPUBar* BuildPathPUBar(engine::Transform* parent);

@@ -169,7 +169,7 @@ TEST_F(QuestTest, RewardsGrantWhatTheyNameAndRecordTheGains) {
 
 TEST_F(QuestTest, RecordsAreMadeByExactNames) {
   EXPECT_EQ(Reward::AmountReward("Bomb", 2).GetPUItem(), TileItem::BombPU);
-  EXPECT_EQ(Reward::TimeReward("Rocket", 5).GetBoostName(), 2);
+  EXPECT_EQ(Reward::TimeReward("Rocket", 5).GetBoostName(), BoostName::Rocket);
   EXPECT_EQ(Reward::AmountReward("SoftCurrency", 5).GetPUItem(), std::nullopt);
   EXPECT_THROW(Reward::AmountReward("bomb", 2), std::invalid_argument);
   EXPECT_EQ(Quest("Blue", 10, Reward()).Objective.Item, TileItem::Blue);

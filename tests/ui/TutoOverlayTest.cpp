@@ -376,7 +376,7 @@ TEST_F(GridDisplayTest, ABoostIntroductionDimsTheInterfaceAndReleasesOneClickBlo
   blocker->Show();
   const int requests = blocker->requestCount;
   int completed = 0;
-  manager->ShowBoostMarieLouise(0, [&completed](UIMarieLouise*) { ++completed; });
+  manager->ShowBoostMarieLouise(BoostName::Hammer, [&completed](UIMarieLouise*) { ++completed; });
   EXPECT_EQ(blocker->requestCount, requests - 1);
   RunSeconds(0.6f);
   EXPECT_EQ(display->DimmableUIMaterial->color(), engine::Color(0.5f, 0.5f, 0.5f, 1.f));

@@ -1,0 +1,51 @@
+#include "gameplay/TornadoBoost.h"
+
+#include "board/Level.h"
+#include "board/LevelView.h"
+#include "engine/Scene.h"
+#include "engine/canvas/Button.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/BoostController.h"
+#include "frame/GameManager.h"
+#include "ui/BoostPanel.h"
+
+TornadoBoost::TornadoBoost(engine::GameObject* shakerTemplate, ::BoostName boostName)
+    : Boost(nullptr, boostName), _shakerGO(shakerTemplate) {}
+
+void TornadoBoost::Init(UI::BoostPanel* boostPanel) {
+  _boostPanel.Reset(boostPanel);
+  engine::Button* action = boostPanel ? boostPanel->TornadoActionButton.Get() : nullptr;
+  if (!action) return;
+  action->onClick.Subscribe([] {
+    GameManager* game = GameManager::Instance();
+    if (::BoostController* boosts = game ? game->BoostController.Get() : nullptr) boosts->UseBoost(nullptr);
+  }, boostPanel);
+}
+
+void TornadoBoost::ShowTornadoPanel(bool show) const {
+  UI::BoostPanel* bar = _boostPanel.Get();
+  if (engine::GameObject* panel = bar ? bar->TornadoPanel.Get() : nullptr) panel->SetActive(show);
+}
+
+void TornadoBoost::Select() { ShowTornadoPanel(true); }
+
+void TornadoBoost::Cancel() { ShowTornadoPanel(false); }
+
+void TornadoBoost::Use(Grid::CellView* /*cellView*/) {
+  ShowTornadoPanel(false);
+  Grid::LevelView* board = GameLevelView();
+  const std::shared_ptr<Grid::Level> level = board ? board->Level() : nullptr;
+  engine::Ref<engine::GameObject> shaker;
+  if (engine::GameObject* shakerTemplate = _shakerGO.Get(); shakerTemplate && level) {
+    // The board's centre: cell (x, y) stands at (x, -y).
+    const engine::Vector3 centre((static_cast<float>(level->Width()) - 1.f) * 0.5f,
+                                 (1.f - static_cast<float>(level->Height())) * 0.5f, 0.f);
+    shaker.Reset(engine::Instantiate(shakerTemplate, centre, engine::Quaternion::identity));
+  }
+  engine::TweenManager::DelayedCall(SHUFFLE_DELAY, [] {
+    if (Grid::LevelView* view = GameLevelView()) view->ShuffleBoard();
+  }, false);
+  engine::TweenManager::DelayedCall(SHAKER_LIFETIME, [shaker] {
+    if (engine::GameObject* go = shaker.Get()) engine::Destroy(go);
+  }, false);
+}
