@@ -40,6 +40,18 @@ bool IsBlank(const std::string& text) {
   return true;
 }
 
+// The hit of a spawned power-up on its own cell; the hits of its pattern around it come with the
+// board's pattern scheduling.
+void HitSpawnTarget(Grid::CellView* cell, int powerUpId, float minCollapseDelay) {
+  static bool said = false;
+  if (!said) {
+    said = true;
+    engine::Log::Info("Power-up patterns on the board are not built yet: a spawned power-up hits only its own cell");
+  }
+  Grid::LevelView* board = GameLevelView();
+  if (board && cell) board->HitCellItem(cell, minCollapseDelay, false, 0, powerUpId, std::nullopt, false);
+}
+
 }  // namespace
 
 const int SpriteVisual::ADD_COLOR = engine::Shader::PropertyToID("_AddColor");
@@ -325,9 +337,7 @@ void SpriteVisual::HideGlow(float duration) {
 void SpriteVisual::InstantiatePowerUp(ItemVisual* powerUpTemplate, Grid::CellView* cell) {
   if (!powerUpTemplate || !cell) return;
   if (Grid::LevelView::InstantPlay) {
-    // The hit of the template's pattern on the cell, with this id, joins when the board's
-    // pattern and hit operations exist.
-    [[maybe_unused]] const int id = Grid::LevelView::NextMatchId();
+    HitSpawnTarget(cell, Grid::LevelView::NextMatchId(), 0.f);
     return;
   }
   engine::GameObject* copyObject =
@@ -346,15 +356,16 @@ void SpriteVisual::InstantiatePowerUp(ItemVisual* powerUpTemplate, Grid::CellVie
       sound->Play(clone->StartSound, false, clone->StartSoundVolume, 1.f);
   }
   engine::Ref<ItemVisual> self(clone);
+  engine::Ref<Grid::CellView> target(cell);
   Grid::LevelView::DelayedCall(
       clone->BoostActivationDelay,
-      [self] {
+      [self, target] {
         ItemVisual* visual = self.Get();
         if (!visual) return;
-        [[maybe_unused]] const int id = Grid::LevelView::NextMatchId();
+        const int id = Grid::LevelView::NextMatchId();
         float destroyDelay = 0.f;
-        visual->MatchDisappear(destroyDelay);
-        // The pattern's hits on the target cell join here once the board can schedule them.
+        const float collapseDelay = visual->MatchDisappear(destroyDelay);
+        HitSpawnTarget(target.Get(), id, collapseDelay);
         Grid::LevelView::DelayedCall(
             visual->BoostDestroyDelay,
             [self] {

@@ -244,7 +244,7 @@ BoostPanel* UITemplates::BuildBoostPanel(engine::RectTransform* footer) {
   tornado->gameObject()->SetActive(false);
 
   // Over the top bar, so that the whole board stays free for the tap that uses the boost.
-  engine::RectTransform* info = Anchored("BoostInfo", footer->parent(), {0.f, 1.f}, {1.f, 1.f}, {20.f, -300.f}, {-20.f, -20.f});
+  engine::RectTransform* info = Anchored("BoostInfo", footer->parent(), {0.f, 1.f}, {1.f, 1.f}, {20.f, -370.f}, {-20.f, -20.f});
   AddImage(info, "ui/Panel");
   engine::Image* icon = AddImage(Placed("Icon", info, {0.f, 0.5f}, {30.f, 0.f}, {200.f, 200.f}, {0.f, 0.5f}), "",
                                  Color::white, false);

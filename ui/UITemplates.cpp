@@ -70,6 +70,22 @@ engine::CanvasScaler* AddCanvas(engine::GameObject* go, int sortingOrder) {
   return scaler;
 }
 
+// The boost introduction's window is the boost bar itself, wherever the banner's room puts it;
+// its caption sits just above the bar.
+void PlaceBoostTutoSetter(UITutoSetter* setter, engine::RectTransform* footer) {
+  if (!setter || !footer) return;
+  setter->transform()->SetParent(footer, false);
+  engine::RectTransform* focus = setter->FocusRT();
+  focus->SetAnchorMin({0.5f, 0.5f});
+  focus->SetAnchorMax({0.5f, 0.5f});
+  focus->SetSizeDelta({1040.f, 240.f});
+  focus->SetAnchoredPosition({0.f, 0.f});
+  engine::RectTransform* text = setter->TextRT();
+  text->SetAnchorMin({0.5f, 1.f});
+  text->SetAnchorMax({0.5f, 1.f});
+  text->SetAnchoredPosition({0.f, 200.f});
+}
+
 }  // namespace
 
 UIController* UITemplates::BuildUserInterface() {
@@ -124,6 +140,7 @@ UIController* UITemplates::BuildUserInterface() {
   if (RuzizAdodedIvoriva* overlay = RuzizAdodedIvoriva::Instance()) {
     ingame->_gpeTutoSetter = overlay->GPETutoSetter();
     ingame->_boostTutoSetter = overlay->BoostTutoSetter();
+    PlaceBoostTutoSetter(overlay->BoostTutoSetter(), ui->_footerRect.Get());
   }
 
   screensObject->SetActive(true);
