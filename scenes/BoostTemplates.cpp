@@ -15,9 +15,7 @@
 #include "engine/draw/LineRenderer.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/draw/SpriteRenderer.h"
-#include "frame/ApparitionValues.h"
 #include "frame/BoostController.h"
-#include "frame/GameManager.h"
 #include "gameplay/LaserPistolVisual.h"
 #include "gameplay/PowerUpPattern.h"
 #include "gameplay/SpriteVisual.h"
@@ -261,15 +259,9 @@ engine::GameObject* BuildShaker() {
   return root;
 }
 
-void BuildBoosts(BoostController& boosts, GameManager& game) {
+void BuildBoosts(BoostController& boosts) {
   BoostSceneSetup::Set(boosts, BuildHammerVisual(), BuildLaserPistolVisual(), BuildRocketVisual(), BuildShaker(),
                        Records());
-  // Each boost is introduced, with one free use, at its level of the first loop.
-  ::ApparitionValues* apparition = game.ApparitionValues();
-  apparition->HammerLevelName = "Level_10";
-  apparition->LaserLevelName = "Level_12";
-  apparition->RocketLevelName = "Level_14";
-  apparition->ShuffleLevelName = "Level_16";
 }
 
 }  // namespace scenes

@@ -111,7 +111,7 @@ void BuildGame(engine::Scene& /*scene*/) {
   game->ItemWiggleCurve = engine::Curve{engine::Keyframe(0.f, 0.f, 0.f, 3.f), engine::Keyframe(0.45f, 1.12f),
                                         engine::Keyframe(0.75f, 0.97f), engine::Keyframe(1.f, 1.f)};
   BuildBoard(*board, *game);
-  BuildBoosts(*boosts, *game);
+  BuildBoosts(*boosts);
   LoadLevelList(*game);
   managerObject->SetActive(true);
 }

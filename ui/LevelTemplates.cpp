@@ -219,6 +219,21 @@ BoostButton* UITemplates::BuildBoostButton(engine::Transform* parent, const std:
   return button;
 }
 
+void UITemplates::GiveBoostButtonsDimming(BoostPanel& bar, engine::Material* image, engine::Material* text) {
+  for (const engine::Ref<BoostButton>& ref : {bar.hammerButton, bar.laserPistolButton, bar.rocketButton, bar.tornadoButton}) {
+    BoostButton* button = ref.Get();
+    if (!button) continue;
+    engine::Image* base = dynamic_cast<engine::Image*>(button->GetComponent<engine::Button>()->targetGraphic.Get());
+    for (engine::Image* picture : {button->boostImage.Get(), base, button->_lockImage.Get(), button->_freeImage.Get(),
+                                   button->NumberImage.Get()}) {
+      if (picture) picture->material = image;
+    }
+    if (engine::TextLabel* count = button->numberText.Get()) count->material = text;
+    button->_materialPresetDimmableFreeText = text;
+    if (engine::TextLabel* free = button->_freeText.Get()) free->material = text;
+  }
+}
+
 BoostPanel* UITemplates::BuildBoostPanel(engine::RectTransform* footer) {
   engine::RectTransform* root = Stretched("BoostPanel", footer);
   auto* bar = root->gameObject()->AddComponent<BoostPanel>();

@@ -16,11 +16,14 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
+#include "ui/BoostPanel.h"
 #include "ui/GridDisplay.h"
+#include "ui/IngameScreen.h"
 #include "ui/ObjectiveDisplay.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "ui/UIController.h"
 #include "ui/UIMarieLouise.h"
+#include "ui/UITemplates.h"
 #include "ui/UITutoSetter.h"
 
 namespace UI {
@@ -160,6 +163,9 @@ GridDisplay* TutoOverlayTemplates::BuildGridDisplay(UIController* ui) {
     GiveDimmableMaterials(tile ? tile->gameObject() : nullptr, display->DimmableUIMaterial, text);
     GiveDimmableMaterials(ui->_objectiveBGLeft.Get(), display->DimmableUIMaterial, text);
     GiveDimmableMaterials(ui->_objectiveBGRight.Get(), display->DimmableUIMaterial, text);
+    IngameScreen* screen = ui->InGameScreen();
+    if (BoostPanel* boosts = screen ? screen->BoostPanel.Get() : nullptr)
+      UITemplates::GiveBoostButtonsDimming(*boosts, display->DimmableUIMaterial, text);
   }
   return display;
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -65,6 +66,8 @@ class UITemplates {
   static Celebration* BuildCelebration(engine::Transform* parent);
   static BoostPanel* BuildBoostPanel(engine::RectTransform* footer);
   static BoostButton* BuildBoostButton(engine::Transform* parent, const std::string& name, float x);
+  // The boost buttons dim with the interface, all but the one selected or introduced.
+  static void GiveBoostButtonsDimming(BoostPanel& bar, engine::Material* image, engine::Material* text);
   static UIEffects* BuildUIEffects(engine::Transform* parent, engine::Transform* holder);
   static UIBlocker* BuildClickBlocker(engine::Transform* parent);
   static PathPUBar* BuildPathPUBar(engine::Transform* parent);

@@ -35,7 +35,8 @@ class BoostBarTest : public uitest::LevelRoadTest {
   BoostController* Boosts() const { return game->BoostController.Get(); }
   UI::BoostPanel* Bar() { return Screen()->BoostPanel.Get(); }
   UI::BoostButton* Button(BoostName boost) { return Bar()->GetBoostButton(boost); }
-  // From the menu to a settled board of that level.
+  // From the menu to a settled board of that level, past the introduction of an element when
+  // the level opens one.
   void PlayLevel(int level) {
     game->Save()->LevelIndex = level;
     UI::PopUpLevelObjective* popup = TapPlay();
@@ -43,6 +44,12 @@ class BoostBarTest : public uitest::LevelRoadTest {
     StartLevel(popup);
     for (int frame = 0; frame < 600 && !board->IsBoardStable(); ++frame) engine::Application::Step();
     ASSERT_TRUE(board->IsBoardStable());
+    BoostName boost = BoostName::Hammer;
+    if (game->ApparitionValues()->IsBoostApparitionLevel(game->CurrentLevelFile(), boost)) return;
+    if (!UI::RuzizAdodedIvoriva::Instance()->HasTutoUI()) return;
+    RunSeconds(UI::UIMarieLouise::CLICKABLE_DELAY);
+    for (UI::UIMarieLouise* overlay : engine::FindObjectsOfType<UI::UIMarieLouise>()) overlay->OnClick();
+    RunSeconds(0.3f);  // the bars come back
   }
   void LeaveLevel() {
     board->ExitLevel();
