@@ -1,6 +1,9 @@
 #include "board/BoardRules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "frame/ExtensionMethods.h"
 
@@ -136,6 +139,129 @@ std::optional<HintChoice> FindBestHint(const KindGrid& grid, const Clusters& clu
     }
   }
   return std::nullopt;
+}
+
+// ---- the player's path ----
+
+bool AreCellsNeighbours(engine::Vector2Int a, engine::Vector2Int b) {
+  return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+}
+
+namespace {
+
+bool Touchable(const CellKinds& cell) {
+  return cell.underOrNoSurface && cell.inside && cell.item != TileItem::Empty && cell.hasData && cell.movable &&
+         !cell.areaLocked;
+}
+
+}  // namespace
+
+bool CanStartPath(const CellKinds& cell) {
+  const int kind = static_cast<int>(cell.item);
+  return Touchable(cell) && kind >= 1 && kind <= 11;
+}
+
+bool CanExtendPath(const CellKinds& cell, TileItem current) {
+  return Touchable(cell) && !cell.protectedPiece && cell.item == current;
+}
+
+PathStep NextPathStep(const std::vector<int>& path, int target) {
+  if (std::find(path.begin(), path.end(), target) == path.end()) return PathStep::Add;
+  if (path.size() >= 2 && path[path.size() - 2] == target) return PathStep::StepBack;
+  return PathStep::Ignore;
+}
+
+// ---- power-ups ----
+
+std::vector<PatternHit> RectanglePattern(int width, int height, engine::Vector2Int at, engine::Vector2Int min,
+                                         engine::Vector2Int max, float minDelay, float delayPerUnit) {
+  std::vector<PatternHit> hits;
+  for (int dx = min.x; dx <= max.x; ++dx) {
+    for (int dy = min.y; dy <= max.y; ++dy) {
+      const int x = at.x + dx, y = at.y + dy;
+      if (x < 0 || y < 0 || x >= width || y >= height || (dx == 0 && dy == 0)) continue;
+      hits.push_back({engine::Vector2Int(x, y), minDelay + std::sqrt(static_cast<float>(dx * dx + dy * dy)) * delayPerUnit});
+    }
+  }
+  return hits;
+}
+
+TileItem CombinedKind(TileItem tapped, TileItem neighbour) {
+  if (tapped == TileItem::DiscoBallPU && neighbour == TileItem::DiscoBallPU) return TileItem::BombPU;
+  if (tapped == TileItem::DiscoBallPU || neighbour == TileItem::DiscoBallPU) return TileItem::DiscoBallPU;
+  return tapped;
+}
+
+std::vector<int> ConnectedPowerUps(const KindGrid& grid, int start) {
+  std::vector<int> found;
+  std::vector<char> seen(grid.cells.size(), 0);
+  // Depth first, each cell's neighbours in the order below, above, left, right.
+  std::function<void(int, int, bool)> walk = [&](int x, int y, bool first) {
+    if (!first) {
+      if (!grid.Contains(x, y)) return;
+      const int index = grid.Index(x, y);
+      if (seen[static_cast<size_t>(index)] || !ExtensionMethods::IsPowerUp(grid.At(x, y).item)) return;
+      seen[static_cast<size_t>(index)] = 1;
+      found.push_back(index);
+    }
+    for (const auto& d : ORTHOGONAL) walk(x + d[0], y + d[1], false);
+  };
+  if (start < 0 || start >= static_cast<int>(grid.cells.size())) return found;
+  seen[static_cast<size_t>(start)] = 1;
+  walk(start / grid.height, start % grid.height, true);
+  return found;
+}
+
+int BestNeighbourPowerUp(const KindGrid& grid, engine::Vector2Int at, TileItem tapped,
+                         const std::function<int(TileItem, TileItem)>& comboIndex, int& entry) {
+  int best = -1;
+  entry = -1;
+  for (const auto& d : ORTHOGONAL) {
+    const int x = at.x + d[0], y = at.y + d[1];
+    if (!grid.Contains(x, y)) continue;
+    const CellKinds& c = grid.At(x, y);
+    if (!c.surfaceMatchable || c.protectedPiece || !ExtensionMethods::IsPowerUp(c.item)) continue;
+    const int e = comboIndex(tapped, c.item);
+    if (e < 0 || (entry >= 0 && e >= entry)) continue;
+    entry = e;
+    best = grid.Index(x, y);
+  }
+  return best;
+}
+
+std::optional<TileItem> ColorWithMostItems(const KindGrid& grid) {
+  // Counts in the order each colour is first met, so a tie goes to the first met.
+  std::vector<std::pair<TileItem, int>> counts;
+  for (const CellKinds& c : grid.cells) {
+    if (!ExtensionMethods::IsNonRandomColor(c.item)) continue;
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == c.item; });
+    if (it == counts.end())
+      counts.emplace_back(c.item, 1);
+    else
+      ++it->second;
+  }
+  std::optional<TileItem> best;
+  int bestCount = 0;
+  for (const auto& [kind, count] : counts) {
+    if (count > bestCount) {
+      bestCount = count;
+      best = kind;
+    }
+  }
+  return best;
+}
+
+std::vector<int> CellsForDiscoBall(const KindGrid& grid, TileItem color) {
+  std::vector<int> cells;
+  for (int x = 0; x < grid.width; ++x) {
+    for (int y = 0; y < grid.height; ++y) {
+      const CellKinds& c = grid.At(x, y);
+      if (c.hasAboveSurface || c.areaLocked) continue;
+      if (c.item == color || (c.item == TileItem::Empty && c.reservedItem == color && !c.reservedProtected))
+        cells.push_back(grid.Index(x, y));
+    }
+  }
+  return cells;
 }
 
 }  // namespace Grid::Rules

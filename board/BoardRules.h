@@ -4,10 +4,12 @@
 // answer back onto its cells; tests build snapshots by hand.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "board/Level.h"
+#include "engine/Math.h"
 
 namespace Grid::Rules {
 
@@ -25,6 +27,14 @@ struct CellKinds {
   bool areaLocked = false;
   bool golfGoal = false;
   bool hasAboveSurface = false;
+  bool inside = false;
+  // No surface, or one lying under the piece: the piece can be touched.
+  bool underOrNoSurface = true;
+  bool movable = false;
+  bool protectedPiece = false;
+  // The piece on its way into the cell, when there is one.
+  TileItem reservedItem = TileItem::Empty;
+  bool reservedProtected = false;
 };
 
 // Column-major, like the level's cells.
@@ -75,5 +85,57 @@ struct HintChoice {
 // The ordinary hint: the largest group of 3 or more (the first in column-major order on a tie),
 // else the first power-up that is neither locked nor under a covering surface.
 std::optional<HintChoice> FindBestHint(const KindGrid& grid, const Clusters& clusters);
+
+// ---- the player's path ----
+
+// Columns and rows differ by at most one; the same cell passes too.
+bool AreCellsNeighbours(engine::Vector2Int a, engine::Vector2Int b);
+// A press on this cell starts a path: a movable colour piece or power-up that can be touched.
+bool CanStartPath(const CellKinds& cell);
+// The finger may take this cell into a path of `current`.
+bool CanExtendPath(const CellKinds& cell, TileItem current);
+
+enum class PathStep { Add, StepBack, Ignore };
+// What moving onto `target` (a qualifying neighbour of the path's last cell) does to the path:
+// the second-to-last cell steps back, any other cell of the path is ignored, a new one is added.
+PathStep NextPathStep(const std::vector<int>& path, int target);
+
+// ---- power-ups ----
+
+struct PatternHit {
+  engine::Vector2Int cell;
+  float delay = 0.f;
+};
+
+// The cells of a rectangle of offsets around `at` on a board of the given size, column offsets
+// first, each hit after a delay growing with its distance; `at` itself and cells off the board
+// are left out.
+std::vector<PatternHit> RectanglePattern(int width, int height, engine::Vector2Int at, engine::Vector2Int min,
+                                         engine::Vector2Int max, float minDelay, float delayPerUnit);
+
+// The kind a tapped power-up fires as once merged with `neighbour`: two disco balls make a bomb,
+// a disco ball with anything stays a disco ball, any other pair keeps the tapped kind.
+TileItem CombinedKind(TileItem tapped, TileItem neighbour);
+
+// The orthogonal neighbours in the order every power-up rule visits them: below, above, left, right.
+inline constexpr int ORTHOGONAL[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+
+// Every cell holding a power-up reachable from `start` through orthogonal steps over cells
+// holding power-ups, in walk order; `start` itself is not tested nor listed.
+std::vector<int> ConnectedPowerUps(const KindGrid& grid, int start);
+
+// The neighbour a power-up of kind `tapped` on `at` combines with: the counted candidate whose
+// entry comes first in the combination table (`comboIndex` gives it, -1 for none), the first
+// candidate in neighbour order on a tie. -1 when none counts; `entry` gets the table index.
+int BestNeighbourPowerUp(const KindGrid& grid, engine::Vector2Int at, TileItem tapped,
+                         const std::function<int(TileItem, TileItem)>& comboIndex, int& entry);
+
+// The colour with the most pieces on the board, the one met first in column order on a tie;
+// none when the board holds no colour piece.
+std::optional<TileItem> ColorWithMostItems(const KindGrid& grid);
+
+// Cells a disco ball of that colour reaches: not under a covering surface nor locked, holding a
+// piece of the colour or expecting an unprotected one.
+std::vector<int> CellsForDiscoBall(const KindGrid& grid, TileItem color);
 
 }  // namespace Grid::Rules

@@ -24,6 +24,7 @@
 #include "frame/ItemTypeData.h"
 #include "frame/SoundManager.h"
 #include "gameplay/BlobGrid.h"
+#include "gameplay/DiscoSubstitute.h"
 #include "gameplay/FlyVisual.h"
 #include "gameplay/GPEs/GPEBase.h"
 #include "gameplay/SpriteVisual.h"
@@ -250,6 +251,16 @@ std::optional<ItemVisual::DestructionPattern> Item::GetDestructionPattern(CellVi
   ItemVisual* visual = _itemVisual.Get();
   if (!visual) return std::nullopt;
   return visual->GetDestructionPattern(startCell);
+}
+
+std::optional<std::vector<ItemVisual*>> Item::GetDiscoSubstitutes() const {
+  ItemVisual* visual = _itemVisual.Get();
+  auto* substitute = visual ? visual->gameObject()->GetComponent<DiscoSubstitute>() : nullptr;
+  if (!substitute) return std::nullopt;
+  std::vector<ItemVisual*> visuals;
+  for (const auto& v : substitute->SubstituteItems)
+    if (ItemVisual* t = v.Get()) visuals.push_back(t);
+  return visuals;
 }
 
 // ---- life points and hits ----

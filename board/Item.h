@@ -99,6 +99,8 @@ class Item : public engine::Component {
   void RemoveVisualTemplate();
   void RemoveItemVisual(float delay);
   std::optional<ItemVisual::DestructionPattern> GetDestructionPattern(CellView* startCell);
+  // The visual's disco substitutes; none when the visual has no such component.
+  std::optional<std::vector<ItemVisual*>> GetDiscoSubstitutes() const;
   ItemHandle Handle() { return ItemHandle(this); }
 
   // ---- life points and hits ----

@@ -97,6 +97,7 @@ ZIBSCRIPT_REGISTER(Item) {
       .Method("GetTileItem", &Item::GetTileItem)
       .Method("GetItemVisual", &Item::GetItemVisual)
       .Method("GetProtectionMode", &Item::GetProtectionMode)
+      .Method("GetDiscoSubstitutes", &Item::GetDiscoSubstitutes)
       .Unreachable({"DropGravity", "FlyToUI", "FlyToObjective", "FlyToWorldPos"}, "scripts have no form for C++ events and callbacks")
       .Unreachable({"GetDestructionPattern"}, "scripts have no form for cell-delay pairs")
       .Unreachable({"Handle"}, "a C++ weak handle; scripts hold the item itself");

@@ -56,7 +56,7 @@ void LevelView::RegisterCommands() {
 
   Console::Register("ShowItemTutoMask", this, &LevelView::ShowItemTutoMask);
   // The console has no list arguments: cells are given as "x,y x,y ...".
-  Console::Register("ShowCellsByCoords", this, [this](std::string coords, TileItem highlitedItem) {
+  auto parseCells = [](const std::string& coords) {
     std::vector<engine::Vector2Int> cells;
     std::istringstream words(coords);
     std::string word;
@@ -67,8 +67,14 @@ void LevelView::RegisterCommands() {
       if (!(pair >> x >> comma >> y) || comma != ',') throw std::invalid_argument("Bad cell coordinates: " + word);
       cells.emplace_back(x, y);
     }
-    ShowCellsByCoords(cells, highlitedItem);
+    return cells;
+  };
+  Console::Register("ShowCellsByCoords", this, [this, parseCells](std::string coords, TileItem highlitedItem) {
+    ShowCellsByCoords(parseCells(coords), highlitedItem);
   });
+  Console::Register("DrawPath", this, [this, parseCells](std::string cells, bool release) {
+    DrawPath(parseCells(cells), release);
+  }).defaults = {"true"};
   Console::Register("ShowSurfaceTutoMask", this, &LevelView::ShowSurfaceTutoMask);
   Console::Register("ResetCurrentLevel", this, [this](int seed) { ResetCurrentLevel(seed); }).defaults = {"-1"};
   Console::Register("UpdateHint", this, &LevelView::UpdateHint);
@@ -117,15 +123,6 @@ bool LevelView::AreaIsEmpty(int x, int y, int width, int height) const {
     }
   }
   return true;
-}
-
-void LevelView::Update() {
-  if (!GameManager::IsInitialized || !_load._level) return;
-  GameManager* game = GameManager::Instance();
-  if (!game || !game->IsLevelReady()) return;
-  IntegrateCollapseAndFlow();
-  if (!_simulator._runningSimulation) CheckLevelComplete();
-  // Then, in this order: the pointer and the player's path, the hints.
 }
 
 void LevelView::LateUpdate() {

@@ -7,8 +7,9 @@
 // LevelViewLoad.cpp (load, fill, replay, exit), LevelViewWiring.cpp (entrances, exits, pipes),
 // LevelViewCamera.cpp (camera fit, border mesh), LevelViewGravity.cpp (the gravity pass, stability,
 // spawn rolls), LevelViewFlow.cpp (flow index, pass-through search, golf balls, collapse),
-// LevelViewClusters.cpp (match clusters), LevelViewHints.cpp (hints, shuffles),
-// LevelViewPath.cpp (the player's path), LevelViewEnd.cpp (win, loss, extra moves, progress),
+// LevelViewClusters.cpp (match clusters, path destruction, match effects), LevelViewHints.cpp
+// (hints, shuffles), LevelViewPath.cpp (the frame step, the player's path), LevelViewPowerUps.cpp
+// (power-up activation, combinations, the disco ball, patterns), LevelViewEnd.cpp (win, loss, extra moves, progress),
 // LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator),
 // LevelViewGates.cpp (gates), LevelViewQueries.cpp (board-wide effects), LevelViewDestruction.cpp
 // (hits on cells, destroying one piece), LevelViewSnapshots.cpp (snapshots).
@@ -26,11 +27,13 @@
 #include "board/CellView.h"
 #include "board/DeterministicRandom.h"
 #include "board/IMementoOriginator.h"
+#include "board/Item.h"
 #include "board/Level.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -48,6 +51,7 @@ class ObjectiveBase;
 class ObjectiveManager;
 }  // namespace Objectives
 
+class ItemVisual;
 class TiledSurface;
 
 namespace SnapshotSystem {
@@ -294,8 +298,36 @@ class LevelView : public engine::Component,
   void ApplyMatchEffectToNeighbours(CellView* cellView, int matchId, int powerUpId,
                                     std::optional<Grid::Level::Cell::TileColor> color);
 
-  // ---- match clusters ----
+  // ---- power-ups ----
+  using DestructionPattern = std::vector<std::pair<CellView*, float>>;
+  // Fires the power-up on `cell`, merged with every power-up connected to it.
+  void ActivatePowerUpWithCombo(CellView* cell);
+  // The neighbour to combine with and the combination's visual; none when no pair has an entry.
+  CellView* GetBestNeighbourPowerUp(CellView* cell, ItemVisual*& comboItem);
+  // Adds every power-up connected to `cell` through orthogonal neighbours holding power-ups;
+  // `first` leaves `cell`'s own piece out.
+  void GetAllConnectedPUs(CellView* cell, std::vector<Item*>& powerUps, bool first);
+  void ActivatePowerUpOnCell(Item* powerUpItem, CellView* cell, bool reserve, bool showPoppingText);
+  TileItem GetColorWithMostItems();
+  std::vector<CellView*> GetCellsWithItemForDiscoBall(TileItem item);
+  // Schedules one hit per pattern cell; returns the moment the pattern is over.
+  float DestroyPattern(CellView* cell, const std::optional<DestructionPattern>& pattern, int powerUpId,
+                       float disapearTiming);
+
+  // ---- match clusters, path destruction ----
   void UpdateMatchingClusters(bool throughLockedAreas);
+  // Destroys the released path piece by piece; a long enough path leaves a power-up on its last cell.
+  void DestroyCurrentPath();
+  // The cluster cell nearest the middle of its cluster's box; the cell's own position without one.
+  static engine::Vector3 GetMatchCenter(CellView* match);
+  bool UpdateMatchHighlights();
+  bool ContainsMatch() const;
+  // Merges the whole cluster of `match` into one power-up on its newest piece.
+  void SpawnPowerUp(TileItem powerUp, CellView* match);
+  void FadeOutPathHighlight();
+  // The remainder, made positive.
+  static int Mod(int x, int m);
+  static float Mod(float x, float m);
 
   // ---- end of level ----
   // The frame's end test: won once the objectives are met, lost a second after the moves ran out
@@ -317,14 +349,30 @@ class LevelView : public engine::Component,
   void ShowTrail(float delay, float duration, engine::Vector3 start, engine::Vector3 end,
                  std::function<void()> onComplete);
 
-  // ---- path ----
-  void AddToCurrentItemPath(CellView* cell, Item* item);
+  // ---- frame step and path ----
+  void OnMouseDown();
+  void OnMouseUp();
+  static bool AreCellsNeighbours(CellView* cell1, CellView* cell2);
+  // Appends the cell and its current piece (the simulator builds its moves with it too).
+  void AddToCurrentItemPath(CellView* cell);
   void RemoveLastFromCurrentItemPath();
+  void UpdatePathLineRenderer();
+  void ClearPathLineRenderer();
   void ClearPath();
+  void OnMoveWasMade();
   int CurrentPathCount() const { return static_cast<int>(_path._currentItemsPath.size()); }
+  std::vector<CellView*> CurrentPathCells() const;
+  TileItem CurrentPathItem() const { return _path._currentItem; }
+  engine::LineRenderer* PathLine() const { return _path._lineRenderer.Get(); }
+  // A finger played over the coming frames once the board is at rest: pressed on the first cell,
+  // moved through the others, released at the end unless told to hold.
+  void DrawPath(const std::vector<engine::Vector2Int>& cells, bool release);
 
   // ---- stabilising, hints, shuffles ----
   bool Stabilize(int maxIterations);
+  // A fresh hint search, revealed a second later when hints are on.
+  void RefreshHint();
+  void ResetRefreshHintTween();
   void FindBestHint(bool superHint);
   void ResetHint();
   void UpdateHint();
@@ -340,6 +388,7 @@ class LevelView : public engine::Component,
   void HideGPETutoMask(bool instant);
   void SetUpTutoStep(const TutoStep& step);
   void ResetTutoHand();
+  void RefreshTutoAfterSeconds(float seconds);
 
   // ---- snapshots ----
   // Settles a moving board first. Throws without a board.
@@ -367,6 +416,27 @@ class LevelView : public engine::Component,
   void DestroyAsLastMovesCoin(Item* item);
   // Before a snapshot is taken or put back: nothing moving, falling or waiting on the board.
   void SettleForSnapshot();
+  // The frame step's last part: hints are reset while the board moves, else refreshed.
+  void UpdateHintStep();
+  void ExtendPath();
+  engine::Routine PlayGesture(std::vector<engine::Vector2Int> cells, bool release);
+  void WobbleJelly(CellView* cell);
+  static bool TutoHandShowing();
+  // The cell under the pointer, through the cells' colliders.
+  CellView* CellUnderPointer() const;
+  // What the kind rules read of one cell, taken now.
+  static Rules::CellKinds KindsOf(const CellView* cell);
+  int CellIndex(const CellView* cell) const;
+  // One piece of a released path, after its delay.
+  void DestroyPathPiece(CellView* cell, const ItemHandle& piece, float minDelay, int matchId);
+  // The last piece of a long enough path turning into the earned power-up.
+  void TransformPathPiece(CellView* cell, const ItemHandle& piece, TileItem earned, int matchId);
+  void DiscoBall(Item* disco, CellView* cell, float dt);
+  // One disco line from the firing cell to a piece of the colour, `onArrival` when it gets there.
+  void DiscoLine(CellView* from, CellView* to, const ItemHandle& item, engine::Color colour,
+                 std::function<void()> onArrival);
+  // The piece reached by a disco line turns into one of the substitutes.
+  void DiscoHit(const ItemHandle& item, const std::vector<ItemVisual*>& substitutes, DeterministicRandom& rng);
   // The rules of the pass for a cell that holds and expects nothing: the first that applies.
   void FillFreeCell(CellView* c, int x, int y);
   // One step of the golf marking, with the cells of the current route in _flow._golfRoute.
@@ -446,7 +516,8 @@ class LevelView : public engine::Component,
     bool _mouseDown = false;
     engine::Ref<CellView> _clickedCell;
     TileItem _currentItem = TileItem::RandomColor;
-    std::vector<std::pair<engine::Ref<CellView>, Item*>> _currentItemsPath;
+    // The piece's handle answers none once another effect destroyed it.
+    std::vector<std::pair<engine::Ref<CellView>, ItemHandle>> _currentItemsPath;
     int _cellLayer = 0;
     bool _mouseDragged = false;
     engine::Vector2 _mouseDownPosition{0.f, 0.f};

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "frame/ItemTypeData.h"
+#include "frame/SoundManager.h"
 #include "gameplay/GarageDoorBlocker.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
@@ -23,13 +24,6 @@ namespace Grid {
 namespace {
 
 using TileColor = Level::Cell::TileColor;
-
-// Said once per run: a board destroys many pieces.
-void NotBuiltYet(bool& said, const std::string& what) {
-  if (said) return;
-  said = true;
-  engine::Log::Info(what + " is not built yet");
-}
 
 void AddCoinToTopPanel() {
   UIController* ui = UIController::Instance();
@@ -55,10 +49,12 @@ void LevelView::DestroyItemOnCell(Item* item, CellView* cell, float minCollapseD
     DestroyAsLastMovesCoin(item);
     return;
   }
-  // Until it exists the piece goes as an ordinary one.
-  static bool powerUpsSaid = false;
   if (item->IsDisco()) item->SetIsDisco(false);
-  if (item->IsPowerUp()) NotBuiltYet(powerUpsSaid, "A power-up firing when it is hit");
+  // A power-up caught in an explosion fires in turn.
+  if (item->IsPowerUp()) {
+    ActivatePowerUpOnCell(item, cell, true, true);
+    return;
+  }
 
   const ItemTypeData* data = item->Data();
   if (data && data->DestroyInto != TileItem::RandomColor) {

@@ -250,7 +250,7 @@ void LevelView::CollapseItem(Item* item, float collapseDelay, bool triggerObject
 void LevelView::RecycleItem(Item* item) {
   if (!item) return;
   for (auto& step : _path._currentItemsPath)
-    if (step.second == item) step.second = nullptr;
+    if (step.second.Get() == item) step.second = ItemHandle();
   item->RemoveItemVisual(3.f);
   item->Release();
 }

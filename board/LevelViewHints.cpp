@@ -6,7 +6,10 @@
 #include "board/LevelView.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "frame/ExtensionMethods.h"
+#include "frame/GameManager.h"
+#include "frame/Save.h"
 
 namespace Grid {
 
@@ -38,6 +41,31 @@ void LevelView::ResetHint() {
   _hints._hintRevealTween = engine::Tween();
   _hints._hintsComputed = false;
   _hints._lastHintResetTime = engine::Time::time();
+}
+
+void LevelView::RefreshHint() {
+  ResetHint();
+  UpdateHint();
+  GameManager* game = GameManager::Instance();
+  const bool active = game && game->Save() ? game->Save()->HintsActive : true;
+  if (!_hints._bestHint || !active || !HintEnabled) return;
+  engine::Ref<LevelView> self(this);
+  _hints._hintRevealTween = engine::TweenManager::DelayedCall(1.f, [self] {
+    LevelView* board = self.Get();
+    if (!board) return;
+    board->_hints._hintRevealTween = engine::Tween();
+    CellView* cell = board->_hints._bestHint ? board->_hints._bestHint->Cluster : nullptr;
+    if (!cell) return;
+    cell->ForEachClusterCell([](CellView* c) {
+      if (c->CurrentItem) c->CurrentItem->SetHintHighLighted(true);
+    });
+  });
+  _hints._hintRevealTween.SetLink(gameObject());
+}
+
+void LevelView::ResetRefreshHintTween() {
+  _hints._refreshHintTween.Kill();
+  _hints._refreshHintTween = engine::Tween();
 }
 
 void LevelView::UpdateHint() {

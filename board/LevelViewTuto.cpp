@@ -2,6 +2,7 @@
 #include "board/CellView.h"
 #include "board/Item.h"
 #include "board/LevelView.h"
+#include "engine/Log.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "gameplay/TutoStep.h"
 #include "ui/TutoHand.h"
@@ -49,6 +50,10 @@ void LevelView::SetUpTutoStep(const TutoStep& step) {
   ShowCellsByCoords(step.ConcernedCellsPositions, step.FocusItem);
   TutoHand = step.ShowTutoHand;
   ResetHint();
+}
+
+void LevelView::RefreshTutoAfterSeconds(float /*seconds*/) {
+  engine::Log::Info("Refreshing the gameplay tutorial after a move is not built yet");
 }
 
 void LevelView::ResetTutoHand() {

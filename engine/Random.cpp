@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -70,6 +71,15 @@ Vector2 Random::insideUnitCircle() {
   float angle = value() * 2.0f * 3.14159265358979f;
   float radius = std::sqrt(value());
   return Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
+Vector3 Random::insideUnitSphere() {
+  // A uniform direction and a radius by the cube root: no rejection loop, so any source ends.
+  const float z = 2.f * value() - 1.f;
+  const float angle = value() * 2.0f * 3.14159265358979f;
+  const float radius = std::cbrt(value());
+  const float ring = std::sqrt(std::max(0.f, 1.f - z * z));
+  return Vector3{ring * std::cos(angle) * radius, ring * std::sin(angle) * radius, z * radius};
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ class Random {
   // [0, 1].
   static float value();
   static Vector2 insideUnitCircle();
+  static Vector3 insideUnitSphere();
   static void InitState(int seed);
   // Replaces the generator (tests); null restores the default one.
   static void SetSource(std::unique_ptr<RandomSource> source);

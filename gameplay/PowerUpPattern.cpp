@@ -1,7 +1,6 @@
 #include "gameplay/PowerUpPattern.h"
 
-#include <cmath>
-
+#include "board/BoardRules.h"
 #include "board/CellView.h"
 #include "board/LevelView.h"
 #include "frame/GameManager.h"
@@ -11,13 +10,11 @@ PowerUpPattern::Cells RectangularPowerUpPattern::GetDestructionPattern(Grid::Cel
   GameManager* game = GameManager::Instance();
   Grid::LevelView* board = game ? game->LevelView.Get() : nullptr;
   if (!cell || !cell->Cell || !board) return cells;
-  const engine::Vector2Int at = cell->Cell->Position;
-  for (int dx = Min.x; dx <= Max.x; ++dx) {
-    for (int dy = Min.y; dy <= Max.y; ++dy) {
-      Grid::CellView* c = board->GetCellAtPosition(at.x + dx, at.y + dy);
-      if (!c || c == cell) continue;
-      cells.emplace_back(c, MinDelay + std::sqrt(static_cast<float>(dx * dx + dy * dy)) * DelayPerUnit);
-    }
+  const std::shared_ptr<Grid::Level>& level = board->Level();
+  if (!level) return cells;
+  for (const Grid::Rules::PatternHit& hit : Grid::Rules::RectanglePattern(
+           level->Width(), level->Height(), cell->Cell->Position, Min, Max, MinDelay, DelayPerUnit)) {
+    if (Grid::CellView* c = board->GetCellAtPosition(hit.cell.x, hit.cell.y)) cells.emplace_back(c, hit.delay);
   }
   return cells;
 }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Transform.h"
+#include "engine/draw/LineRenderer.h"
 #include "engine/draw/Material.h"
 #include "engine/draw/MeshFilter.h"
 #include "engine/draw/MeshRenderer.h"
@@ -21,6 +22,7 @@
 #include "gameplay/SpriteVisualBuilder.h"
 #include "gameplay/TiledSurface.h"
 #include "scenes/GPETemplates.h"
+#include "scenes/PowerUpTemplates.h"
 #include "ui/FlyToUITemplates.h"
 
 namespace Grid {
@@ -31,6 +33,7 @@ struct BoardSceneSetup {
     board._scene._cellTemplate = cellTemplate;
     board._scene._itemTemplate = itemTemplate;
   }
+  static void SetPathLine(LevelView& board, engine::LineRenderer* line) { board._path._lineRenderer = line; }
 };
 
 }  // namespace Grid
@@ -191,7 +194,16 @@ void BuildBoard(Grid::LevelView& board, GameManager& game) {
   sky->sortingOrder = -4000000;
   board.BGQuad = quad->transform();
 
+  // The drawn path: under the pieces it links, above the rest of the board.
+  auto* line = GameObject::Create("PathLine", t)->AddComponent<engine::LineRenderer>();
+  line->startWidth = line->endWidth = 0.16f;
+  line->startColor = line->endColor = engine::Color(1.f, 1.f, 1.f, 0.85f);
+  line->sortingLayerName = "FrontItems";
+  line->sortingOrder = -10000000;
+  Grid::BoardSceneSetup::SetPathLine(board, line);
+
   BuildGameplayElements(board, game);
+  BuildPowerUps(game);
 }
 
 }  // namespace scenes

@@ -22,6 +22,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "frame/UIUtility.h"
 #include "gameplay/Objectives/ItemObjective.h"
@@ -32,6 +33,7 @@
 #include "ui/MainMenuScreen.h"
 #include "ui/ObjectiveDisplay.h"
 #include "ui/PopUpInfo.h"
+#include "ui/PopUpLevelObjective.h"
 #include "ui/ChestTooltip.h"
 #include "ui/PopUpSettings.h"
 #include "ui/Screen.h"
@@ -118,6 +120,28 @@ void UIController::RegisterCommands() {
   engine::Console::Register("PlayLevel", this, [this]() {
     _lastTimePlayLevelClicked = std::numeric_limits<float>::lowest();
     PlayLevel();
+  });
+  // The menu's play and then the pre-level popup's START, as soon as the popup is up.
+  engine::Console::Register("StartLevel", this, [this]() {
+    UI::PopUpLevelObjective* popup = nullptr;
+    if (!TryGetOpenedPopUp(popup)) {
+      _lastTimePlayLevelClicked = std::numeric_limits<float>::lowest();
+      PlayLevel();
+    }
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->WaitForConditionAndDo(
+        [] {
+          UI::PopUpLevelObjective* open = nullptr;
+          return TryGetOpenedPopUp(open);
+        },
+        [] {
+          // Pressed once it has popped in, as a finger would.
+          engine::TweenManager::DelayedCall(0.6f, [] {
+            UI::PopUpLevelObjective* open = nullptr;
+            if (TryGetOpenedPopUp(open)) open->OnPlayButtonClicked();
+          });
+        });
   });
 }
 

@@ -321,10 +321,10 @@ TEST_F(LevelViewTest, PathLengthIsReportedOnEveryChange) {
   board->Load(Blank(3, 3), 0, 5);
   std::vector<int> lengths;
   board->OnPathCountChanged.Subscribe([&](int n) { lengths.push_back(n); });
-  board->AddToCurrentItemPath(board->GetCellView(0, 0), nullptr);
-  board->AddToCurrentItemPath(board->GetCellView(1, 0), nullptr);
+  board->AddToCurrentItemPath(board->GetCellView(0, 0));
+  board->AddToCurrentItemPath(board->GetCellView(1, 0));
   board->RemoveLastFromCurrentItemPath();
-  board->AddToCurrentItemPath(board->GetCellView(1, 1), nullptr);
+  board->AddToCurrentItemPath(board->GetCellView(1, 1));
   board->ClearPath();
   EXPECT_EQ(lengths, (std::vector<int>{1, 2, 1, 2, 0}));
 }

@@ -36,6 +36,13 @@ TEST(Random, RangesStayInBounds) {
   EXPECT_EQ(4, Random::Range(4, 1));
   int wide = Random::Range(INT32_MIN, INT32_MAX);
   EXPECT_LT(wide, INT32_MAX);
+  int deep = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const engine::Vector3 p = Random::insideUnitSphere();
+    ASSERT_LE(p.sqrMagnitude(), 1.0001f);
+    deep += p.z < -0.5f;
+  }
+  EXPECT_GT(deep, 100);  // about a sixth of the ball lies below z = -0.5
 }
 
 namespace {

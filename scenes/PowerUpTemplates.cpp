@@ -1,0 +1,197 @@
+#include "scenes/PowerUpTemplates.h"
+
+#include <string>
+
+#include "board/LevelView.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/draw/SpriteLibrary.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "frame/GameManager.h"
+#include "gameplay/DiscoSubstitute.h"
+#include "gameplay/FireworkVisual.h"
+#include "gameplay/PowerUpPattern.h"
+#include "gameplay/SpriteVisual.h"
+#include "gameplay/SpriteVisualBuilder.h"
+#include "gameplay/VisualEvents.h"
+#include "scenes/GPETemplates.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2Int;
+using engine::Vector3;
+using TileItem = Grid::Level::Cell::TileItem;
+
+// Reaches every cell of the largest board in a straight line.
+constexpr int REACH = 12;
+
+RectangularPowerUpPattern* Rect(SpriteVisual* visual, Vector2Int min, Vector2Int max, float perUnit = 0.1f) {
+  auto* pattern = visual->gameObject()->AddComponent<RectangularPowerUpPattern>();
+  pattern->Min = min;
+  pattern->Max = max;
+  pattern->DelayPerUnit = perUnit;
+  return pattern;
+}
+
+// A round blast of the given radius: a wide and a tall rectangle, the corners left out.
+void Blast(SpriteVisual* visual, int radius) {
+  Rect(visual, Vector2Int(-radius, -(radius - 1)), Vector2Int(radius, radius - 1));
+  Rect(visual, Vector2Int(-(radius - 1), -radius), Vector2Int(radius - 1, radius));
+}
+
+// A burst of sparks when the visual is matched.
+void Sparks(SpriteVisual* visual, int count, engine::Color color) {
+  auto* ps = GameObject::Create("Sparks", visual->transform())->AddComponent<engine::ParticleSystem>();
+  ps->main.duration = 0.1f;
+  ps->main.loop = false;
+  ps->main.playOnAwake = false;
+  ps->main.startLifetime = engine::MinMaxFloat(0.35f, 0.6f);
+  ps->main.startSpeed = engine::MinMaxFloat(2.f, 5.f);
+  ps->main.startSize = engine::MinMaxFloat(0.15f, 0.3f);
+  ps->main.startColor = engine::MinMaxColor(color);
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps->emission.rateOverTime = engine::MinMaxFloat(0.f);
+  ps->emission.bursts = {engine::ParticleBurst{0.f, count, 1, 0.01f, 1.f}};
+  ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  ps->shape.radius = 0.2f;
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = engine::Gradient::FromTo(color, engine::Color(color.r, color.g, color.b, 0.f));
+  ps->renderer.sprite = engine::SpriteLibrary::Get("fx/Spark");
+  ps->renderer.sortingLayerName = "FrontFXs";
+  visual->gameObject()->AddComponent<VisualEvents>()->Bind(VisualEvents::Source::OnMatched, [](GameObject& go, bool) {
+    if (auto* sparks = go.transform()->Find("Sparks")) sparks->gameObject()->GetComponent<engine::ParticleSystem>()->Play();
+  });
+}
+
+// Two rockets flying away from the visual along a pattern's line.
+void Rockets(SpriteVisual* visual, RectangularPowerUpPattern* pattern, bool horizontal) {
+  const float angles[2] = {horizontal ? 0.f : 90.f, horizontal ? 180.f : -90.f};
+  for (int i = 0; i < 2; ++i) {
+    auto* rocket = GameObject::Create(std::string(horizontal ? "RocketH" : "RocketV") + std::to_string(i),
+                                      visual->transform())
+                       ->AddComponent<engine::SpriteRenderer>();
+    rocket->sprite = engine::SpriteLibrary::Get("pieces/Rocket");
+    rocket->sortingLayerName = "FrontFXs";
+    rocket->sortingOrder = 5;
+    rocket->transform()->SetLocalEulerAngles(Vector3(0.f, 0.f, angles[i]));
+    auto* fly = rocket->gameObject()->AddComponent<FireworkVisual>();
+    fly->_distance = REACH;
+    fly->_pattern = pattern;
+    fly->_spriteVisual = visual;
+  }
+}
+
+// The disco ball's timing: its lines must all arrive before the pieces go at DisappearTiming - 0.5.
+void DiscoTiming(SpriteVisual* visual) {
+  visual->CollapseDelay = 3.4f;
+  visual->DestroyDelay = 3.2f;
+}
+
+// The guided power-up is only a picture for now: it fires where it stands.
+void GuidedStandIn(SpriteVisual* visual) {
+  visual->gameObject()->AddComponent<VisualEvents>()->Bind(VisualEvents::Source::OnMatched, [](GameObject&, bool) {
+    engine::Log::Info("The guided power-up's flight is not built yet: it goes off where it stands");
+  });
+}
+
+ItemVisual* TemplateOf(const GameManager& game, TileItem kind) {
+  const size_t index = static_cast<size_t>(kind);
+  if (index >= game.Items.size() || !game.Items[index].Template) return nullptr;
+  return game.Items[index].Template->GetComponent<ItemVisual>();
+}
+
+SpriteVisual* Combination(const GameManager& game, TileItem a, TileItem b) {
+  const std::string name = "Combo_" + Grid::ToString(a) + "_" + Grid::ToString(b);
+  auto has = [a, b](TileItem k) { return a == k || b == k; };
+  auto pair = [a, b](TileItem x, TileItem y) { return (a == x && b == y) || (a == y && b == x); };
+  const bool horizontal = has(TileItem::FireworkHPU), vertical = has(TileItem::FireworkVPU);
+  if (pair(TileItem::DiscoBallPU, TileItem::DiscoBallPU)) {
+    // Everything on the board goes.
+    SpriteVisual* v = SpriteVisualBuilder::Build(name, "pieces/DiscoBallPU");
+    Rect(v, Vector2Int(-REACH, -REACH), Vector2Int(REACH, REACH), 0.08f);
+    Sparks(v, 30, engine::Color(1.f, 0.85f, 1.f, 1.f));
+    return v;
+  }
+  if (has(TileItem::DiscoBallPU)) {
+    // The colour's pieces turn into the partner's kind and go off in turn.
+    SpriteVisual* v = SpriteVisualBuilder::Build(name, "pieces/DiscoBallPU");
+    DiscoTiming(v);
+    auto* substitute = v->gameObject()->AddComponent<DiscoSubstitute>();
+    if (horizontal || vertical) {
+      substitute->SubstituteItems = {TemplateOf(game, TileItem::FireworkHPU), TemplateOf(game, TileItem::FireworkVPU)};
+    } else {
+      substitute->SubstituteItems = {TemplateOf(game, a == TileItem::DiscoBallPU ? b : a)};
+    }
+    return v;
+  }
+  if (has(TileItem::AutoGuidedPU)) {
+    // With a guided partner the pair fires the other kind's reach where it stands until the
+    // guided flight exists.
+    const TileItem other = a == TileItem::AutoGuidedPU ? b : a;
+    SpriteVisual* v = SpriteVisualBuilder::Build(name, "pieces/AutoGuidedPU");
+    GuidedStandIn(v);
+    if (other == TileItem::BombPU) Blast(v, 2);
+    if (other == TileItem::FireworkHPU) Rockets(v, Rect(v, Vector2Int(-REACH, 0), Vector2Int(REACH, 0), 0.06f), true);
+    if (other == TileItem::FireworkVPU) Rockets(v, Rect(v, Vector2Int(0, -REACH), Vector2Int(0, REACH), 0.06f), false);
+    return v;
+  }
+  if (pair(TileItem::BombPU, TileItem::BombPU)) {
+    SpriteVisual* v = SpriteVisualBuilder::Build(name, "pieces/BombPU");
+    Blast(v, 3);
+    Sparks(v, 24, engine::Color(1.f, 0.7f, 0.3f, 1.f));
+    return v;
+  }
+  if (has(TileItem::BombPU)) {
+    // Three rows and three columns.
+    SpriteVisual* v = SpriteVisualBuilder::Build(name, "pieces/BombPU");
+    Rockets(v, Rect(v, Vector2Int(-REACH, -1), Vector2Int(REACH, 1), 0.06f), true);
+    Rockets(v, Rect(v, Vector2Int(-1, -REACH), Vector2Int(1, REACH), 0.06f), false);
+    Sparks(v, 16, engine::Color(1.f, 0.7f, 0.3f, 1.f));
+    return v;
+  }
+  // Two fireworks: the row and the column.
+  SpriteVisual* v = SpriteVisualBuilder::Build(name, horizontal ? "pieces/FireworkHPU" : "pieces/FireworkVPU");
+  Rockets(v, Rect(v, Vector2Int(-REACH, 0), Vector2Int(REACH, 0), 0.06f), true);
+  Rockets(v, Rect(v, Vector2Int(0, -REACH), Vector2Int(0, REACH), 0.06f), false);
+  return v;
+}
+
+}  // namespace
+
+SpriteVisual* BuildBomb() {
+  SpriteVisual* v = SpriteVisualBuilder::Build("BombPU", "pieces/BombPU");
+  Blast(v, 2);
+  Sparks(v, 16, engine::Color(1.f, 0.75f, 0.35f, 1.f));
+  return v;
+}
+
+SpriteVisual* BuildDiscoBall() {
+  SpriteVisual* v = SpriteVisualBuilder::Build("DiscoBallPU", "pieces/DiscoBallPU");
+  DiscoTiming(v);
+  return v;
+}
+
+SpriteVisual* BuildGuidedPowerUp() {
+  SpriteVisual* v = SpriteVisualBuilder::Build("AutoGuidedPU", "pieces/AutoGuidedPU");
+  GuidedStandIn(v);
+  return v;
+}
+
+void BuildPowerUps(GameManager& game) {
+  auto set = [&game](TileItem kind, SpriteVisual* visual) {
+    const size_t index = static_cast<size_t>(kind);
+    if (index < game.Items.size()) game.Items[index].Template = visual->gameObject();
+  };
+  set(TileItem::BombPU, BuildBomb());
+  set(TileItem::DiscoBallPU, BuildDiscoBall());
+  set(TileItem::AutoGuidedPU, BuildGuidedPowerUp());
+  // After the power-ups themselves: the disco combinations substitute their templates.
+  for (Grid::ComboItemData& combo : game.Combos) combo.ComboTemplate = Combination(game, combo.A, combo.B)->gameObject();
+}
+
+}  // namespace scenes
