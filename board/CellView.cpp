@@ -5,6 +5,8 @@
 
 #include "board/CameraRig.h"
 #include "board/CellData.h"
+#include "board/EditorPalette.h"
+#include "board/EditorPaletteTile.h"
 #include "board/GridUtility.h"
 #include "board/Item.h"
 #include "board/LevelView.h"
@@ -701,7 +703,18 @@ void CellView::ReadEditingKeys() {
     ClearItem();
     changed = true;
   }
-  // Space paints the palette's tile once the editor palette exists.
+  if (Input::GetKey(KeyCode::Space)) {
+    EditorPalette* palette = EditorPalette::Instance();
+    if (const EditorPaletteTile* tile = palette ? palette->SelectedTile() : nullptr) {
+      if (tile->IsItem)
+        Cell->StartItem = tile->TileItem;
+      else if (tile->IsSurface)
+        Cell->StartSurface = tile->Surface;
+      else
+        Cell->StartItem = TileItem::Empty;
+      changed = true;
+    }
+  }
   const bool right = Input::GetMouseButton(1);
   if (Input::GetKey(KeyCode::S)) {
     if (right) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/CameraRig.h"
+#include "board/EditorPalette.h"
 #include "board/LevelView.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -32,6 +33,19 @@ bool BoostsEnabled() {
   return boosts && boosts->BoostEnabled();
 }
 
+// What the interface keeps free at the bottom of the screen, in pixels from the bottom edge: the
+// footer's top when the boost bar shows, the editor palette's top while it is shown (its top,
+// not its height, so that a palette raised above a banner is kept free too).
+float BottomReserve(UIController* ui) {
+  float palette = 0.f;
+  if (EditorPalette* editor = EditorPalette::Instance(); editor && editor->gameObject()->activeInHierarchy()) {
+    const engine::Rect area = editor->GetPaletteArea();
+    palette = area.y + area.height;
+  }
+  const engine::Rect footer = ui && BoostsEnabled() ? ui->GetFooterArea() : engine::Rect{};
+  return std::max(footer.y + footer.height, palette);
+}
+
 }  // namespace
 
 void LevelView::UpdateCamera() {
@@ -46,10 +60,7 @@ void LevelView::UpdateCamera() {
   const float screenW = static_cast<float>(engine::Screen::width());
   const float screenH = static_cast<float>(engine::Screen::height());
   engine::Rect area = ui ? ui->GetGameplayArea() : engine::Rect{0.f, 0.f, screenW, screenH};
-  // The level editor's palette keeps its area free once the editor exists.
-  const float palette = 0.f;
-  const engine::Rect footer = ui && BoostsEnabled() ? ui->GetFooterArea() : engine::Rect{};
-  const float bottom = std::max(footer.y + footer.height, palette);
+  const float bottom = BottomReserve(ui);
   area.y += bottom;
   area.height -= bottom;
   if (area.height <= 0.f || area.width <= 0.f || screenW <= 0.f || screenH <= 0.f) {

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
+#include "board/EditorPalette.h"
 #include "engine/Console.h"
 #include "board/LevelNames.h"
 #include "frame/GameManager.h"
@@ -42,4 +45,11 @@ void GameManager::RegisterCommands() {
       .params[0]
       .choices = PregamePUsList();
   Console::Register("TryAskPushNotifications", this, &GameManager::TryAskPushNotifications);
+  // The editor's panel has a close button; from the console the editor opens and closes.
+  Console::Register("ToggleEditor", this, []() {
+    EditorPalette* palette = EditorPalette::Instance();
+    if (!palette) throw std::runtime_error("There is no level editor in this scene");
+    palette->Toggle();
+    return std::string(EditorMode() ? "Editor mode on" : "Editor mode off");
+  });
 }

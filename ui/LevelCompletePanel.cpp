@@ -1,5 +1,6 @@
 #include "ui/LevelCompletePanel.h"
 
+#include "board/EditorPalette.h"
 #include "board/LevelView.h"
 #include "engine/CloneMap.h"
 #include "engine/Format.h"
@@ -39,7 +40,11 @@ void LevelCompletePanel::OnShowAnimationFinished() {
 
 void LevelCompletePanel::OnHide() {
   Panel::OnHide();
-  // The level editor's palette replays the level here instead; it comes with the editor.
+  // In the level editor the same board is played again, from the same seed.
+  if (EditorPalette* palette = EditorPalette::Instance(); palette && palette->gameObject()->activeInHierarchy()) {
+    if (Grid::LevelView* board = GameLevelView()) board->ResetCurrentLevel(-1);
+    return;
+  }
   if (Grid::LevelView* board = GameLevelView()) board->ExitLevel();
   OnContinue.Invoke();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The win panel: the level's number and "Complete!", a sound and the blur; its continue button
-// leaves the level for the main menu.
+// leaves the level for the main menu, or, in the level editor, plays the same board again.
 
 #include "engine/Event.h"
 #include "engine/Object.h"

@@ -40,6 +40,7 @@
 #include "ui/BoostPanel.h"
 #include "ui/Celebration.h"
 #include "ui/DynamicSafeAreaContainer.h"
+#include "ui/EditorTemplates.h"
 #include "ui/LevelCompletePanel.h"
 #include "ui/LevelFailedPanel.h"
 #include "ui/PopUpBoostUnlocked.h"
@@ -208,6 +209,8 @@ IngameScreen* UITemplates::BuildIngameScreen(engine::Transform* parent, engine::
   engine::RectTransform* footer = Anchored("Footer", safe, {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 240.f});
   ui->_footerRect = footer;
   screen->BoostPanel = BuildBoostPanel(footer);
+  // Over the footer, under the panels that end a level.
+  EditorTemplates::Build(safe);
 
   screen->celebration = BuildCelebration(root);
   screen->WellDoneRoot = BuildWellDonePanel(root);

@@ -24,6 +24,8 @@
 #include "gameplay/Objectives/ItemObjectiveReport.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "scenes/BoardTemplates.h"
+#include "script/interpreter/Script.h"
+#include "script/interpreter/ScriptContext.h"
 #include "scenes/GameTables.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/ProcessState.h"
@@ -330,6 +332,29 @@ TEST_F(SnapshotTest, ASnapshotOfAnotherBoardIsRefusedAndChangesNothing) {
   }
   EXPECT_THROW(board->Restore(nullptr), std::invalid_argument);
   EXPECT_EQ(Look(), before);
+}
+
+// Configuration scripts reach snapshots by name: take one, read it, put it back.
+TEST_F(SnapshotTest, ScriptsTakeReadAndRestoreSnapshots) {
+  board->Load(PlayedLevel(), 20, 7);
+  Settle();
+  const BoardLook saved = Look();
+  ZibScript::Script(
+      "$board = GameManager.Instance.LevelView;\n"
+      "$keeper = new SnapshotSystem.Caretaker($board, 100);\n"
+      "$snapshot = $keeper.TakeSnapshot();\n"
+      "$cells = $snapshot.Cells.Count;\n"
+      "$shelf = $snapshot.Cells[7].ItemData.Item;\n")
+      .Run();
+  auto& globals = ZibScript::ScriptContext::GlobalContext();
+  EXPECT_EQ(globals.GetVariable("$cells").ToString(), "36");
+  EXPECT_EQ(globals.GetVariable("$shelf").ToString(), "Breakable2x2MultiColor");
+  Destroy(0, 5);
+  board->AddMove(-4);
+  Settle();
+  ASSERT_NE(Look(), saved);
+  ZibScript::Script("$keeper.RestoreSnapshot($snapshot);\n").Run();
+  EXPECT_EQ(Look(), saved);
 }
 
 }  // namespace
