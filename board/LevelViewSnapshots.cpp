@@ -70,9 +70,8 @@ void LevelView::Restore(std::shared_ptr<SnapshotSystem::PimboLevelMemento> memen
 
   SettleForSnapshot();
   ResetHint();
+  // A path being drawn leaves its cells locked.
   ClearPath();
-  for (auto& cell : _scene._cells->cells)
-    if (CellView* c = cell.Get()) c->SetOnPathLocked(false);
   ClearItems(true);
   for (const SnapshotSystem::CellData& record : memento->Cells) GetCellView(record.Position)->Restore(record);
   for (size_t i = 0; i < memento->EntriesRandom.size(); ++i)
