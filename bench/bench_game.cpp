@@ -7,7 +7,10 @@
 //
 // For instruction counts, one scenario runs a fixed number of frames with only those frames
 // collected:  valgrind --tool=callgrind --collect-atstart=no build/bench/bench_game
-//             --scenario=level|popup|headless --frames=100   (or startup, startup-drawn)
+//             --scenario=level|popup|headless --frames=100   (or startup, startup-drawn,
+//             startup-once, startup-drawn-once)
+// --data=<folder> keeps the data folder (and its sound and sprite caches) for the next run, so a
+// later launch can be measured on its own.
 
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
@@ -149,19 +152,22 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
 
 // One scenario set up, then `frames` frames collected by callgrind (when it runs the program).
 int RunScenario(const std::string& scenario, int frames) {
-  if (scenario == "startup" || scenario == "startup-drawn") {
-    // Start-up alone, the sound cache warm from a first run.
+  if (scenario.rfind("startup", 0) == 0) {
+    // Start-up alone, the caches warm from a first run in this process; "-once" runs it once,
+    // as a launch with the caches of the data folder (warm when --data names a folder used before).
+    const bool once = scenario.find("-once") != std::string::npos;
     Platform::SetPersistentDataPath((std::filesystem::path(dataRoot) / "startup").string());
-    for (int run = 0; run < 2; ++run) {
+    for (int run = once ? 1 : 0; run < 2; ++run) {
       std::unique_ptr<sdl::Display> display;
       std::string error;
       auto start = Clock::now();
       if (run == 1) CALLGRIND_TOGGLE_COLLECT;
-      if (scenario == "startup-drawn") display = sdl::Display::OpenOffscreen(540, 960, error);
+      if (scenario.rfind("startup-drawn", 0) == 0) display = sdl::Display::OpenOffscreen(540, 960, error);
       bool ok = StartGame(display.get());
       if (run == 1) CALLGRIND_TOGGLE_COLLECT;
       std::printf("%s: %s in %.1f ms\n", scenario.c_str(), ok ? "main menu" : "failed",
                   std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (display && run == 1 && !screenshotPrefix.empty()) display->SaveScreenshot(screenshotPrefix + "-menu.png");
       ResetProcess();
     }
     return 0;
@@ -266,6 +272,7 @@ BENCHMARK(BM_HeadlessLevelFrame)
 
 int main(int argc, char** argv) {
   std::vector<char*> args;
+  std::string keptData;
   bool startup = true;
   std::string scenario;
   int frames = 100;
@@ -276,7 +283,7 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string framesText;
-    if (option("--screenshot=", screenshotPrefix) || option("--scenario=", scenario)) {
+    if (option("--screenshot=", screenshotPrefix) || option("--scenario=", scenario) || option("--data=", keptData)) {
     } else if (option("--frames=", framesText)) {
       frames = std::atoi(framesText.c_str());
     } else if (i > 0 && std::strcmp(argv[i], "--no-startup") == 0) {
@@ -286,7 +293,10 @@ int main(int argc, char** argv) {
     }
   }
   std::string pattern = (std::filesystem::temp_directory_path() / "tollamer-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
+  if (!keptData.empty()) {
+    std::filesystem::create_directories(keptData);
+    pattern = keptData;
+  } else if (!mkdtemp(pattern.data())) {
     std::fprintf(stderr, "cannot make a temporary folder\n");
     return 1;
   }
@@ -296,7 +306,7 @@ int main(int argc, char** argv) {
   if (!scenario.empty()) {
     int rc = RunScenario(scenario, frames);
     std::error_code ec;
-    std::filesystem::remove_all(dataRoot, ec);
+    if (keptData.empty()) std::filesystem::remove_all(dataRoot, ec);
     return rc;
   }
   if (startup) {
@@ -312,6 +322,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code ec;
-  std::filesystem::remove_all(dataRoot, ec);
+  if (keptData.empty()) std::filesystem::remove_all(dataRoot, ec);
   return 0;
 }

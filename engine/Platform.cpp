@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <cstring>
@@ -68,7 +71,45 @@ std::string Platform::PersistentDataPath() {
 
 void Platform::SetPersistentDataPath(const std::string& path) { Override() = path; }
 
+void Platform::PreferLargePages(void* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t LARGE = std::uintptr_t(2) << 20;
+  if (!data || bytes < LARGE) return;
+  const auto start = (reinterpret_cast<std::uintptr_t>(data) + 4095) & ~std::uintptr_t(4095);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~std::uintptr_t(4095);
+  // Only a hint: a system that refuses it faults small pages as before.
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 std::optional<std::string> Platform::ReadFile(const fs::path& path) {
+  // A regular file in reads of its known size: caches are megabytes, and a stream grows its
+  // buffer and copies it more than once.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+      std::string bytes;
+      bytes.reserve(static_cast<std::size_t>(info.st_size));
+      PreferLargePages(bytes.data(), bytes.capacity());
+      bytes.resize(static_cast<std::size_t>(info.st_size));
+      std::size_t done = 0;
+      while (done < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      ::close(fd);
+      // A file that shrank meanwhile gives what it still held.
+      bytes.resize(done);
+      return bytes;
+    }
+    ::close(fd);
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;

@@ -19,6 +19,10 @@ class Platform {
   // Writes a temporary file beside the target, then renames it over the target, so a
   // crash or a full disk never leaves a cut file. Returns false (and logs) on failure.
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+  // Asks for large pages under a buffer of megabytes that is not touched yet (call it between
+  // reserving and filling): each first touch of a small page costs a fault, and pictures and
+  // caches touch thousands of them at start-up. Does nothing where the system has no such pages.
+  static void PreferLargePages(void* data, std::size_t bytes);
 
   // Opens an http(s) or mailto address in the system browser: xdg-open is started
   // directly, never through a shell. Returns false for any other address.

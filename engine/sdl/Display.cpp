@@ -16,7 +16,34 @@
 
 namespace engine::sdl {
 
-Display::Display() = default;
+namespace {
+
+SDL_malloc_func g_malloc = nullptr;
+SDL_calloc_func g_calloc = nullptr;
+SDL_realloc_func g_realloc = nullptr;
+SDL_free_func g_free = nullptr;
+
+// SDL's own allocations, with large pages asked for under pictures of megabytes (textures and
+// surfaces are cleared or filled at once, a fault for every small page).
+void* LargeMalloc(size_t size) {
+  void* p = g_malloc(size);
+  Platform::PreferLargePages(p, size);
+  return p;
+}
+
+// Wraps the functions SDL allocates with (the same underneath, so memory from before is freed
+// as before).
+void AdviseSdlAllocations() {
+  static const bool done = [] {
+    SDL_GetMemoryFunctions(&g_malloc, &g_calloc, &g_realloc, &g_free);
+    return g_malloc && SDL_SetMemoryFunctions(LargeMalloc, g_calloc, g_realloc, g_free) == 0;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+Display::Display() { AdviseSdlAllocations(); }
 
 Display::~Display() {
   if (_fonts && &FontProvider::Current() == _fonts.get()) FontProvider::SetCurrent(nullptr);

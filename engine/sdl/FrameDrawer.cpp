@@ -45,7 +45,6 @@ void BlitParts(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<S
   SDL_GetTextureColorMod(picture, &r, &g, &b);
   SDL_GetTextureAlphaMod(picture, &a);
   bool plain = mode == SDL_BLENDMODE_BLEND && r == 255 && g == 255 && b == 255 && a == 255;
-  SDL_SetTextureBlendMode(picture, mode);
   for (const ScaledPart& part : parts) {
     SDL_Rect at{x + part.x, y + part.y, part.w, part.h};
     if (part.opaque && plain && part.copy) {
@@ -53,8 +52,11 @@ void BlitParts(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<S
       continue;
     }
     SDL_Rect from{part.x, part.y, part.w, part.h};
+    // A picture opaque all over is copied from itself.
+    SDL_SetTextureBlendMode(picture, part.opaque && plain && part.whole ? SDL_BLENDMODE_NONE : mode);
     SDL_RenderCopy(renderer, picture, &from, &at);
   }
+  SDL_SetTextureBlendMode(picture, mode);
 }
 
 std::uint32_t Argb(const SDL_Color& c) {
@@ -138,16 +140,14 @@ void FrameDrawer::DrawToTexture(const Camera& camera) {
 
 void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int width, int height) {
   if (batch.indices.empty() || batch.vertices.empty()) return;
-  SDL_Texture* texture = nullptr;
-  SDL_Texture* silhouette = nullptr;
+  SDL_Texture* text = nullptr;
   if (batch.text) {
-    texture = _textures.GetText(*batch.text);
-    if (!texture) return;
-    silhouette = texture;  // text is rasterised white already
-  } else if (batch.texture) {
-    texture = _textures.Get(batch.texture);
-    if (batch.addColor) silhouette = _textures.Get(batch.texture, true);
+    text = _textures.GetText(*batch.text);
+    if (!text) return;
   }
+  // Atlases are uploaded only when a blit or the triangles need them: most rectangles are drawn
+  // from copies at their drawn size.
+  const bool textured = text || (batch.texture && _textures.Drawable(batch.texture));
   std::vector<SDL_Vertex>& out = *_vertices;
   out.resize(batch.vertices.size());
   float h = static_cast<float>(height);
@@ -165,9 +165,12 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     out[i].tex_coord = SDL_FPoint{v.uv.x, 1.f - v.uv.y};
   }
   SDL_BlendMode mode = ToSdl(batch.blend);
-  if (texture && batch.blend != BlendMode::Multiply && DrawAsRectangles(batch, texture, silhouette)) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return;
+  if (textured && batch.blend != BlendMode::Multiply && DrawAsRectangles(batch, text)) return;
+  SDL_Texture* texture = text;
+  SDL_Texture* silhouette = text;  // text is rasterised white already
+  if (textured && !text) {
+    texture = _textures.Get(batch.texture);
+    silhouette = batch.addColor ? _textures.Get(batch.texture, true) : nullptr;
   }
   if (texture) {
     SDL_SetTextureBlendMode(texture, mode);
@@ -198,7 +201,7 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture, SDL_Texture* silhouette) {
+bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* text) {
   const std::vector<SDL_Vertex>& v = *_vertices;
   std::size_t quads = batch.indices.size() / 6;
   if (batch.indices.size() % 6 != 0 || quads == 0) return false;
@@ -210,8 +213,8 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture,
   };
   Quad blits[16];
   if (quads > 16) return false;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  int tw = batch.texture ? batch.texture->width : 0, th = batch.texture ? batch.texture->height : 0;
+  if (text) SDL_QueryTexture(text, nullptr, nullptr, &tw, &th);
   constexpr float EPS = 0.01f;
   for (std::size_t q = 0; q < quads; ++q) {
     int ids[4];
@@ -343,7 +346,7 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture,
   if (together && !_pieces.empty()) {
     const std::vector<ScaledPart>* parts = nullptr;
     const std::vector<ScaledPart>* silhouetteParts = nullptr;
-    bool lit = batch.addColor && silhouette;
+    const bool lit = batch.addColor.has_value();
     const SDL_Color& tint = blits[0].color;
     SDL_Texture* picture = nullptr;
     if (Argb(tint) != TextureCache::WHITE && mode == SDL_BLENDMODE_BLEND) {
@@ -373,46 +376,33 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture,
     }
   }
 
-  SDL_SetTextureBlendMode(texture, mode);
   for (std::size_t q = 0; q < quads; ++q) {
     const Quad& b = blits[q];
-    SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
-    SDL_SetTextureAlphaMod(texture, b.color.a);
-    Blit(batch.texture, texture, b.src, b.dst, b.flip, false);
+    Blit(batch.texture, text, b.src, b.dst, b.flip, false, b.color, mode);
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   _triangles += static_cast<int>(quads) * 2;
-  if (batch.addColor && silhouette) {
+  if (batch.addColor) {
     Color add = *batch.addColor;
-    SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_ADD);
-    SDL_SetTextureColorMod(silhouette, Byte(add.r), Byte(add.g), Byte(add.b));
     for (std::size_t q = 0; q < quads; ++q) {
       const Quad& b = blits[q];
-      SDL_SetTextureAlphaMod(silhouette, b.color.a);
-      Blit(batch.texture, silhouette, b.src, b.dst, b.flip, true);
+      Blit(batch.texture, text, b.src, b.dst, b.flip, true, SDL_Color{Byte(add.r), Byte(add.g), Byte(add.b), b.color.a},
+           SDL_BLENDMODE_ADD);
     }
-    SDL_SetTextureColorMod(silhouette, 255, 255, 255);
-    SDL_SetTextureAlphaMod(silhouette, 255);
-    SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_BLEND);
     _triangles += static_cast<int>(quads) * 2;
   }
   return true;
 }
 
-void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
-                       bool silhouette) {
+void FrameDrawer::Blit(Texture* source, SDL_Texture* text, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                       bool silhouette, const SDL_Color& modulation, int blendMode) {
+  const auto mode = static_cast<SDL_BlendMode>(blendMode);
   SDL_Rect to = Pixels(dst);
   if (to.w <= 0 || to.h <= 0) return;
   // Scaled blits are the software renderer's slow path; a copy at the drawn size blits plainly.
   SDL_Texture* scaled = nullptr;
   const std::vector<ScaledPart>* parts = nullptr;
-  Uint8 r, g, b, a;
-  SDL_BlendMode mode;
-  SDL_GetTextureColorMod(texture, &r, &g, &b);
-  SDL_GetTextureAlphaMod(texture, &a);
-  SDL_GetTextureBlendMode(texture, &mode);
-  const std::uint32_t tint = Argb(SDL_Color{r, g, b, a});
+  const Uint8 r = modulation.r, g = modulation.g, b = modulation.b, a = modulation.a;
+  const std::uint32_t tint = Argb(modulation);
   if (source && Resampled(src, to) && tint != TextureCache::WHITE && flip == SDL_FLIP_NONE &&
       mode == SDL_BLENDMODE_BLEND) {
     // A tinted blit takes the renderer's slowest blitter; a copy with the tint in it does not.
@@ -422,7 +412,13 @@ void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& sr
       return;
     }
   }
-  if (source && Resampled(src, to))
+  // A region blitted at its own size on whole pixels is drawn from a copy of it as well, so a
+  // texture drawn only so and resampled is never uploaded whole.
+  const bool whole = to.w == src.w && to.h == src.h && dst.x == static_cast<float>(to.x) &&
+                     dst.y == static_cast<float>(to.y) && dst.w == static_cast<float>(to.w) &&
+                     dst.h == static_cast<float>(to.h) && flip == SDL_FLIP_NONE &&
+                     (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD);
+  if (source && (Resampled(src, to) || whole))
     scaled = _textures.GetScaled(source, src.x, src.y, src.w, src.h, to.w, to.h, silhouette, &parts);
   if (scaled) {
     SDL_SetTextureColorMod(scaled, r, g, b);
@@ -435,7 +431,15 @@ void FrameDrawer::Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& sr
     SDL_RenderCopyEx(_renderer, scaled, nullptr, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  SDL_Texture* texture = text ? text : _textures.Get(source, silhouette);
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, mode);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
   SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void FrameDrawer::DrawCanvases(int width, int height) {

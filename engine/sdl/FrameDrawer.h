@@ -17,6 +17,7 @@ struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Color;
 
 namespace engine {
 class Camera;
@@ -46,10 +47,13 @@ class FrameDrawer {
   // Blurs what is drawn so far; the blurred picture is kept while what was drawn stays the same.
   void Blur(int radius, int width, int height);
   // Draws the batch's quads that are screen-aligned rectangles of one colour as scaled blits
-  // (much cheaper than triangles in the software renderer); false when any quad is not.
-  bool DrawAsRectangles(const DrawBatch& batch, SDL_Texture* texture, SDL_Texture* silhouette);
-  // One rectangle, from a copy made at its drawn size when the texture allows it.
-  void Blit(Texture* source, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool silhouette);
+  // (much cheaper than triangles in the software renderer); false when any quad is not. text is
+  // the batch's text picture, else null for its texture.
+  bool DrawAsRectangles(const DrawBatch& batch, SDL_Texture* text);
+  // One rectangle modulated and blended so, from a copy made at its drawn size when the texture
+  // allows it, else from the text picture or the uploaded texture (or its silhouette).
+  void Blit(Texture* source, SDL_Texture* text, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool silhouette,
+            const SDL_Color& modulation, int mode);
 
   SDL_Renderer* _renderer;
   TextureCache& _textures;

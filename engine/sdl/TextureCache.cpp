@@ -1,10 +1,12 @@
 #include "engine/sdl/TextureCache.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -13,7 +15,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Platform.h"
+#include "engine/sdl/AtlasCache.h"
 #include "engine/sdl/TtfFonts.h"
 
 namespace engine::sdl {
@@ -24,11 +26,6 @@ constexpr std::uint64_t TEXT_KEEP_FRAMES = 120;
 constexpr std::uint64_t SCALED_KEEP_FRAMES = 30;
 constexpr std::size_t SCALED_MAX = 4096;
 
-void WarnOnce(const std::string& text) {
-  static std::set<std::string> said;
-  if (said.insert(text).second) Log::Warning(text);
-}
-
 // Per-call cost of a blit against per-pixel costs, in rough instruction counts of the software
 // blitters: a blended pixel costs about ten, a copied one next to nothing.
 constexpr long BLIT_CALL_COST = 800;
@@ -37,25 +34,41 @@ constexpr long BLEND_PIXEL_COST = 8;
 // The pieces of a width x height ARGB picture to blit: the box around its visible pixels, split
 // around its largest opaque rectangle when copying that one pays for the extra blits.
 std::vector<ScaledPart> PartsOf(const std::vector<Uint32>& argb, int width, int height) {
+  auto alpha = [&](int x, int y) { return argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x] >> 24; };
+  // Each row from both ends to its first visible pixel.
   int x0 = width, y0 = height, x1 = 0, y1 = 0;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if ((argb[static_cast<std::size_t>(y * width + x)] >> 24) == 0) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x + 1);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y + 1);
-    }
+    int left = 0;
+    while (left < width && alpha(left, y) == 0) ++left;
+    if (left == width) continue;
+    int right = width - 1;
+    while (alpha(right, y) == 0) --right;
+    x0 = std::min(x0, left);
+    x1 = std::max(x1, right + 1);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
   }
   std::vector<ScaledPart> parts;
   if (x1 <= x0 || y1 <= y0) return parts;
-  // Largest all-opaque rectangle, row by row over column heights.
-  std::vector<int> heights(static_cast<std::size_t>(width), 0);
-  std::vector<int> stack;
   long best = 0;
   ScaledPart core;
   core.opaque = true;
-  for (int y = y0; y < y1; ++y) {
+  // Opaque all over (photos, backgrounds): the box is its own largest opaque rectangle.
+  bool solid = true;
+  for (int y = y0; solid && y < y1; ++y) {
+    for (int x = x0; solid && x < x1; ++x) solid = alpha(x, y) == 255;
+  }
+  if (solid) {
+    best = static_cast<long>(x1 - x0) * (y1 - y0);
+    core.x = x0;
+    core.y = y0;
+    core.w = x1 - x0;
+    core.h = y1 - y0;
+  }
+  // Else the largest all-opaque rectangle, row by row over column heights.
+  std::vector<int> heights(static_cast<std::size_t>(width), 0);
+  std::vector<int> stack;
+  for (int y = y0; !solid && y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       bool opaque = (argb[static_cast<std::size_t>(y * width + x)] >> 24) == 255;
       int& h = heights[static_cast<std::size_t>(x)];
@@ -97,7 +110,10 @@ std::vector<ScaledPart> PartsOf(const std::vector<Uint32>& argb, int width, int 
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, TtfFonts* fonts) : _renderer(renderer), _fonts(fonts) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, TtfFonts* fonts) : _renderer(renderer), _fonts(fonts) {
+  SDL_RendererInfo info;
+  _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -108,66 +124,65 @@ void TextureCache::Clear() {
   _tintRequests.clear();
 }
 
-SDL_Surface* TextureCache::LoadSvg(const std::string& path, int width, int height) {
-  std::optional<std::string> bytes = Platform::ReadFile(path);
-  if (!bytes) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  if (!rw) return nullptr;
-  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
-  SDL_RWclose(rw);
-  if (!raw) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  return rgba;
+bool TextureCache::RasterizeRegions(Texture& texture) { return AtlasCache::Fill(texture) != AtlasCache::Source::Nothing; }
+
+namespace {
+
+// Engine pixels (red first in memory) to the target's ARGB words, four at a time; silhouettes
+// keep the alpha and turn every colour white.
+void ToArgb(const Color32* pixels, std::size_t count, bool silhouette, Uint32* out) {
+  static_assert(sizeof(Color32) == 4, "Color32 is four bytes, red first");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
+  std::size_t i = 0;
+#if defined(__SSE2__) && SDL_BYTEORDER == SDL_LIL_ENDIAN
+  const __m128i greenAlpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+  const __m128i white = _mm_set1_epi32(0x00ffffff);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i * 4));
+    const __m128i argb =
+        silhouette ? _mm_or_si128(v, white)
+                   : _mm_or_si128(_mm_and_si128(v, greenAlpha),
+                                  _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, low), 16),
+                                               _mm_and_si128(_mm_srli_epi32(v, 16), low)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), argb);
+  }
+#endif
+  for (; i < count; ++i) {
+    Uint32 v;
+    std::memcpy(&v, bytes + i * 4, 4);
+    v = SDL_SwapLE32(v);  // alpha, blue, green, red from the top
+    out[i] = silhouette ? (v | 0x00ffffffu) : ((v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu));
+  }
 }
 
-bool TextureCache::RasterizeRegions(Texture& texture) {
-  if (texture.regions.empty() || texture.width <= 0 || texture.height <= 0) return false;
-  texture.pixels.assign(static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height),
-                        Color32(0, 0, 0, 0));
-  bool any = false;
-  for (const Texture::Region& r : texture.regions) {
-    SDL_Surface* s = LoadSvg(r.svgPath, r.width, r.height);
-    if (!s) {
-      WarnOnce("Sprite not rasterised: " + r.svgPath + ": " + IMG_GetError());
-      continue;
-    }
-    SDL_LockSurface(s);
-    int w = std::min(s->w, r.width), h = std::min(s->h, r.height);
-    for (int y = 0; y < h && r.y + y < texture.height; ++y) {
-      const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
-      for (int x = 0; x < w && r.x + x < texture.width; ++x) {
-        const std::uint8_t* p = row + x * 4;
-        texture.pixels[static_cast<std::size_t>((r.y + y) * texture.width + r.x + x)] = Color32(p[0], p[1], p[2], p[3]);
-      }
-    }
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
-    any = true;
-  }
-  texture.Apply();
-  return any;
-}
+}  // namespace
 
 SdlTexture TextureCache::Upload(const Texture& texture, bool silhouette) {
   if (texture.pixels.size() != static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) ||
       texture.width <= 0)
     return nullptr;
-  // The offscreen target is ARGB8888; the same layout lets blits skip a conversion.
-  SdlTexture owned(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.width,
+  // The offscreen target is ARGB8888; the same layout lets blits skip a conversion. The
+  // software renderer's streaming textures are written in place: atlases are megapixels, and a
+  // copy made first costs as much again.
+  SdlTexture owned(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, texture.width,
                                      texture.height));
   SDL_Texture* t = owned.get();
   if (!t) return nullptr;
-  // Atlases are megapixels: no zero fill first, and red and blue swapped a word at a time.
-  const std::size_t count = texture.pixels.size();
-  std::unique_ptr<Uint32[]> argb(new Uint32[count]);
-  static_assert(sizeof(Color32) == 4, "Color32 is four bytes, red first");
-  std::memcpy(argb.get(), texture.pixels.data(), count * 4);
-  for (std::size_t i = 0; i < count; ++i) {
-    const Uint32 v = SDL_SwapLE32(argb[i]);  // alpha, blue, green, red from the top
-    argb[i] = silhouette ? (v | 0x00ffffffu) : ((v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu));
+  const std::size_t width = static_cast<std::size_t>(texture.width);
+  void* locked = nullptr;
+  int pitch = 0;
+  if (_software && SDL_LockTexture(t, nullptr, &locked, &pitch) == 0) {
+    for (int y = 0; y < texture.height; ++y) {
+      ToArgb(texture.pixels.data() + static_cast<std::size_t>(y) * width, width, silhouette,
+             reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch));
+    }
+    SDL_UnlockTexture(t);
+  } else {
+    std::unique_ptr<Uint32[]> argb(new Uint32[texture.pixels.size()]);
+    ToArgb(texture.pixels.data(), texture.pixels.size(), silhouette, argb.get());
+    SDL_UpdateTexture(t, nullptr, argb.get(), texture.width * 4);
   }
-  SDL_UpdateTexture(t, nullptr, argb.get(), texture.width * 4);
   SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return owned;
@@ -198,6 +213,14 @@ bool TextureCache::UniformColor(Texture* texture, Color32& color) {
   }
   color = e.uniformColor;
   return e.uniform == 1;
+}
+
+bool TextureCache::Drawable(Texture* texture) {
+  if (!Alive(texture)) return false;
+  Entry& e = EntryOf(texture);
+  if (e.normal) return true;
+  return texture->width > 0 &&
+         texture->pixels.size() == static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height);
 }
 
 SDL_Texture* TextureCache::Get(Texture* texture, bool silhouette) {
@@ -241,19 +264,49 @@ void TextureCache::Resample(const Texture& texture, int srcX, int srcY, int srcW
       const Color32& b = row0[col.x1];
       const Color32& c = row1[col.x0];
       const Color32& d = row1[col.x1];
+      if (a == b && a == c && a == d) {
+        // Flat art: four equal texels blend to that texel (the sums below land within a
+        // thousandth of it, and round to it).
+        dst[x] = silhouette || a.a == 0 ? (static_cast<Uint32>(a.a) << 24) | 0x00ffffffu
+                                        : (static_cast<Uint32>(a.a) << 24) | (static_cast<Uint32>(a.r) << 16) |
+                                              (static_cast<Uint32>(a.g) << 8) | a.b;
+        continue;
+      }
       // Colours weighted by alpha so transparent texels do not darken the edges.
       const float wa = (1 - fx) * (1 - fy) * a.a, wb = fx * (1 - fy) * b.a, wc = (1 - fx) * fy * c.a,
                   wd = fx * fy * d.a;
       const float al = wa + wb + wc + wd;
-      Uint32 r = 255, g = 255, bl = 255;
-      if (!silhouette && al > 0.f) {
-        const float inv = 1.f / al;
-        r = round((a.r * wa + b.r * wb + c.r * wc + d.r * wd) * inv);
-        g = round((a.g * wa + b.g * wb + c.g * wc + d.g * wd) * inv);
-        bl = round((a.b * wa + b.b * wb + c.b * wc + d.b * wd) * inv);
+      const Uint32 alpha = std::min(round(al), 255u) << 24;
+      if (silhouette || !(al > 0.f)) {
+        dst[x] = alpha | 0x00ffffffu;
+        continue;
       }
-      const Uint32 alpha = round(al);
-      dst[x] = (std::min(alpha, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(bl, 255u);
+      const float inv = 1.f / al;
+#if defined(__SSE2__)
+      // The three channels side by side, each worked out exactly as the lines below would.
+      auto lanes = [](const Color32& t) {
+        std::uint32_t word;
+        std::memcpy(&word, &t, sizeof word);
+        const __m128i zero = _mm_setzero_si128();
+        __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
+        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero));
+      };
+      __m128 sum = _mm_add_ps(_mm_mul_ps(lanes(a), _mm_set1_ps(wa)), _mm_mul_ps(lanes(b), _mm_set1_ps(wb)));
+      sum = _mm_add_ps(sum, _mm_mul_ps(lanes(c), _mm_set1_ps(wc)));
+      sum = _mm_add_ps(sum, _mm_mul_ps(lanes(d), _mm_set1_ps(wd)));
+      sum = _mm_add_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), _mm_set1_ps(0.5f));
+      // Truncated, then clamped to 255 by saturating packs (the values are never negative).
+      __m128i packed = _mm_cvttps_epi32(sum);
+      packed = _mm_packs_epi32(packed, packed);
+      packed = _mm_packus_epi16(packed, packed);
+      const auto rgb = static_cast<Uint32>(_mm_cvtsi128_si32(packed));  // r, g, b, - from the low byte
+      dst[x] = alpha | ((rgb & 0xffu) << 16) | (rgb & 0xff00u) | ((rgb >> 16) & 0xffu);
+#else
+      const Uint32 r = round((a.r * wa + b.r * wb + c.r * wc + d.r * wd) * inv);
+      const Uint32 g = round((a.g * wa + b.g * wb + c.g * wc + d.g * wd) * inv);
+      const Uint32 bl = round((a.b * wa + b.b * wb + c.b * wc + d.b * wd) * inv);
+      dst[x] = alpha | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(bl, 255u);
+#endif
     }
   }
 }
@@ -281,6 +334,9 @@ SDL_Texture* TextureCache::Store(std::vector<int> key, Texture* texture, const s
   e.parts = PartsOf(argb, width, height);
   for (ScaledPart& part : e.parts) {
     if (!part.opaque) continue;
+    // Opaque all over: the picture itself is the copy (a second one would double its memory).
+    part.whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+    if (part.whole) continue;
     part.copy.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
     if (!part.copy) continue;
     SDL_UpdateTexture(part.copy.get(), nullptr, argb.data() + static_cast<std::size_t>(part.y) * width + part.x,
@@ -337,7 +393,9 @@ SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int s
   if (tint != WHITE) _key.push_back(static_cast<int>(tint));
   if (SDL_Texture* found = Find(_key, texture, parts)) return found;
   if (_scaled.size() >= SCALED_MAX || (tint != WHITE && !TintSettled(_key))) return nullptr;
-  std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  // Every pixel is written below; the buffer is kept between copies, so its pages are touched once.
+  std::vector<Uint32>& out = _scratch;
+  out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   Color32 solid;
   if (UniformColor(texture, solid)) {
     // Resampling one colour gives that colour; the pixel by pixel way costs a frame or more.
@@ -345,6 +403,13 @@ SDL_Texture* TextureCache::GetScaled(Texture* texture, int srcX, int srcY, int s
     std::vector<Uint32> one{(static_cast<Uint32>(solid.a) << 24) | (r << 16) | (g << 8) | b};
     if (tint != WHITE) ApplyTint(one, tint);
     std::fill(out.begin(), out.end(), one[0]);
+  } else if (width == srcW && height == srcH) {
+    // At its own size the copy is the region as uploaded.
+    for (int y = 0; y < height; ++y) {
+      ToArgb(texture->pixels.data() + static_cast<std::size_t>(srcY + y) * static_cast<std::size_t>(texture->width) + srcX,
+             static_cast<std::size_t>(width), silhouette, out.data() + static_cast<std::size_t>(y) * width);
+    }
+    if (tint != WHITE) ApplyTint(out, tint);
   } else {
     Resample(*texture, srcX, srcY, srcW, srcH, width, height, silhouette, out.data(), width);
     if (tint != WHITE) ApplyTint(out, tint);
@@ -365,7 +430,8 @@ SDL_Texture* TextureCache::GetComposite(Texture* texture, const std::vector<Comp
   }
   if (SDL_Texture* found = Find(_key, texture, parts)) return found;
   if (_scaled.size() >= SCALED_MAX || (tint != WHITE && !TintSettled(_key))) return nullptr;
-  std::vector<Uint32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  std::vector<Uint32>& out = _scratch;
+  out.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
   for (const CompositePiece& p : pieces) {
     Resample(*texture, p.srcX, p.srcY, p.srcW, p.srcH, p.w, p.h, silhouette,
              out.data() + static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(p.x),

@@ -29,8 +29,10 @@ struct ScaledPart {
   int x = 0, y = 0, w = 0, h = 0;
   bool opaque = false;
   // The opaque part on its own, set to copy: one texture switching between copying and blending
-  // would have the renderer choose its blitter again at every switch.
+  // would have the renderer choose its blitter again at every switch. None when the part is the
+  // whole picture (whole), which is then copied from itself.
   SdlTexture copy;
+  bool whole = false;
 };
 
 // One region of a texture resampled to w x h and placed at x, y in a composite picture.
@@ -48,9 +50,12 @@ class TextureCache {
 
   // Null for a texture without pixels.
   SDL_Texture* Get(Texture* texture, bool silhouette = false);
+  // Whether Get would give a picture (its SVG regions rasterised first), without uploading it.
+  bool Drawable(Texture* texture);
   // Whether every pixel of the texture has one colour (then drawing it is a plain fill).
   bool UniformColor(Texture* texture, Color32& color);
-  // A region of the texture resampled to width x height, so it can be blitted unscaled; made
+  // A region of the texture resampled to width x height (at its own size, copied), so it can
+  // be blitted unscaled; made
   // once per size and dropped when not drawn for a while. Null when the texture has no pixels.
   // parts, when given, receives the pieces that cover all of the copy's visible pixels.
   // A tint other than opaque white (ARGB) is multiplied into the copy as the renderer's colour
@@ -72,10 +77,9 @@ class TextureCache {
   void EndFrame();
   void Clear();
 
-  // Fills the texture's pixels from its SVG regions; true when anything was drawn.
+  // Fills the texture's pixels from its SVG regions (through the data folder's atlas cache);
+  // true when anything was drawn.
   static bool RasterizeRegions(Texture& texture);
-  // An SVG file drawn at the given size, as an RGBA32 surface; null on failure.
-  static SDL_Surface* LoadSvg(const std::string& path, int width, int height);
 
  private:
   struct Entry {
@@ -113,6 +117,7 @@ class TextureCache {
 
   SDL_Renderer* _renderer;
   TtfFonts* _fonts;
+  bool _software = false;
   std::unordered_map<int, Entry> _entries;
   std::map<std::string, TextEntry> _texts;
   struct KeyHash {
@@ -121,6 +126,7 @@ class TextureCache {
   // Resampled copies and composites, by texture, kind and geometry.
   std::unordered_map<std::vector<int>, ScaledEntry, KeyHash> _scaled;
   std::vector<int> _key;
+  std::vector<std::uint32_t> _scratch;  // the pixels of the copy being made
   std::unordered_map<std::vector<int>, std::uint64_t, KeyHash> _tintRequests;
   std::uint64_t _frame = 0;
 };

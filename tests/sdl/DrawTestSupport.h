@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/sdl/Display.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/DrawnPixel.h"
 #include "tests/support/ProcessState.h"
 
@@ -37,6 +39,8 @@ class OffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProcessStateForTests();
+    // Atlases drawn here are cached in the data folder: a fresh one, not the user's.
+    dataFolder = UseNewDataFolder("draw");
     std::string error;
     display = engine::sdl::Display::OpenOffscreen(540, 960, error);
     ASSERT_TRUE(display) << error;
@@ -49,6 +53,8 @@ class OffscreenTest : public ::testing::Test {
   void TearDown() override {
     display.reset();
     ResetProcessStateForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder, ec);
   }
 
   engine::SpriteRenderer* AddSprite(const std::string& name, engine::Sprite* sprite, engine::Vector3 position) {
@@ -73,6 +79,7 @@ class OffscreenTest : public ::testing::Test {
 
   std::unique_ptr<engine::sdl::Display> display;
   engine::Camera* camera = nullptr;
+  std::filesystem::path dataFolder;
 };
 
 }  // namespace drawtest
