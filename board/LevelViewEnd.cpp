@@ -85,7 +85,9 @@ void LevelView::CheckLevelComplete() {
         LevelView* board = self.Get();
         const std::shared_ptr<Objectives::ObjectiveManager> objectives = attempt.lock();
         // A replay or a new load in the meantime is another attempt.
-        if (!board || !objectives || objectives != board->ObjectiveManager || board->_end._levelPlaying) return;
+        if (!board || !board->_load._level || !objectives || objectives != board->ObjectiveManager ||
+            board->_end._levelPlaying)
+          return;
         // Pieces still flying to their goal tiles may have met the objectives meanwhile.
         if (objectives->IsBonusLevel || objectives->AllObjectivesAreCompleted)
           board->LevelCompleted();

@@ -316,7 +316,9 @@ engine::Routine GameManager::EndOfFrameRoutine(std::function<void()> action) {
 
 engine::Routine GameManager::ConditionRoutine(std::function<bool()> condition, std::function<void()> callback) {
   if (!condition) condition = [] { return true; };
-  co_await engine::WaitUntil{condition};
+  // Named: g++ 12 destroys a temporary awaitable twice when its condition holds objects.
+  engine::WaitUntil wait{std::move(condition)};
+  co_await wait;
   if (callback) callback();
 }
 

@@ -296,9 +296,9 @@ TEST_F(LevelViewTest, LastMovesCompleteOncePerAttempt) {
   board->CompleteLastMoves();
   board->CompleteLastMoves();
   EXPECT_EQ(raised, 1);
+  // A replay is a new attempt, with a bonus of its own to end.
   board->ResetCurrentLevel();
-  LevelView::InstantPlay = true;
-  board->LastMovesAfterLevelComplete(engine::Vector3(), nullptr);
+  board->CompleteLastMoves();
   EXPECT_EQ(raised, 2);
 }
 

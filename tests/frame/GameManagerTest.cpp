@@ -3,6 +3,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "GameSceneFixture.h"
 #include "config/ConfigManager.h"
@@ -221,15 +222,22 @@ TEST_F(GameSceneTest, TimedHelpersRunLaterAndStopWithTheManager) {
   EXPECT_EQ(conditionCalls, 1);
   EXPECT_EQ(endOfFrameCalls, 1);
 
+  // A condition that owns what it reads is released once, when the wait ends.
+  auto owned = std::make_shared<int>(0);
+  game->WaitForConditionAndDo([owned] { return ++*owned == 3; }, [&] { ++conditionCalls; });
+  engine::Application::RunFrames(4);
+  EXPECT_EQ(conditionCalls, 2);
+  EXPECT_EQ(owned.use_count(), 1);
+
   bool ready = false;
   game->WaitForConditionAndDo([&] { return ready; }, [&] { ++conditionCalls; });
   engine::Application::RunFrames(3);
-  EXPECT_EQ(conditionCalls, 1);
+  EXPECT_EQ(conditionCalls, 2);
   engine::Destroy(game->gameObject());
   engine::Application::RunFrames(1);
   ready = true;
   engine::Application::RunFrames(2);
-  EXPECT_EQ(conditionCalls, 1);
+  EXPECT_EQ(conditionCalls, 2);
 }
 
 TEST_F(GameSceneTest, DebugCommandsComeAndGoWithTheManager) {

@@ -50,8 +50,11 @@ TEST_F(LevelEndTest, WithMovesLeftTheBonusShowsThePanelAndASkippedBannerOnlyHide
   EXPECT_FALSE(Win()->IsDisplayed());
   RunSeconds(1.2f);
   EXPECT_TRUE(board->IsLastMoves());
+  const int moves = board->MovesLeft();
+  RunSeconds(1.f);  // five turns, 0.2 s apart: the label has counted down
   EXPECT_EQ(Screen()->levelTopPanel->MoveTitleTransform()->gameObject()->GetComponent<engine::TextLabel>()->text, "0");
-  RunSeconds(2.5f);
+  EXPECT_EQ(board->MovesLeft(), moves);
+  RunSeconds(3.5f);  // the power-ups fire, the board settles, the bonus ends
   EXPECT_TRUE(Win()->IsDisplayed());
   EXPECT_EQ(Count("level_end"), 1);  // shown once
 }

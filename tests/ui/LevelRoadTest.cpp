@@ -49,11 +49,13 @@ TEST_F(LevelRoadTest, AWonLevelReturnsToTheMenuOnTheNextLevelWithItsCoins) {
   for (int i = 0; i < 12; ++i) Screen()->levelTopPanel->AddCoin();
   EXPECT_EQ(Coins(), coinsBefore + 12);
 
+  // With no move left there is no bonus: the coins won are these twelve.
+  board->AddMove(-board->MovesLeft());
   ASSERT_TRUE(engine::Console::Execute("CompleteLevel").ok);
   RunSeconds(0.4f);
   EXPECT_TRUE(Screen()->WellDoneRoot->gameObject()->activeSelf());
   EXPECT_FALSE(Screen()->settingsButton->enabled());
-  RunSeconds(4.f);  // the banner, then the last-moves bonus ends, then the panel's blur comes in
+  RunSeconds(4.f);  // the banner, then the panel's blur comes in
   UI::LevelCompletePanel* win = Screen()->levelCompletePanel.Get();
   ASSERT_TRUE(win->IsDisplayed());
   EXPECT_EQ(win->levelCompleteText->text, "Level 1\nComplete!");
