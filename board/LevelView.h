@@ -422,6 +422,8 @@ class LevelView : public engine::Component,
   engine::Routine PlayGesture(std::vector<engine::Vector2Int> cells, bool release);
   void WobbleJelly(CellView* cell);
   static bool TutoHandShowing();
+  // The hammer takes an inside, unlocked cell with a piece it can break or a surface.
+  static bool HammerCanHit(const CellView* cell);
   // The cell under the pointer, through the cells' colliders.
   CellView* CellUnderPointer() const;
   // What the kind rules read of one cell, taken now.

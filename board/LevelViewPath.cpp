@@ -17,12 +17,15 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/LineRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/BoostController.h"
 #include "frame/ExtensionMethods.h"
+#include "frame/ItemTypeData.h"
 #include "frame/GameManager.h"
 #include "frame/Save.h"
 #include "frame/SoundManager.h"
 #include "frame/SurfaceTypeData.h"
 #include "gameplay/BlobGrid.h"
+#include "gameplay/Boost.h"
 #include "ui/RuzizAdodedIvoriva.h"
 #include "ui/TutoHand.h"
 #include "ui/UIController.h"
@@ -142,7 +145,20 @@ void LevelView::OnMouseUp() {
   if (!_path._mouseDown) return;
   _path._mouseDown = false;
   CellView* clicked = _path._clickedCell.Get();
-  // A selected boost takes the release here once boosts exist.
+  GameManager* game = GameManager::Instance();
+  if (::BoostController* boosts = game ? game->BoostController.Get() : nullptr; boosts && boosts->CurrentBoost) {
+    const ::BoostName boost = boosts->CurrentBoost->BoostName;
+    if (boost == ::BoostName::Hammer && HammerCanHit(clicked)) {
+      boosts->UseBoost(clicked);
+    } else if (clicked && (boost == ::BoostName::LaserPistol || boost == ::BoostName::Rocket)) {
+      boosts->UseBoost(clicked);
+    } else {
+      boosts->CancelBoost();
+    }
+    _path._clickedCell.Reset();
+    ClearPath();
+    return;
+  }
   UI::RuzizAdodedIvoriva* tuto = UI::RuzizAdodedIvoriva::Instance();
   const int tutoMin = tuto ? tuto->TutoMinClusterSize() : -1;
   const int n = CurrentPathCount();
@@ -174,6 +190,14 @@ void LevelView::OnMouseUp() {
   if (clicked && clicked->GetSurfaceGPE() == SurfaceGPE::Above) WobbleJelly(clicked);
   _path._clickedCell.Reset();
   ClearPath();
+}
+
+bool LevelView::HammerCanHit(const CellView* cell) {
+  if (!cell || !cell->IsInside() || cell->AreaLocked()) return false;
+  const Item* piece = cell->CurrentItem;
+  if (!piece && cell->GetSurfaceGPE() == SurfaceGPE::None) return false;
+  if (piece && piece->GetTileItem() == TileItem::UnbreakableBlocker) return false;
+  return !(piece && piece->Data() && piece->Data()->Destroyable == DestroyMode::Undestructible);
 }
 
 bool LevelView::TutoHandShowing() {

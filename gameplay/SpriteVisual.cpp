@@ -40,16 +40,15 @@ bool IsBlank(const std::string& text) {
   return true;
 }
 
-// The hit of a spawned power-up on its own cell; the hits of its pattern around it come with the
-// board's pattern scheduling.
-void HitSpawnTarget(Grid::CellView* cell, int powerUpId, float minCollapseDelay) {
-  static bool said = false;
-  if (!said) {
-    said = true;
-    engine::Log::Info("Power-up patterns on the board are not built yet: a spawned power-up hits only its own cell");
-  }
+// A spawned power-up's pattern around its target, then its own hit on the target itself, no
+// earlier than the pattern is over.
+void HitSpawnTarget(ItemVisual* visual, Grid::CellView* cell, int powerUpId, float disappearTiming) {
   Grid::LevelView* board = GameLevelView();
-  if (board && cell) board->HitCellItem(cell, minCollapseDelay, false, 0, powerUpId, std::nullopt, false);
+  if (!board || !cell) return;
+  std::optional<ItemVisual::DestructionPattern> pattern;
+  if (visual) pattern = visual->GetDestructionPattern(cell);
+  const float end = board->DestroyPattern(cell, pattern, powerUpId, disappearTiming);
+  board->HitCellItem(cell, end, false, 0, powerUpId, std::nullopt, false);
 }
 
 }  // namespace
@@ -337,7 +336,7 @@ void SpriteVisual::HideGlow(float duration) {
 void SpriteVisual::InstantiatePowerUp(ItemVisual* powerUpTemplate, Grid::CellView* cell) {
   if (!powerUpTemplate || !cell) return;
   if (Grid::LevelView::InstantPlay) {
-    HitSpawnTarget(cell, Grid::LevelView::NextMatchId(), 0.f);
+    HitSpawnTarget(powerUpTemplate, cell, Grid::LevelView::NextMatchId(), 0.f);
     return;
   }
   engine::GameObject* copyObject =
@@ -365,7 +364,7 @@ void SpriteVisual::InstantiatePowerUp(ItemVisual* powerUpTemplate, Grid::CellVie
         const int id = Grid::LevelView::NextMatchId();
         float destroyDelay = 0.f;
         const float collapseDelay = visual->MatchDisappear(destroyDelay);
-        HitSpawnTarget(target.Get(), id, collapseDelay);
+        HitSpawnTarget(visual, target.Get(), id, collapseDelay);
         Grid::LevelView::DelayedCall(
             visual->BoostDestroyDelay,
             [self] {

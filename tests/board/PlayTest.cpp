@@ -22,7 +22,9 @@
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/LineRenderer.h"
+#include "frame/BoostController.h"
 #include "frame/CurrencyManager.h"
+#include "gameplay/Boost.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "ui/IngameScreen.h"
@@ -56,7 +58,7 @@ class PlayTest : public frametest::GameSceneTest {
   }
 
   // Rows of one letter per cell: p g y o k b the six colours, B a bomb, H a horizontal firework,
-  // S a safe. No entrance: what goes is not refilled.
+  // S a safe, U an unbreakable blocker. No entrance: what goes is not refilled.
   static std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows) {
     const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
     auto level = std::make_shared<Level>(w, h);
@@ -71,6 +73,7 @@ class PlayTest : public frametest::GameSceneTest {
         if (ch == 'B') cell.StartItem = TileItem::BombPU;
         if (ch == 'H') cell.StartItem = TileItem::FireworkHPU;
         if (ch == 'S') cell.StartItem = TileItem::Safe;
+        if (ch == 'U') cell.StartItem = TileItem::UnbreakableBlocker;
       }
     }
     return level;
@@ -279,6 +282,35 @@ TEST_F(PlayTest, ALongPathLeavesItsPowerUpOnTheLastCellAndTappingItFires) {
   EXPECT_EQ(board->MovesLeft(), moves - 1);
   EXPECT_FALSE(inBlast);
   EXPECT_TRUE(beyond);
+}
+
+TEST_F(PlayTest, ASelectedBoostTakesTheReleaseInsteadOfThePath) {
+  Play(LevelOf({
+      "pppg",
+      "yUgo",
+  }));
+  ::BoostController* boosts = game->BoostController.Get();
+  boosts->SetBoostNumber(BoostName::Hammer, 2);
+  const int moves = board->MovesLeft();
+  // A hammer on a blocker it cannot break is cancelled and costs nothing.
+  boosts->SelectBoost(BoostName::Hammer);
+  RunSeconds(0.1f);
+  input.Tap(ScreenOf({1, 1}));
+  engine::Application::Step();
+  EXPECT_EQ(boosts->CurrentBoost, nullptr);
+  EXPECT_EQ(boosts->GetBoostNumber(BoostName::Hammer), 2);
+  // On a piece it is used: even a drag along a path only hammers the pressed cell, for no move.
+  boosts->SelectBoost(BoostName::Hammer);
+  RunSeconds(0.1f);
+  const ItemHandle pressed(PieceAt(0, 0)), other(PieceAt(2, 0));
+  Hold({{0, 0}, {1, 0}, {2, 0}});
+  Release();
+  RunSeconds(1.5f);
+  EXPECT_EQ(boosts->GetBoostNumber(BoostName::Hammer), 1);
+  EXPECT_FALSE(pressed);
+  EXPECT_TRUE(other);
+  EXPECT_EQ(board->MovesLeft(), moves);
+  EXPECT_EQ(board->CurrentPathCount(), 0);
 }
 
 TEST_F(PlayTest, DuringTheLastMovesADestroyedColourPieceBecomesACoinForTheCounter) {

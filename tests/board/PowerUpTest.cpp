@@ -21,6 +21,7 @@
 #include "frame/ItemTypeData.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "gameplay/SpriteVisual.h"
 #include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
 #include "scenes/PowerUpTemplates.h"
@@ -146,6 +147,13 @@ TEST_F(PowerUpTest, EachPowerUpTakesTheCellsOfItsPattern) {
     board->ActivatePowerUpWithCombo(Cell(c.tap.x, c.tap.y));
     EXPECT_EQ(Gone(), c.gone) << c.rows[0];
   }
+}
+
+TEST_F(PowerUpTest, APowerUpSpawnedOnACellHitsItsPatternAndTheCellItself) {
+  Load({"pgyokbp", "gyokbpg", "yokbpgy", "okbpgyo", "kbpgyok", "bpgyokb", "pgyokbp"});
+  SpriteVisual::InstantiatePowerUp(game->Items[static_cast<size_t>(TileItem::BombPU)].Template->GetComponent<ItemVisual>(),
+                                   Cell(3, 3));
+  EXPECT_EQ(Gone(), Union(Rect(1, 2, 5, 4), Rect(2, 1, 4, 5)));
 }
 
 TEST_F(PowerUpTest, ATappedPowerUpMergesWithEveryConnectedOneAndFiresTheCombination) {
