@@ -525,6 +525,9 @@ class LevelView : public engine::Component,
     engine::Vector2 _mouseDownPosition{0.f, 0.f};
     engine::Ref<engine::LineRenderer> _lineRenderer;
     engine::Material* _pathHighlightMaterial = nullptr;
+    // The scripted gestures of tools, played one after another.
+    int _gesturesAsked = 0;
+    int _gesturesDone = 0;
   } _path;
 
   // LevelViewHints.cpp: the hint shown and the shuffles.

@@ -309,15 +309,20 @@ void LevelView::DrawPath(const std::vector<engine::Vector2Int>& cells, bool rele
 }
 
 engine::Routine LevelView::PlayGesture(std::vector<engine::Vector2Int> cells, bool release) {
-  // Waits for a board in play and at rest, as a player would.
-  engine::WaitUntil ready{[this] {
+  // Waits for the gestures asked before and for a board in play and at rest, as a player would.
+  const int turn = _path._gesturesAsked++;
+  engine::WaitUntil ready{[this, turn] {
     GameManager* game = GameManager::Instance();
-    return game && game->IsLevelReady() && _end._levelPlaying && IsBoardStable();
+    return _path._gesturesDone == turn && game && game->IsLevelReady() && _end._levelPlaying && IsBoardStable() &&
+           !game->BlockInputs() && !UIController::IsPopupOpened();
   }};
   co_await ready;
   CameraRig* rig = CameraRig::Instance();
   engine::Camera* camera = rig ? rig->Camera.Get() : nullptr;
-  if (!camera) co_return;
+  if (!camera) {
+    ++_path._gesturesDone;
+    co_return;
+  }
   auto screenOf = [this, camera](engine::Vector2Int at) {
     const CellView* cell = GetCellView(at);
     const engine::Vector3 p = camera->WorldToScreenPoint(cell ? cell->transform()->position() : engine::Vector3());
@@ -336,6 +341,11 @@ engine::Routine LevelView::PlayGesture(std::vector<engine::Vector2Int> cells, bo
     }
   }
   if (release) engine::Input::FeedMouse(at, 0, false);
+  // The release is seen at the next frame and its effects by the gravity pass of the one after:
+  // the next gesture then waits for the board to rest again.
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  ++_path._gesturesDone;
 }
 
 }  // namespace Grid

@@ -196,8 +196,8 @@ void BuildBoard(Grid::LevelView& board, GameManager& game) {
 
   // The drawn path: under the pieces it links, above the rest of the board.
   auto* line = GameObject::Create("PathLine", t)->AddComponent<engine::LineRenderer>();
-  line->startWidth = line->endWidth = 0.16f;
-  line->startColor = line->endColor = engine::Color(1.f, 1.f, 1.f, 0.85f);
+  line->startWidth = line->endWidth = 0.18f;
+  line->startColor = line->endColor = engine::Color(0.95f, 0.65f, 0.2f, 0.9f);
   line->sortingLayerName = "FrontItems";
   line->sortingOrder = -10000000;
   Grid::BoardSceneSetup::SetPathLine(board, line);

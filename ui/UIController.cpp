@@ -123,13 +123,16 @@ void UIController::RegisterCommands() {
   });
   // The menu's play and then the pre-level popup's START, as soon as the popup is up.
   engine::Console::Register("StartLevel", this, [this]() {
-    UI::PopUpLevelObjective* popup = nullptr;
-    if (!TryGetOpenedPopUp(popup)) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    Grid::LevelView* board = GameLevelView();
+    if (board && board->Level() && !game->IsLevelReady()) {
+      // A level already built (SetLevel) waits for its popup: only the screen is missing.
+      ChangeScreen(_ingameScreen.Get());
+    } else {
       _lastTimePlayLevelClicked = std::numeric_limits<float>::lowest();
       PlayLevel();
     }
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
     game->WaitForConditionAndDo(
         [] {
           UI::PopUpLevelObjective* open = nullptr;
