@@ -3,6 +3,7 @@
 // onto its cells as the chains the rest of the board walks.
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "board/CellView.h"
 #include "board/Item.h"
@@ -362,6 +363,7 @@ void LevelView::FadeOutPathHighlight() {
 }
 
 int LevelView::Mod(int x, int m) {
+  if (m == 0) throw std::invalid_argument("Mod by zero");
   const int r = x % m;
   return r < 0 ? r + m : r;
 }

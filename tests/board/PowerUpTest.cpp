@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,6 +232,21 @@ TEST_F(PowerUpTest, OneEffectWoundsASingleHitPieceOnceAndAnUndestructiblePieceLe
   Path({{0, 0}, {1, 0}, {2, 0}});
   EXPECT_EQ(At(1, 1)->GetTileItem(), TileItem::UnbreakableBlocker);
   EXPECT_EQ(Cell(1, 1)->GetSurfaceGPE(), Level::Cell::SurfaceGPE::None);
+}
+
+TEST_F(PowerUpTest, AClusterMergedByAScriptBecomesOnePowerUpOnItsTopLeftPiece) {
+  Load({"gyo", "ppo", "pyp"}, {std::make_shared<Objectives::ItemObjective>(1, TileItem::DiscoBallPU)});
+  board->UpdateMatchingClusters(false);
+  ASSERT_EQ(Cell(1, 1)->MatchSize(), 4);
+  board->SpawnPowerUp(TileItem::DiscoBallPU, Cell(2, 2));
+  // Of equal move indices the upper row wins, then the left column.
+  ASSERT_NE(At(0, 1), nullptr);
+  EXPECT_EQ(At(0, 1)->GetTileItem(), TileItem::DiscoBallPU);
+  EXPECT_EQ(Gone(), (Cells{{1, 1}, {0, 2}, {2, 2}}));
+  EXPECT_TRUE(board->ObjectiveManager->GetObjective(TileItem::DiscoBallPU)->Completed);
+  EXPECT_EQ(LevelView::Mod(-7, 3), 2);
+  EXPECT_FLOAT_EQ(LevelView::Mod(-0.5f, 2.f), 1.5f);
+  EXPECT_THROW(LevelView::Mod(4, 0), std::invalid_argument);
 }
 
 }  // namespace
