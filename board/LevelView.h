@@ -382,13 +382,17 @@ class LevelView : public engine::Component,
 
   // ---- tutorials ----
   void SetItemsAbove(TileItem item, bool above);
+  // Fades the mask in; each mask below calls it and then opens the mask's holes.
+  void ShowGPETutoMask();
   void ShowSurfaceTutoMask(SurfaceGPE surface);
   void ShowItemTutoMask(TileItem item);
   void ShowCellsByCoords(const std::vector<engine::Vector2Int>& coords, TileItem highlitedItem);
   void HideGPETutoMask(bool instant);
   void SetUpTutoStep(const TutoStep& step);
   void ResetTutoHand();
-  void RefreshTutoAfterSeconds(float seconds);
+  // Closes the step shown, waits `delay` real seconds and then for a settled board, and shows the
+  // step of the moves made by then. Started on a component.
+  engine::Routine RefreshTutoAfterSeconds(float delay);
 
   // ---- snapshots ----
   // Settles a moving board first. Throws without a board.
@@ -424,6 +428,8 @@ class LevelView : public engine::Component,
   static bool TutoHandShowing();
   // The hammer takes an inside, unlocked cell with a piece it can break or a surface.
   static bool HammerCanHit(const CellView* cell);
+  // The mask shown with holes on the cells the test accepts.
+  void ShowTutoMaskOn(const std::function<bool(const CellView&)>& inFocus);
   // The cell under the pointer, through the cells' colliders.
   CellView* CellUnderPointer() const;
   // What the kind rules read of one cell, taken now.

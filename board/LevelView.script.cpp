@@ -93,6 +93,7 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("LevelHasColorItem", &LevelView::LevelHasColorItem)
       .Method("UpdateCamera", &LevelView::UpdateCamera)
       .Method("SetItemsAbove", &LevelView::SetItemsAbove)
+      .Method("ShowGPETutoMask", &LevelView::ShowGPETutoMask)
       .Method("ShowSurfaceTutoMask", &LevelView::ShowSurfaceTutoMask)
       .Method("ShowItemTutoMask", &LevelView::ShowItemTutoMask)
       .Method("ShowCellsByCoords", &LevelView::ShowCellsByCoords)
@@ -186,7 +187,9 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("DrawPath", &LevelView::DrawPath)
       .Method("RefreshHint", &LevelView::RefreshHint)
       .Method("ResetRefreshHintTween", &LevelView::ResetRefreshHintTween)
-      .Method("RefreshTutoAfterSeconds", &LevelView::RefreshTutoAfterSeconds)
+      // Scripts start the routine on the board, as a move does.
+      .Method("RefreshTutoAfterSeconds",
+              +[](LevelView& board, float delay) { board.StartRoutine(board.RefreshTutoAfterSeconds(delay)); })
       .Method("ActivatePowerUpWithCombo", &LevelView::ActivatePowerUpWithCombo)
       .Method("ActivatePowerUpOnCell", &LevelView::ActivatePowerUpOnCell)
       .Method("GetColorWithMostItems", &LevelView::GetColorWithMostItems)

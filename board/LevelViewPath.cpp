@@ -36,6 +36,8 @@ namespace {
 
 // Beyond this distance from the press, in world units, the pointer has dragged.
 constexpr float DRAG_DISTANCE = 0.1f;
+// After a move, the next tutorial step waits this long at least (real seconds).
+constexpr float TUTO_REFRESH_DELAY = 0.2f;
 
 engine::Vector2 Pointer() {
   const engine::Vector3 p = engine::Input::mousePosition();
@@ -297,7 +299,7 @@ std::vector<CellView*> LevelView::CurrentPathCells() const {
 
 void LevelView::OnMoveWasMade() {
   _load._movesMade += 1;
-  RefreshTutoAfterSeconds(0.2f);
+  StartRoutine(RefreshTutoAfterSeconds(TUTO_REFRESH_DELAY));
   if (UIController* ui = UIController::Instance()) ui->Refresh(true);
 }
 

@@ -135,8 +135,7 @@ void GameManager::OnAfterLevelScreen() {
     }
   } else if (apparition.IsGameplayTutoApparitionLevel(_currentLevelFile, 0, tutorial)) {
     _tutoGameplay = *tutorial;
-    // The board's tutorial refresh shows the step of each move once it exists.
-    engine::Log::Info("The board's gameplay tutorial refresh is not built yet");
+    if (Grid::LevelView* board = LevelView.Get()) StartRoutine(board->RefreshTutoAfterSeconds(0.f));
   }
   if (_pregamePUs) {
     _isLevelReady = false;

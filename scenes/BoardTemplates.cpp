@@ -14,6 +14,7 @@
 #include "engine/draw/MeshFilter.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SpriteLibrary.h"
+#include "engine/draw/SortingGroup.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextMesh.h"
 #include "frame/GameManager.h"
@@ -134,6 +135,9 @@ TiledSurface* Surface(const std::string& name, engine::Transform* parent, engine
   return surface;
 }
 
+// Cells of mask beyond the board's edge on every side.
+constexpr int TUTO_MASK_MARGIN = 12;
+
 }  // namespace
 
 void BuildBoard(Grid::LevelView& board, GameManager& game) {
@@ -183,6 +187,9 @@ void BuildBoard(Grid::LevelView& board, GameManager& game) {
   engine::Material* mask = AtlasMaterial("TutoMask", "board/MaskAtlas", engine::Color(1.f, 1.f, 1.f, 0.f));
   TiledSurface* tutoMask = Surface("TutoMask", t, mask, "Pipes", 0, true);
   tutoMask->FillOutside = true;
+  // Far enough around the largest board to dim the whole screen, not a frame around the board.
+  tutoMask->MarginX = tutoMask->MarginY = TUTO_MASK_MARGIN;
+  board.TutoMaskSortingGroup = tutoMask->gameObject()->AddComponent<engine::SortingGroup>();
   tutoMask->gameObject()->SetActive(false);
   board.TutoMask = tutoMask;
   board.TutoMaskMaterial = mask;

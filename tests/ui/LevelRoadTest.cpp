@@ -38,7 +38,8 @@ TEST_F(LevelRoadTest, AWonLevelReturnsToTheMenuOnTheNextLevelWithItsCoins) {
   EXPECT_EQ(Opened<UI::PopUpLevelObjective>(), nullptr);
   EXPECT_EQ(board->transform()->position().x, 0.f);
   EXPECT_TRUE(game->IsLevelReady());
-  EXPECT_TRUE(Screen()->levelTopPanel->IsDisplayed());
+  // The first level's tutorial step has the board: the bars make way for it.
+  EXPECT_FALSE(Screen()->levelTopPanel->IsDisplayed());
   const auto* start = Last("level_start");
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(IntOf(start, "level"), 1);
@@ -203,6 +204,8 @@ TEST_F(LevelRoadTest, TheSettingsButtonsOpenTheSettingsPopupWithoutFail) {
   RunSeconds(0.6f);
   EXPECT_FALSE(UIController::IsPopupOpened());
 
+  // A level without a tutorial step, which would take the top bar and its button away.
+  game->Save()->LevelIndex = 3;
   StartLevel(TapPlay());
   Tap(Screen()->settingsButton.Get());
   RunSeconds(0.5f);

@@ -2,11 +2,19 @@
 // overlays, the grid display dims around the board, and the hand shows a step's path.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "LevelRoadSupport.h"
 #include "board/CameraRig.h"
 #include "board/CellView.h"
+#include "board/Item.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/MeshFilter.h"
+#include "gameplay/TiledSurface.h"
 #include "engine/canvas/Image.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Material.h"
@@ -25,6 +33,8 @@
 namespace {
 
 using UI::RuzizAdodedIvoriva;
+using TileItem = Grid::Level::Cell::TileItem;
+using Cells = std::set<std::pair<int, int>>;
 
 class TutorialRoadTest : public uitest::LevelRoadTest {
  protected:
@@ -43,6 +53,60 @@ class TutorialRoadTest : public uitest::LevelRoadTest {
   engine::Vector3 ScreenPoint(Grid::CellView* cell) const {
     return CameraRig::Instance()->Camera->WorldToScreenPoint(cell->transform()->position());
   }
+  engine::Vector2 ScreenOf(engine::Vector2Int at) const {
+    const engine::Vector3 p = ScreenPoint(board->GetCellView(at));
+    return {p.x, p.y};
+  }
+  // Pressed on the first cell, a few frames over each next one, then released.
+  void Drag(const std::vector<engine::Vector2Int>& cells) {
+    input.Press(ScreenOf(cells.front()));
+    engine::Application::Step();
+    for (size_t i = 1; i < cells.size(); ++i) {
+      const engine::Vector2 from = input.position(), to = ScreenOf(cells[i]);
+      for (int s = 1; s <= 3; ++s) {
+        input.MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(s) / 3.f));
+        engine::Application::Step();
+      }
+    }
+    input.Release();
+    engine::Application::Step();
+  }
+  // Frames until the test holds, at most `seconds` of game time.
+  static bool WaitFor(const std::function<bool()>& holds, float seconds) {
+    const float end = engine::Time::time() + seconds;
+    while (!holds()) {
+      if (engine::Time::time() > end) return false;
+      engine::Application::Step();
+    }
+    return true;
+  }
+  bool StepShown(int index) const {
+    return Overlays()->InGameplayTuto() && Overlays()->CurrentTutoStepIndex() == index;
+  }
+  // The cells of the board that the tutorial mask leaves open: no quarter quad of the mask is
+  // centred on them, at (x, -y) in the mask's frame.
+  Cells MaskHoles() const {
+    const engine::Mesh* mesh = board->TutoMask->meshFilter()->sharedMesh.get();
+    Cells covered;
+    for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
+      engine::Vector3 c;
+      for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
+      covered.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y))});
+    }
+    Cells holes;
+    for (int x = 0; x < board->Level()->Width(); ++x) {
+      for (int y = 0; y < board->Level()->Height(); ++y) {
+        if (!covered.count({x, y})) holes.insert({x, y});
+      }
+    }
+    return holes;
+  }
+  bool MaskShown() const { return board->TutoMask->gameObject()->activeSelf(); }
+  static Cells CellsOf(const std::vector<engine::Vector2Int>& cells) {
+    Cells set;
+    for (const engine::Vector2Int& c : cells) set.insert({c.x, c.y});
+    return set;
+  }
 };
 
 TEST_F(TutorialRoadTest, AnElementIntroductionDimsAroundTheBoardUntilTapped) {
@@ -52,6 +116,7 @@ TEST_F(TutorialRoadTest, AnElementIntroductionDimsAroundTheBoardUntilTapped) {
   ASSERT_EQ(data->Mode, Mode::UnderGPE);
   EXPECT_TRUE(game->InTuto());
   EXPECT_TRUE(Overlays()->HasTutoUI());
+  EXPECT_TRUE(board->IsInTuto());
   EXPECT_TRUE(BarsHidden());
   UI::UIMarieLouise* overlay = Overlays()->GPETutoSetter()->GetComponentInChildren<UI::UIMarieLouise>();
   ASSERT_NE(overlay, nullptr);
@@ -76,6 +141,7 @@ TEST_F(TutorialRoadTest, AnElementIntroductionDimsAroundTheBoardUntilTapped) {
   RunSeconds(0.3f);
   EXPECT_FALSE(game->InTuto());
   EXPECT_FALSE(Overlays()->HasTutoUI());
+  EXPECT_FALSE(board->IsInTuto());  // the level has no gameplay tutorial
   EXPECT_TRUE(BarsShown());
   EXPECT_EQ(grid->SortingGroup->sortingLayerName, "Default");
   EXPECT_EQ(grid->DimmableUIMaterial->color(), engine::Color::white);
@@ -130,6 +196,99 @@ TEST_F(TutorialRoadTest, TheFirstLevelsStepsTakeTheBarsAwayAndTheHandDrawsTheSte
     RunSeconds(0.1f);
     ASSERT_FALSE(hand->IsActive()) << i;
   }
+}
+
+TEST_F(TutorialRoadTest, TheFirstTutorialLevelIsPlayedThroughItsStepsToTheWin) {
+  PlayLevelAt(1);
+  const TutoGameplay* tutorial = game->TutoGameplay();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_EQ(tutorial->LevelOfApparition, "Level_1_tuto");
+  ASSERT_EQ(tutorial->Steps.size(), 2u);
+  const std::vector<engine::Vector2Int> first = tutorial->Steps[0].ConcernedCellsPositions;
+  const std::vector<engine::Vector2Int> second = tutorial->Steps[1].ConcernedCellsPositions;
+
+  // The first step shows by itself once the board has slid in and settled.
+  ASSERT_TRUE(WaitFor([this] { return StepShown(0); }, 2.f));
+  EXPECT_TRUE(board->IsInTuto());
+  EXPECT_TRUE(BarsHidden());
+  EXPECT_TRUE(MaskShown());
+  EXPECT_EQ(MaskHoles(), CellsOf(first));
+
+  // Two pieces are no move: the step stays.
+  Drag({first[0], first[1]});
+  RunSeconds(0.5f);
+  EXPECT_EQ(board->MovesMade(), 0);
+  EXPECT_TRUE(StepShown(0));
+
+  Drag(first);
+  const float movedAt = engine::Time::time();
+  EXPECT_EQ(board->MovesMade(), 1);
+  EXPECT_FALSE(Overlays()->InGameplayTuto());  // the move closes its step at once
+  // The next step waits for the refill to settle, and at least 0.2 s.
+  ASSERT_TRUE(WaitFor([this] { return StepShown(1); }, 4.f));
+  EXPECT_GE(engine::Time::time() - movedAt, 0.2f - 1e-4f);
+  EXPECT_TRUE(board->IsBoardStable());
+  EXPECT_TRUE(board->IsInTuto());
+  EXPECT_EQ(MaskHoles(), CellsOf(second));
+  for (const engine::Vector2Int& at : second) {
+    ASSERT_NE(board->GetCellView(at)->CurrentItem, nullptr);
+    EXPECT_EQ(board->GetCellView(at)->CurrentItem->GetTileItem(), TileItem::Purple);
+  }
+
+  // The diagonal link wins the level, and the tutorial is over.
+  Drag(second);
+  EXPECT_EQ(board->MovesMade(), 2);
+  EXPECT_FALSE(board->IsInTuto());
+  ASSERT_TRUE(WaitFor([this] { return board->IsLevelWin(); }, 3.f));
+  RunSeconds(0.6f);
+  EXPECT_FALSE(Overlays()->InGameplayTuto());
+  EXPECT_EQ(Overlays()->CurrentTutoStepIndex(), -1);
+  EXPECT_FALSE(MaskShown());
+}
+
+TEST_F(TutorialRoadTest, TheSecondTutorialLevelAsksForFiveAndThenForTheFireworksTap) {
+  PlayLevelAt(2);
+  const TutoGameplay* tutorial = game->TutoGameplay();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_EQ(tutorial->LevelOfApparition, "Level_2_tuto");
+  const std::vector<engine::Vector2Int> column = tutorial->Steps[0].ConcernedCellsPositions;
+  ASSERT_EQ(column.size(), 5u);
+  ASSERT_TRUE(WaitFor([this] { return StepShown(0); }, 2.f));
+  EXPECT_EQ(MaskHoles(), CellsOf(column));
+  EXPECT_EQ(Overlays()->TutoMinClusterSize(), 5);
+
+  // Four of the five are refused while the step asks for five.
+  const Grid::ItemHandle top(board->GetCellView(column[0])->CurrentItem);
+  Drag({column[0], column[1], column[2], column[3]});
+  RunSeconds(0.5f);
+  EXPECT_EQ(board->MovesMade(), 0);
+  EXPECT_TRUE(top);
+
+  Drag(column);
+  EXPECT_EQ(board->MovesMade(), 1);
+  ASSERT_TRUE(WaitFor([this] { return StepShown(1); }, 4.f));
+  // The firework made by the five has fallen to the column's foot; the mask opens on it alone.
+  const engine::Vector2Int foot = column.back();
+  Grid::Item* firework = board->GetCellView(foot)->CurrentItem;
+  ASSERT_NE(firework, nullptr);
+  EXPECT_TRUE(firework->GetTileItem() == TileItem::FireworkHPU || firework->GetTileItem() == TileItem::FireworkVPU);
+  EXPECT_EQ(MaskHoles(), (Cells{{foot.x, foot.y}}));
+  EXPECT_TRUE(board->IsInTuto());
+
+  // The tap fires it, costs the last tutorial move, and the tutorial closes for good.
+  const Grid::ItemHandle fired(firework);
+  input.Tap(ScreenOf(foot));
+  engine::Application::Step();
+  engine::Application::Step();
+  EXPECT_EQ(board->MovesMade(), 2);
+  EXPECT_FALSE(board->IsInTuto());
+  EXPECT_FALSE(Overlays()->InGameplayTuto());
+  RunSeconds(2.f);
+  EXPECT_FALSE(fired);
+  EXPECT_EQ(Overlays()->CurrentTutoStepIndex(), -1);
+  EXPECT_FALSE(MaskShown());
+  EXPECT_TRUE(BarsShown());
+  EXPECT_TRUE(board->IsPlaying());
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// The board's tutorial mask in the real game scene: the holes each show opens, and the fades
+// of a show and a hide.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../frame/GameSceneFixture.h"
+#include "board/CellView.h"
+#include "board/Item.h"
+#include "board/LevelView.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/draw/Material.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/MeshFilter.h"
+#include "engine/draw/SortingGroup.h"
+#include "gameplay/TiledSurface.h"
+
+namespace {
+
+using engine::Vector2Int;
+using Grid::Level;
+using TileItem = Level::Cell::TileItem;
+using SurfaceGPE = Level::Cell::SurfaceGPE;
+using Cells = std::set<std::pair<int, int>>;
+
+class TutoMaskTest : public frametest::GameSceneTest {
+ protected:
+  void SetUp() override {
+    frametest::GameSceneTest::SetUp();
+    game = StartGame();
+    board = game->LevelView.Get();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->TutoMask.Get(), nullptr);
+  }
+
+  static void RunSeconds(float seconds) {
+    const float end = engine::Time::time() + seconds;
+    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
+  }
+
+  // Rows of one letter per cell: p g y the colours, H and V fireworks, S a safe, u a purple on
+  // grass. The board is built, not played: nothing falls.
+  void Build(const std::vector<std::string>& rows) {
+    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+    auto level = std::make_shared<Level>(w, h);
+    for (int x = 0; x < w; ++x) {
+      for (int y = 0; y < h; ++y) {
+        Level::Cell& cell = level->Cells(x, y);
+        cell.Access = Level::Cell::CellAccess::None;
+        switch (rows[static_cast<size_t>(y)][static_cast<size_t>(x)]) {
+          case 'p': cell.StartItem = TileItem::Purple; break;
+          case 'g': cell.StartItem = TileItem::Green; break;
+          case 'y': cell.StartItem = TileItem::Yellow; break;
+          case 'H': cell.StartItem = TileItem::FireworkHPU; break;
+          case 'V': cell.StartItem = TileItem::FireworkVPU; break;
+          case 'S': cell.StartItem = TileItem::Safe; break;
+          case 'u':
+            cell.StartItem = TileItem::Purple;
+            cell.StartSurface = SurfaceGPE::Under1;
+            break;
+          default: break;
+        }
+      }
+    }
+    board->transform()->SetPosition(engine::Vector3::zero);
+    board->Load(level, 0, 7);
+  }
+
+  // The board's cells that no quad of the mask covers. A covered cell has its four quarter
+  // quads centred a quarter cell from its centre, at (x, -y) in the mask's own frame.
+  Cells Holes() const {
+    const engine::Mesh* mesh = board->TutoMask->meshFilter()->sharedMesh.get();
+    Cells covered;
+    for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
+      engine::Vector3 c;
+      for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
+      covered.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y))});
+    }
+    Cells holes;
+    for (int x = 0; x < board->Level()->Width(); ++x) {
+      for (int y = 0; y < board->Level()->Height(); ++y) {
+        if (!covered.count({x, y})) holes.insert({x, y});
+      }
+    }
+    return holes;
+  }
+  bool MaskShown() const { return board->TutoMask->gameObject()->activeSelf(); }
+  float MaskAlpha() const { return board->TutoMaskMaterial->color().a; }
+
+  GameManager* game = nullptr;
+  Grid::LevelView* board = nullptr;
+};
+
+TEST_F(TutoMaskTest, EachMaskOpensHolesOnItsCellsInFocus) {
+  Build({
+      "Hpy",
+      "uSg",
+      "gyV",
+  });
+  // A vertical firework still on its way into (1, 0) counts as that cell's.
+  Grid::CellView* incoming = board->GetCellView(1, 0);
+  incoming->CurrentItem->SetItem(TileItem::FireworkVPU);
+  incoming->ReserveCell(incoming->CurrentItem);
+  ASSERT_EQ(incoming->CurrentItem, nullptr);
+
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    Cells holes;
+  };
+  const std::vector<Case> cases = {
+      {"three cells, no focus piece", [this] { board->ShowCellsByCoords({{0, 1}, {1, 2}, {2, 0}}, TileItem::Empty); },
+       {{0, 1}, {1, 2}, {2, 0}}},
+      {"either firework, falling too", [this] { board->ShowCellsByCoords({}, TileItem::FireworkHPU); },
+       {{0, 0}, {1, 0}, {2, 2}}},
+      {"vertical fireworks only, and a cell",
+       [this] { board->ShowCellsByCoords({{1, 1}}, TileItem::FireworkVPU); },
+       {{1, 0}, {1, 1}, {2, 2}}},
+      {"a cell off the board opens nothing", [this] { board->ShowCellsByCoords({{5, 5}}, TileItem::Empty); }, {}},
+      {"a kind of piece at rest", [this] { board->ShowItemTutoMask(TileItem::Safe); }, {{1, 1}}},
+      {"a kind of surface", [this] { board->ShowSurfaceTutoMask(SurfaceGPE::Under1); }, {{0, 1}}},
+  };
+  for (const Case& c : cases) {
+    c.show();
+    EXPECT_TRUE(MaskShown()) << c.name;
+    EXPECT_EQ(Holes(), c.holes) << c.name;
+  }
+}
+
+TEST_F(TutoMaskTest, TheMaskFadesInOverItsPiecesAndFadesOutBeforeItGoes) {
+  Build({"ppp", "gyg"});
+  ASSERT_FALSE(MaskShown());
+  board->TutoMaskSortingGroup->sortingLayerName = "Default";
+  board->ShowGPETutoMask();
+  EXPECT_TRUE(MaskShown());
+  EXPECT_EQ(board->TutoMaskSortingGroup->sortingLayerName, "Pipes");
+  EXPECT_FLOAT_EQ(MaskAlpha(), 0.f);
+  RunSeconds(0.25f);
+  EXPECT_GT(MaskAlpha(), 0.1f);
+  EXPECT_LT(MaskAlpha(), 0.65f);
+  RunSeconds(0.3f);
+  EXPECT_FLOAT_EQ(MaskAlpha(), 0.7f);
+
+  // A hide jumps darker first, then fades to nothing and goes.
+  board->HideGPETutoMask(false);
+  EXPECT_FLOAT_EQ(MaskAlpha(), 0.88f);
+  EXPECT_TRUE(MaskShown());
+  RunSeconds(0.3f);
+  EXPECT_TRUE(MaskShown());
+  RunSeconds(0.25f);
+  EXPECT_FLOAT_EQ(MaskAlpha(), 0.f);
+  EXPECT_FALSE(MaskShown());
+
+  // A show during a hide keeps the mask.
+  board->ShowCellsByCoords({{0, 0}}, TileItem::Empty);
+  RunSeconds(0.6f);
+  board->HideGPETutoMask(false);
+  RunSeconds(0.25f);
+  board->ShowCellsByCoords({{1, 1}}, TileItem::Empty);
+  RunSeconds(1.f);
+  EXPECT_TRUE(MaskShown());
+  EXPECT_FLOAT_EQ(MaskAlpha(), 0.7f);
+  EXPECT_EQ(Holes(), (Cells{{1, 1}}));
+
+  // An instant hide during a fade-in ends it where it was.
+  board->ShowGPETutoMask();
+  RunSeconds(0.2f);
+  board->HideGPETutoMask(true);
+  EXPECT_FALSE(MaskShown());
+  const float alpha = MaskAlpha();
+  RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(MaskAlpha(), alpha);
+}
+
+}  // namespace
