@@ -8,7 +8,8 @@
 // LevelViewCamera.cpp (camera fit, border mesh), LevelViewGravity.cpp (the gravity pass, stability,
 // spawn rolls), LevelViewFlow.cpp (flow index, pass-through search, golf balls, collapse),
 // LevelViewClusters.cpp (match clusters, path destruction, match effects), LevelViewHints.cpp
-// (hints, shuffles), LevelViewPath.cpp (the frame step, the player's path), LevelViewPowerUps.cpp
+// (hints, shuffles), LevelViewMoves.cpp (move scoring, longest path), LevelViewPath.cpp (the
+// frame step, the player's path), LevelViewPowerUps.cpp
 // (power-up activation, combinations, the disco ball, patterns), LevelViewEnd.cpp (win, loss, extra moves, progress),
 // LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator),
 // LevelViewGates.cpp (gates), LevelViewQueries.cpp (board-wide effects), LevelViewDestruction.cpp
@@ -66,6 +67,7 @@ namespace Grid {
 
 class BlobGrid;
 class CellView;
+class SimulationState;
 class DiscoTrail;
 class GarageDoorBlocker;
 class Hint;
@@ -169,6 +171,8 @@ class LevelView : public engine::Component,
   // The next match or hit identifier: 1 first in the process, never reset.
   static int NextMatchId() { return _matchId++; }
   bool HasHint() const { return _hints._bestHint != nullptr; }
+  // The move found by the last search; none without one.
+  const Hint* BestHint() const { return _hints._bestHint; }
 
   // ---- shared operations ----
   // Calls back after `delay` seconds of game time as a tween with the id "Gameplay", linked to
@@ -373,12 +377,51 @@ class LevelView : public engine::Component,
   // A fresh hint search, revealed a second later when hints are on.
   void RefreshHint();
   void ResetRefreshHintTween();
+  // The largest group of 3 or more, else the first tappable power-up; the thorough search also
+  // weighs every tappable power-up by its value.
   void FindBestHint(bool superHint);
   void ResetHint();
   void UpdateHint();
+  // Reports a board without moves and reshuffles it.
+  void SolveStuckSituation();
+  // Swaps pieces until the board offers a move (a disco ball when 21 passes give none); the
+  // pieces fly to their new cells for 0.8 s, during which no press is taken.
   void ShuffleBoard();
-  void ListAllMoves() const;
+  void ShuffleItems();
+  // Inside, unlocked cells holding a colour piece or a power-up (any one-cell piece with
+  // `includeGpes`) on no surface or one pieces slide on, in board order.
+  std::vector<CellView*> GetCellsWithItems(bool includeGpes) const;
+  void SpawnRecoveryAtom();
+  bool IsShuffling() const { return _hints._shuffling; }
+  void ListAllMoves();
   bool LevelHasColorItem() const;
+
+  // ---- move scoring, longest path ----
+  // The memory of one scoring computation: every cell, and every single-hit piece or power-up,
+  // counts at most once. Small, so plain lists searched in order.
+  using ScoredCells = std::vector<CellView*>;
+  using ScoredItems = std::vector<Item*>;
+  // The value of destroying the group whose first cell is `cluster`.
+  int ComputeMoveScore(CellView* cluster);
+  // The value of tapping the power-up on `cell`; none for a set starts an empty one.
+  int ComputePowerUpScore(CellView* cell, ScoredCells* cells, ScoredItems* items);
+  // The value of the visual `powerUp` fired at `cell`.
+  int ComputePowerUpScore(CellView* cell, ItemVisual* powerUp, ScoredCells* cells, ScoredItems* items);
+  // One hit on a cell: a power-up's without a colour, a match's with one.
+  int CellHitScore(std::optional<Grid::Level::Cell::TileColor> matchColor, CellView* cell, ScoredCells& cells,
+                   ScoredItems& items);
+  int CellHitScore(std::optional<Grid::Level::Cell::TileColor> matchColor, int posX, int posY, ScoredCells& cells,
+                   ScoredItems& items);
+  // Every possible move with its value, best first; the caller releases the hints.
+  std::vector<Hint*> GetAllHints();
+  // A longest path through the group of `cluster`. The search is exhaustive below 12 cells; it
+  // answers the first path of 12 or more, or one through the whole group, that it meets.
+  std::vector<CellView*> GetLongestLinkThroughCluster(CellView* cluster);
+  // The search's step from `cell`, the group's cells given as a set, after `previousPath`.
+  std::vector<CellView*> GetLongestLinkThroughCluster(CellView* cell, const std::vector<CellView*>& clusterCells,
+                                                      const std::vector<CellView*>* previousPath);
+  // The first cell of the largest group in board order; none without a group.
+  CellView* GetBiggestMatchingCluster() const;
 
   // ---- tutorials ----
   void SetItemsAbove(TileItem item, bool above);
@@ -401,9 +444,25 @@ class LevelView : public engine::Component,
   void Restore(std::shared_ptr<SnapshotSystem::PimboLevelMemento> memento) override;
 
   // ---- simulator ----
+  // Plays the loaded level by itself `games` times and logs how many moves the wins took.
+  // Speed mode 0 animates everything, 1 skips the animations, 2 also settles each move at once.
   void SimulateLevel(int speedMode, int games);
+  // Simulates the levels of the level list from `batchStartIndex` to `batchEndIndex`, in speed mode 2.
   void SimulateBatch(int batchStartIndex, int batchEndIndex, int games);
   static void SetInstantPlay(bool instant) { InstantPlay = instant; }
+  engine::Routine AutoPlayRoutine(int speedMode, int games);
+  engine::Routine BatchAutoPlayRoutine(int batchStartIndex, int batchEndIndex, int games);
+  // The `best` best moves and up to `random` others drawn among the rest.
+  std::shared_ptr<SimulationState> CreateSimulationState(int best, int random, std::shared_ptr<SimulationState> parentState);
+  // Plays one move: links the longest path through a group, or taps a power-up.
+  void ApplyMove(CellView* cell);
+  // The interpolated index by which `ratio` of the values' total is reached; not a number for
+  // an empty total.
+  static float computeQuantile(const std::vector<int>& values, float ratio);
+  // How many best and random moves a game's next state holds at `progress` (0 to 1) towards
+  // its objectives: more at random early, more of the best near the end.
+  static std::pair<int, int> MoveChoiceCounts(float progress);
+  bool IsRunningSimulation() const { return _simulator._runningSimulation; }
 
   static const std::vector<TileItem>& LastHurraPowerUps() { return _lastHurraPowerUps; }
 
@@ -422,6 +481,10 @@ class LevelView : public engine::Component,
   void SettleForSnapshot();
   // The frame step's last part: hints are reset while the board moves, else refreshed.
   void UpdateHintStep();
+  // The end of a shuffle: every shuffled piece rests on its new cell; `recover` places the
+  // disco ball when no pass gave a move. Also run when the level ends or the board goes.
+  void SettleShuffle(bool recover);
+  int ScoreMove(CellView* cluster, ScoredCells& cells, ScoredItems& items);
   void ExtendPath();
   engine::Routine PlayGesture(std::vector<engine::Vector2Int> cells, bool release);
   void WobbleJelly(CellView* cell);
@@ -545,7 +608,15 @@ class LevelView : public engine::Component,
     float _lastHintResetTime = 0.f;
     bool _shuffling = false;
     engine::Tween _hintRevealTween;
+    // The pieces of the running shuffle, each on its way to its new cell.
+    std::vector<std::pair<engine::Ref<CellView>, ItemHandle>> _shuffled;
   } _hints;
+
+  // LevelViewMoves.cpp: the sets of the list of moves, kept between calls.
+  struct MovesState {
+    ScoredCells _cells;
+    ScoredItems _items;
+  } _moves;
 
   // LevelViewEnd.cpp: the end of the attempt.
   struct EndState {

@@ -4,6 +4,9 @@
 #include "board/CellView.h"
 #include "board/Item.h"
 #include "board/PimboLevelMemento.h"
+#include "board/SimulationState.h"
+#include "board/Hint.h"
+#include "gameplay/ItemVisual.h"
 #include "frame/ItemTypeData.h"
 #include "engine/draw/MeshFilter.h"
 #include "gameplay/BlobGrid.h"
@@ -52,6 +55,7 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Property("IsLastMoves", &LevelView::IsLastMoves)
       .Property("NextMatchId", &LevelView::NextMatchId)
       .Property("HasHint", &LevelView::HasHint)
+      .Property("BestHint", &LevelView::BestHint)
       .Property("LastHurraPowerUps", &LevelView::LastHurraPowerUps)
       .Method("GetCellView", static_cast<Grid::CellView* (LevelView::*)(int, int) const>(&LevelView::GetCellView))
       .Method("GetCellView",
@@ -90,6 +94,28 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("UpdateHint", &LevelView::UpdateHint)
       .Method("ShuffleBoard", &LevelView::ShuffleBoard)
       .Method("ListAllMoves", &LevelView::ListAllMoves)
+      .Method("SolveStuckSituation", &LevelView::SolveStuckSituation)
+      .Method("ShuffleItems", &LevelView::ShuffleItems)
+      .Method("GetCellsWithItems", &LevelView::GetCellsWithItems)
+      .Method("SpawnRecoveryAtom", &LevelView::SpawnRecoveryAtom)
+      .Property("IsShuffling", &LevelView::IsShuffling)
+      .Method("ComputeMoveScore", &LevelView::ComputeMoveScore)
+      .Extension("ComputePowerUpScore",
+                 +[](LevelView& board, Grid::CellView* cell) { return board.ComputePowerUpScore(cell, nullptr, nullptr); })
+      .Extension("ComputePowerUpScore", +[](LevelView& board, Grid::CellView* cell, ItemVisual* powerUp) {
+        return board.ComputePowerUpScore(cell, powerUp, nullptr, nullptr);
+      })
+      .Unreachable({"CellHitScore"}, "scripts have no out or reference parameters")
+      .Method("GetAllHints", &LevelView::GetAllHints)
+      .Method("GetLongestLinkThroughCluster",
+              static_cast<std::vector<Grid::CellView*> (LevelView::*)(Grid::CellView*)>(
+                  &LevelView::GetLongestLinkThroughCluster))
+      .Extension("GetLongestLinkThroughCluster",
+                 +[](LevelView& board, Grid::CellView* cell, std::vector<Grid::CellView*> clusterCells,
+                     std::vector<Grid::CellView*> previousPath) {
+                   return board.GetLongestLinkThroughCluster(cell, clusterCells, &previousPath);
+                 })
+      .Method("GetBiggestMatchingCluster", &LevelView::GetBiggestMatchingCluster)
       .Method("LevelHasColorItem", &LevelView::LevelHasColorItem)
       .Method("UpdateCamera", &LevelView::UpdateCamera)
       .Method("SetItemsAbove", &LevelView::SetItemsAbove)
@@ -105,6 +131,12 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("SimulateLevel", &LevelView::SimulateLevel)
       .Method("SimulateBatch", &LevelView::SimulateBatch)
       .Method("SetInstantPlay", &LevelView::SetInstantPlay)
+      .Unreachable({"AutoPlayRoutine", "BatchAutoPlayRoutine"}, "routines; scripts start them with SimulateLevel and SimulateBatch")
+      .Method("CreateSimulationState", &LevelView::CreateSimulationState)
+      .Method("ApplyMove", &LevelView::ApplyMove)
+      .Method("computeQuantile", &LevelView::computeQuantile)
+      .Unreachable({"MoveChoiceCounts"}, "scripts have no form for pairs")
+      .Property("IsRunningSimulation", &LevelView::IsRunningSimulation)
       .Field("AboveSurface", &LevelView::AboveSurface)
       .Field("AbovePUSurface", &LevelView::AbovePUSurface)
       .Field("PathHighlight", &LevelView::PathHighlight)

@@ -100,7 +100,8 @@ void LevelView::CheckLevelComplete() {
 void LevelView::LevelCompleted() {
   _end._levelPlaying = false;
   _end._levelWin = true;
-  engine::TweenManager::KillById("Shuffle");
+  // The pending end of a shuffle is cut short: its pieces land at once.
+  SettleShuffle(false);
   OnLevelCompleted.Invoke();
 }
 
@@ -108,7 +109,8 @@ void LevelView::LevelFailed() {
   _end._levelPlaying = false;
   IsLevelFailed = true;
   FailCount += 1;
-  engine::TweenManager::KillById("Shuffle");
+  // The pending end of a shuffle is cut short: its pieces land at once.
+  SettleShuffle(false);
   OnLevelFailed.Invoke();
   if (GameManager* game = GameManager::Instance()) game->OnLevelFailed();
 }

@@ -321,6 +321,7 @@ void LevelView::Resize(int newW, int newH) {
 
 void LevelView::ResetCurrentLevel(int seed) {
   if (!_load._level) return;
+  SettleShuffle(false);
   if (seed != -1) _load._Seed = seed;
   SyncLDParamsToLevel();
   ClearItems(true);
@@ -351,6 +352,7 @@ void LevelView::ExitLevel() {
 
 void LevelView::UnloadLevel() {
   // Board delays still pending would reach cells and pieces that are about to go.
+  SettleShuffle(false);
   engine::TweenManager::KillById("Gameplay");
   DestroyChildren(_scene._cellParent.Get());
   ClearItems(true);

@@ -55,7 +55,8 @@ void Haptic(HapticKind kind) {
 void LevelView::Update() {
   if (!GameManager::IsInitialized || !_load._level) return;
   GameManager* game = GameManager::Instance();
-  if (!game || !game->IsLevelReady()) return;
+  // The simulator plays a level built from the menu as well.
+  if (!game || (!game->IsLevelReady() && !_simulator._runningSimulation)) return;
   IntegrateCollapseAndFlow();
   if (!_simulator._runningSimulation) CheckLevelComplete();
   if (game->BlockInputs() || game->BlurEnabled || engine::Input::GetKey(engine::KeyCode::P)) return;
@@ -100,7 +101,10 @@ CellView* LevelView::CellUnderPointer() const {
 // ---- press, drag, release ----
 
 void LevelView::OnMouseDown() {
-  if (!_end._levelPlaying || _hints._shuffling || MovesLeft() < 1 || (!_gravity._isStable && IsInTuto())) return;
+  // The simulator has the board to itself.
+  if (!_end._levelPlaying || _hints._shuffling || _simulator._runningSimulation || MovesLeft() < 1 ||
+      (!_gravity._isStable && IsInTuto()))
+    return;
   UIController* ui = UIController::Instance();
   if (UI::TutoHand* hand = ui ? ui->TutoHand() : nullptr) hand->Clear();
   _path._mouseDown = true;

@@ -42,8 +42,13 @@ void TornadoBoost::Use(Grid::CellView* /*cellView*/) {
                                  (1.f - static_cast<float>(level->Height())) * 0.5f, 0.f);
     shaker.Reset(engine::Instantiate(shakerTemplate, centre, engine::Quaternion::identity));
   }
-  engine::TweenManager::DelayedCall(SHUFFLE_DELAY, [] {
-    if (Grid::LevelView* view = GameLevelView()) view->ShuffleBoard();
+  // Only the board the boost was used on is shuffled: not one unloaded or given another level meanwhile.
+  engine::Ref<Grid::LevelView> used(board);
+  const std::weak_ptr<Grid::Level> usedLevel = level;
+  engine::TweenManager::DelayedCall(SHUFFLE_DELAY, [used, usedLevel] {
+    Grid::LevelView* view = used.Get();
+    const std::shared_ptr<Grid::Level> now = usedLevel.lock();
+    if (view && now && view->Level() == now) view->ShuffleBoard();
   }, false);
   engine::TweenManager::DelayedCall(SHAKER_LIFETIME, [shaker] {
     if (engine::GameObject* go = shaker.Get()) engine::Destroy(go);

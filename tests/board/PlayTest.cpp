@@ -178,6 +178,7 @@ TEST_F(PlayTest, AShortOrMixedPathIsDroppedWithoutCostAndItsPiecesRestored) {
       "ppgb",
       "ygyo",
       "bkok",
+      "yyyg",  // a move somewhere, or the board would reshuffle
   }));
   const int moves = board->MovesLeft();
   std::vector<int> counts;
@@ -317,6 +318,7 @@ TEST_F(PlayTest, DuringTheLastMovesADestroyedColourPieceBecomesACoinForTheCounte
   Play(LevelOf({
       "pgyp",
       "yogo",
+      "kkkb",  // a move somewhere, or the board would reshuffle
   }));
   const int coins = game->CurrencyManager->softCurrency.Get();
   board->LastMovesAfterLevelComplete(engine::Vector3(), nullptr);

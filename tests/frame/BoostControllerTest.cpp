@@ -237,6 +237,31 @@ TEST_F(BoostControllerTest, TheTornadoIsUsedFromItsActionButtonAndSpinsOverTheBo
   EXPECT_EQ(engine::GameObject::Find("TornadoShaker"), nullptr);
 }
 
+TEST_F(BoostControllerTest, TheTornadoShufflesOnlyTheBoardItWasUsedOn) {
+  Arm(BoostName::Shuffle);
+  boosts->UseBoost(nullptr);
+  RunSeconds(TornadoBoost::SHUFFLE_DELAY - 0.05f);
+  EXPECT_FALSE(board->IsShuffling());
+  RunSeconds(0.1f);
+  EXPECT_TRUE(board->IsShuffling());
+  RunSeconds(1.f);
+  EXPECT_FALSE(board->IsShuffling());
+
+  // Another level loaded before the shuffle, then none at all: neither board is shuffled.
+  RunSeconds(2.f);
+  Arm(BoostName::Shuffle);
+  boosts->UseBoost(nullptr);
+  Play(11);
+  RunSeconds(TornadoBoost::SHUFFLE_DELAY + 0.1f);
+  EXPECT_FALSE(board->IsShuffling());
+  RunSeconds(2.f);
+  Arm(BoostName::Shuffle);
+  boosts->UseBoost(nullptr);
+  board->ExitLevel();
+  RunSeconds(TornadoBoost::SHUFFLE_DELAY + 0.1f);
+  EXPECT_FALSE(board->IsShuffling());
+}
+
 TEST_F(BoostControllerTest, ABoostRewardAddsThroughTheControllerAndShowsTheBoostsPicture) {
   const int rockets = boosts->GetBoostNumber(BoostName::Rocket);
   const Quests::Reward reward = Quests::Reward::AmountReward(Quests::RewardItem::Rocket, 2);

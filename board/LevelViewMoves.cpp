@@ -1,0 +1,354 @@
+// The value of the moves the board offers (a group to link, a power-up to tap) and the longest
+// path through a group, which the tutorial hand draws and the simulator plays.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "board/CellView.h"
+#include "board/Hint.h"
+#include "board/Item.h"
+#include "board/LevelView.h"
+#include "engine/Log.h"
+#include "frame/ExtensionMethods.h"
+#include "frame/ItemTypeData.h"
+#include "frame/SurfaceTypeData.h"
+#include "gameplay/DiscoSubstitute.h"
+#include "gameplay/ItemVisual.h"
+#include "gameplay/Objectives/ObjectiveManager.h"
+
+namespace Grid {
+
+namespace {
+
+using TileColor = Level::Cell::TileColor;
+using TileItem = Level::Cell::TileItem;
+
+// One worthwhile hit.
+constexpr int HIT = 100;
+// A path this long is answered at once, whether or not a longer one exists.
+constexpr int LONG_ENOUGH_PATH = 12;
+
+template <class T>
+bool Contains(const std::vector<T*>& set, const T* value) {
+  return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+bool NameHas(const engine::GameObject* object, const std::string& word) {
+  std::string name = object ? object->name : std::string();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name.find(word) != std::string::npos;
+}
+
+// The search over one group, on the group's own indices: each cell's member neighbours in the
+// order the search tries them (columns -1, 0, 1 outer, rows inner). Each depth keeps its best
+// path in a buffer of its own, so a step copies a path only when it found a longer one.
+class LinkSearch {
+ public:
+  explicit LinkSearch(std::vector<engine::Vector2Int> positions) : _positions(std::move(positions)) {
+    const int n = Size();
+    _neighbours.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const engine::Vector2Int p = _positions[static_cast<size_t>(i)];
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          if (dx == 0 && dy == 0) continue;
+          for (int j = 0; j < n; ++j) {
+            if (_positions[static_cast<size_t>(j)] == engine::Vector2Int(p.x + dx, p.y + dy)) {
+              _neighbours[static_cast<size_t>(i)].push_back(j);
+              break;
+            }
+          }
+        }
+      }
+    }
+    _onPath.assign(static_cast<size_t>(n), 0);
+    _best.assign(static_cast<size_t>(n + 1), std::vector<int>());
+  }
+
+  int Size() const { return static_cast<int>(_positions.size()); }
+
+  // The step from `cell` after `previous` (already checked to be members, none repeated).
+  std::vector<int> Run(int cell, const std::vector<int>& previous) {
+    _path = previous;
+    for (int p : previous) _onPath[static_cast<size_t>(p)] = 1;
+    const std::vector<int>* result = Step(cell);
+    std::vector<int> answer = result ? *result : _path;
+    for (int p : previous) _onPath[static_cast<size_t>(p)] = 0;
+    return answer;
+  }
+
+ private:
+  // None when `cell` is already on the path: the caller's own path is then the answer.
+  const std::vector<int>* Step(int cell) {
+    if (_onPath[static_cast<size_t>(cell)]) return nullptr;
+    _path.push_back(cell);
+    _onPath[static_cast<size_t>(cell)] = 1;
+    const size_t depth = _path.size();
+    std::vector<int>& best = _best[depth];
+    best = _path;
+    const std::vector<int>* answer = &best;
+    for (int next : _neighbours[static_cast<size_t>(cell)]) {
+      const std::vector<int>* result = Step(next);
+      if (!result || result->size() <= best.size()) continue;
+      if (static_cast<int>(result->size()) >= LONG_ENOUGH_PATH || static_cast<int>(result->size()) == Size()) {
+        answer = result;
+        break;
+      }
+      best = *result;
+    }
+    _onPath[static_cast<size_t>(cell)] = 0;
+    _path.pop_back();
+    return answer;
+  }
+
+  std::vector<engine::Vector2Int> _positions;
+  std::vector<std::vector<int>> _neighbours;
+  std::vector<char> _onPath;
+  std::vector<int> _path;
+  // Per path length, the best path found by the step at that depth.
+  std::vector<std::vector<int>> _best;
+};
+
+}  // namespace
+
+// ---- values ----
+
+int LevelView::ComputeMoveScore(CellView* cluster) {
+  ScoredCells cells;
+  ScoredItems items;
+  return ScoreMove(cluster, cells, items);
+}
+
+int LevelView::ScoreMove(CellView* cluster, ScoredCells& cells, ScoredItems& items) {
+  if (!cluster || !cluster->CurrentItem) return 0;
+  int score = 0;
+  std::optional<TileColor> color;
+  const TileItem kind = cluster->CurrentItem->GetTileItem();
+  const int size = cluster->MatchSize();
+  if (ExtensionMethods::IsNonRandomColor(kind)) {
+    if (HasGateObjective(kind) || (ObjectiveManager && ObjectiveManager->HasObjectiveForItem(kind))) score += 10 * size;
+    color = static_cast<TileColor>(kind);
+  }
+  if (size >= MIN_CLUSTER_SIZE) score += size * size;
+  cells.clear();
+  items.clear();
+  cluster->ForEachClusterCell([&](CellView* c) { score += CellHitScore(color, c, cells, items); });
+  cluster->ForEachClusterCell([&](CellView* c) {
+    if (!c->Cell) return;
+    const engine::Vector2Int p = c->Cell->Position;
+    score += CellHitScore(color, p.x - 1, p.y, cells, items);
+    score += CellHitScore(color, p.x + 1, p.y, cells, items);
+    score += CellHitScore(color, p.x, p.y - 1, cells, items);
+    score += CellHitScore(color, p.x, p.y + 1, cells, items);
+  });
+  return score;
+}
+
+int LevelView::CellHitScore(std::optional<TileColor> matchColor, CellView* cell, ScoredCells& cells, ScoredItems& items) {
+  if (!cell || !cell->Cell) return 0;
+  return CellHitScore(matchColor, cell->Cell->Position.x, cell->Cell->Position.y, cells, items);
+}
+
+int LevelView::CellHitScore(std::optional<TileColor> matchColor, int posX, int posY, ScoredCells& cells,
+                            ScoredItems& items) {
+  CellView* cell = GetCellView(posX, posY);
+  if (!cell || Contains(cells, cell)) return 0;
+  cells.push_back(cell);
+  if (cell->AreaLocked()) return 0;
+  const SurfaceTypeData* surface = cell->GetSurfaceGPE() != SurfaceGPE::None ? cell->CurrentSurface : nullptr;
+  if (surface && !surface->Under) return surface->DestroyMode == DestroyMode::All || !matchColor ? HIT : 0;
+  if (Item* piece = cell->CurrentItem) {
+    const TileItem kind = piece->GetTileItem();
+    if (!ExtensionMethods::IsColor(kind) && !ExtensionMethods::IsPowerUp(kind)) {
+      if (!piece->DestroyableBy(matchColor) || Contains(items, piece)) return 0;
+      if (piece->Data() && piece->Data()->SingleHit) items.push_back(piece);
+      return HIT;
+    }
+    if (ExtensionMethods::IsPowerUp(kind) && !matchColor && !Contains(items, piece)) {
+      items.push_back(piece);
+      return ComputePowerUpScore(cell, piece->GetItemVisual(), &cells, &items);
+    }
+    if (ExtensionMethods::IsNonRandomColor(kind) &&
+        ((ObjectiveManager && ObjectiveManager->HasObjectiveForItem(kind)) || HasGateObjective(kind)))
+      return HIT;
+  }
+  if (surface && surface->Under && (!matchColor || surface->DestroyMode == DestroyMode::All)) return HIT;
+  return 0;
+}
+
+int LevelView::ComputePowerUpScore(CellView* cell, ScoredCells* cells, ScoredItems* items) {
+  Item* piece = cell ? cell->CurrentItem : nullptr;
+  if (!piece || !piece->IsPowerUp()) return 0;
+  ScoredCells ownCells;
+  ScoredItems ownItems;
+  if (!cells) cells = &ownCells;
+  if (!items) items = &ownItems;
+  ItemVisual* visual = piece->GetItemVisual();
+  ItemVisual* combo = nullptr;
+  if (CellView* neighbour = GetBestNeighbourPowerUp(cell, combo); neighbour && combo) {
+    cells->push_back(neighbour);
+    if (neighbour->CurrentItem) items->push_back(neighbour->CurrentItem);
+    visual = combo;
+  }
+  cells->push_back(cell);
+  items->push_back(piece);
+  return ComputePowerUpScore(cell, visual, cells, items);
+}
+
+int LevelView::ComputePowerUpScore(CellView* cell, ItemVisual* powerUp, ScoredCells* cells, ScoredItems* items) {
+  ScoredCells ownCells;
+  ScoredItems ownItems;
+  if (!cells) cells = &ownCells;
+  if (!items) items = &ownItems;
+  if (!cell) return 0;
+  int sum = 0;
+  if (!Contains(*cells, cell)) sum = CellHitScore(std::nullopt, cell, *cells, *items);
+  if (!powerUp) return sum;
+  if (std::optional<ItemVisual::DestructionPattern> pattern = powerUp->GetDestructionPattern(cell)) {
+    for (const auto& [target, delay] : *pattern)
+      if (target && !Contains(*cells, target)) sum += CellHitScore(std::nullopt, target, *cells, *items);
+  }
+  if (NameHas(powerUp->gameObject(), "autoguided")) {
+    static bool logged = false;
+    if (!logged) engine::Log::Info("Scoring a guided power-up's flyers is not built yet: only its own cells count");
+    logged = true;
+  }
+  if (NameHas(powerUp->gameObject(), "disco")) {
+    const TileItem colour = GetColorWithMostItems();
+    const std::vector<CellView*> targets = GetCellsWithItemForDiscoBall(colour);
+    const DiscoSubstitute* substitute = powerUp->gameObject()->GetComponent<DiscoSubstitute>();
+    std::vector<ItemVisual*> substitutes;
+    if (substitute)
+      for (const auto& v : substitute->SubstituteItems)
+        if (ItemVisual* s = v.Get()) substitutes.push_back(s);
+    if (!substitutes.empty()) {
+      for (size_t k = 0; k < targets.size(); ++k)
+        sum += ComputePowerUpScore(targets[k], substitutes[k % substitutes.size()], cells, items);
+      return sum;
+    }
+    const std::optional<TileColor> match =
+        ExtensionMethods::IsNonRandomColor(colour) ? std::optional<TileColor>(static_cast<TileColor>(colour)) : std::nullopt;
+    for (CellView* target : targets) {
+      if (!target->Cell) continue;
+      const engine::Vector2Int p = target->Cell->Position;
+      sum += CellHitScore(match, target, *cells, *items);
+      sum += CellHitScore(match, p.x + 1, p.y, *cells, *items);
+      sum += CellHitScore(match, p.x - 1, p.y, *cells, *items);
+      sum += CellHitScore(match, p.x, p.y + 1, *cells, *items);
+      sum += CellHitScore(match, p.x, p.y - 1, *cells, *items);
+    }
+  }
+  return sum;
+}
+
+// ---- the list of moves ----
+
+std::vector<Hint*> LevelView::GetAllHints() {
+  std::vector<Hint*> hints;
+  if (!_scene._cells) return hints;
+  UpdateMatchingClusters(false);
+  const int width = _scene._cells->width, height = _scene._cells->height;
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      CellView* cell = GetCellView(x, y);
+      if (!cell || !cell->CurrentItem) continue;
+      int score = 0;
+      if (cell->IsInside() && cell->ClusterSize() > 2)
+        score = ScoreMove(cell, _moves._cells, _moves._items);
+      else if (cell->CurrentItem->IsPowerUp())
+        score = ComputePowerUpScore(cell, nullptr, nullptr);
+      else
+        continue;
+      Hint* hint = Hint::New();
+      hint->Cluster = cell;
+      hint->Score = score;
+      hints.push_back(hint);
+    }
+  }
+  std::sort(hints.begin(), hints.end(), [](const Hint* a, const Hint* b) { return a->Score > b->Score; });
+  return hints;
+}
+
+void LevelView::ListAllMoves() {
+  std::vector<Hint*> hints = GetAllHints();
+  engine::Log::Info(std::to_string(hints.size()) + " possible moves");
+  for (Hint* hint : hints) {
+    CellView* cell = hint->Cluster;
+    std::string path;
+    if (cell && cell->MatchSize() > 0) {
+      std::vector<CellView*> group;
+      cell->ForEachClusterCell([&group](CellView* c) { group.push_back(c); });
+      for (CellView* c : GetLongestLinkThroughCluster(cell, group, nullptr)) {
+        if (!path.empty()) path += " -> ";
+        path += "(" + c->gameObject()->name + ")";
+      }
+    } else if (cell) {
+      path = cell->gameObject()->name;
+    }
+    engine::Log::Info("score: " + std::to_string(hint->Score) + ", path: " + path);
+    hint->Release();
+  }
+}
+
+// ---- the longest path ----
+
+std::vector<CellView*> LevelView::GetLongestLinkThroughCluster(CellView* cluster) {
+  std::vector<CellView*> group;
+  if (!cluster) return group;
+  cluster->ForEachClusterCell([&group](CellView* c) { group.push_back(c); });
+  std::vector<engine::Vector2Int> positions;
+  for (CellView* c : group) positions.push_back(c->Cell ? c->Cell->Position : engine::Vector2Int(-1000, -1000));
+  LinkSearch search(std::move(positions));
+  const std::vector<int> none;
+  std::vector<int> longest;
+  for (int start = 0; start < search.Size(); ++start) {
+    std::vector<int> path = search.Run(start, none);
+    if (path.size() > longest.size()) longest = std::move(path);
+    // No later start can be strictly longer than the whole group.
+    if (static_cast<int>(longest.size()) == search.Size()) break;
+  }
+  std::vector<CellView*> cells;
+  for (int i : longest) cells.push_back(group[static_cast<size_t>(i)]);
+  return cells;
+}
+
+std::vector<CellView*> LevelView::GetLongestLinkThroughCluster(CellView* cell, const std::vector<CellView*>& clusterCells,
+                                                               const std::vector<CellView*>* previousPath) {
+  std::vector<CellView*> answer = previousPath ? *previousPath : std::vector<CellView*>();
+  if (!cell || !Contains(clusterCells, cell) || Contains(answer, cell)) return answer;
+  // The group's distinct cells, the previous path's group cells marked as taken.
+  std::vector<CellView*> group;
+  for (CellView* c : clusterCells)
+    if (c && c->Cell && !Contains(group, c)) group.push_back(c);
+  std::vector<engine::Vector2Int> positions;
+  for (CellView* c : group) positions.push_back(c->Cell->Position);
+  auto localOf = [&group](const CellView* c) {
+    return static_cast<int>(std::find(group.begin(), group.end(), c) - group.begin());
+  };
+  std::vector<int> previous;
+  for (CellView* c : answer)
+    if (Contains(group, c)) previous.push_back(localOf(c));
+  LinkSearch search(std::move(positions));
+  const std::vector<int> found = search.Run(localOf(cell), previous);
+  // The previous path comes back as it was given; the search adds group cells after it.
+  for (size_t i = previous.size(); i < found.size(); ++i) answer.push_back(group[static_cast<size_t>(found[i])]);
+  return answer;
+}
+
+CellView* LevelView::GetBiggestMatchingCluster() const {
+  CellView* best = nullptr;
+  int size = 0;
+  if (!_scene._cells) return nullptr;
+  for (int x = 0; x < _scene._cells->width; ++x) {
+    for (int y = 0; y < _scene._cells->height; ++y) {
+      CellView* cell = GetCellView(x, y);
+      if (cell && cell->ClusterSize() > size) {
+        size = cell->ClusterSize();
+        best = cell;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace Grid

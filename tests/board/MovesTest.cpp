@@ -1,0 +1,293 @@
+// Hints, move values, the longest path, shuffles and the simulator's choices on small boards
+// with the shipped tables and templates, under instant play unless a test needs time to pass.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/CellView.h"
+#include "board/Hint.h"
+#include "board/Item.h"
+#include "board/LevelView.h"
+#include "board/SimulationState.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/GameManager.h"
+#include "gameplay/Objectives/ItemObjective.h"
+#include "scenes/GPETemplates.h"
+#include "scenes/GameTables.h"
+#include "scenes/PowerUpTemplates.h"
+#include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
+
+namespace {
+
+using engine::Vector2Int;
+using Grid::CellView;
+using Grid::Hint;
+using Grid::Item;
+using Grid::Level;
+using Grid::LevelView;
+using TileItem = Level::Cell::TileItem;
+
+class MovesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _dir = UseNewDataFolder("moves");
+    ResetProcessStateForTests();
+    engine::Random::InitState(5);
+    engine::Application::UseFixedStep(0.02f);
+    engine::TweenManager::Reset();
+    LevelView::InstantPlay = true;
+    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
+    engine::GameObject* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    game = object->AddComponent<GameManager>();
+    game->LevelView = board;
+    scenes::LoadGameTables(*game);
+    scenes::BuildGameplayElements(*board, *game);
+    scenes::BuildPowerUps(*game);
+    object->SetActive(true);
+  }
+  void TearDown() override {
+    ResetProcessStateForTests();
+    engine::TweenManager::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(_dir, ec);
+  }
+
+  // Rows of one letter per cell: p g y o k b the six colours (k is Pink), B a bomb, H and V
+  // fireworks, D a disco ball, S a safe. No entrance.
+  void Load(const std::vector<std::string>& rows,
+            std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}, bool superHints = false) {
+    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+    auto level = std::make_shared<Level>(w, h);
+    level->SuperHints = superHints;
+    const std::string letters = "pgyokb";
+    const std::map<char, TileItem> others{{'B', TileItem::BombPU},       {'H', TileItem::FireworkHPU},
+                                          {'V', TileItem::FireworkVPU},  {'D', TileItem::DiscoBallPU},
+                                          {'S', TileItem::Safe}};
+    for (int x = 0; x < w; ++x) {
+      for (int y = 0; y < h; ++y) {
+        Level::Cell& cell = level->Cells(x, y);
+        cell.Access = Level::Cell::CellAccess::None;
+        const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        if (const size_t i = letters.find(ch); i != std::string::npos) cell.StartItem = static_cast<TileItem>(i + 1);
+        if (auto it = others.find(ch); it != others.end()) cell.StartItem = it->second;
+      }
+    }
+    level->SerializedItemObjectives = std::move(objectives);
+    board->Load(level, 0, 11);
+  }
+  CellView* Cell(int x, int y) const { return board->GetCellView(x, y); }
+  static std::shared_ptr<Objectives::ItemObjective> Goal(TileItem item) {
+    return std::make_shared<Objectives::ItemObjective>(10, item);
+  }
+  std::map<TileItem, int> Counts() const {
+    std::map<TileItem, int> counts;
+    for (int x = 0; x < board->Level()->Width(); ++x)
+      for (int y = 0; y < board->Level()->Height(); ++y)
+        if (Item* piece = Cell(x, y)->CurrentItem) counts[piece->GetTileItem()] += 1;
+    return counts;
+  }
+  static std::vector<Vector2Int> Positions(const std::vector<CellView*>& cells) {
+    std::vector<Vector2Int> at;
+    for (CellView* c : cells) at.push_back(c->Cell->Position);
+    return at;
+  }
+  // Each step to a neighbour (diagonals too) and no cell twice.
+  static bool IsSimplePath(const std::vector<Vector2Int>& path) {
+    for (size_t i = 0; i < path.size(); ++i) {
+      for (size_t j = i + 1; j < path.size(); ++j)
+        if (path[i] == path[j]) return false;
+      if (i > 0 && (std::abs(path[i].x - path[i - 1].x) > 1 || std::abs(path[i].y - path[i - 1].y) > 1)) return false;
+    }
+    return true;
+  }
+
+  LevelView* board = nullptr;
+  GameManager* game = nullptr;
+
+ private:
+  std::filesystem::path _dir;
+};
+
+// Two groups of five (columns 2 and 4) and one of four (column 0).
+const std::vector<std::string> THREE_GROUPS{"pgkyo", "pykgo", "pgkyo", "pykgo", "bgkyo"};
+
+TEST_F(MovesTest, TheHintIsTheFirstLargestGroupAndItsPiecesPulseASecondAfterTheSearch) {
+  Load(THREE_GROUPS);
+  LevelView::InstantPlay = false;
+  board->RefreshHint();
+  ASSERT_TRUE(board->HasHint());
+  EXPECT_EQ(board->BestHint()->Cluster, Cell(2, 0));
+  EXPECT_EQ(board->BestHint()->Score, 5);
+  auto lit = [this] {
+    int n = 0;
+    for (int x = 0; x < 5; ++x)
+      for (int y = 0; y < 5; ++y) n += Cell(x, y)->CurrentItem->HintHighLighted() ? 1 : 0;
+    return n;
+  };
+  engine::Application::RunFrames(45);
+  EXPECT_EQ(lit(), 0);
+  engine::Application::RunFrames(10);
+  EXPECT_EQ(lit(), 5);
+  for (int y = 0; y < 5; ++y) EXPECT_TRUE(Cell(2, y)->CurrentItem->HintHighLighted());
+  // The next reset puts the pulse out.
+  board->ResetHint();
+  EXPECT_EQ(lit(), 0);
+  EXPECT_FALSE(board->HasHint());
+}
+
+TEST_F(MovesTest, OnlyTheThoroughSearchPrefersAPowerUpWorthMoreThanTheLargestGroup) {
+  // A purple group of three; the vertical firework's column holds two safes.
+  const std::vector<std::string> rows{"pppSy", "gkoVg", "ygkSy"};
+  Load(rows);
+  board->FindBestHint(false);
+  EXPECT_EQ(board->BestHint()->Cluster, Cell(0, 0));
+  Load(rows, {}, true);
+  board->FindBestHint(true);
+  EXPECT_EQ(board->BestHint()->Cluster, Cell(3, 1));
+  EXPECT_EQ(board->BestHint()->Score, 200);
+
+  // Without a group the ordinary search taps the first power-up in column order.
+  Load({"pgHy", "gyop", "Vkyo"});
+  board->FindBestHint(false);
+  EXPECT_EQ(board->BestHint()->Cluster, Cell(0, 2));
+  EXPECT_EQ(board->BestHint()->Score, 1);
+}
+
+TEST_F(MovesTest, AGroupIsWorthItsGoalsItsSizeAndWhatItsMatchReaches) {
+  struct Case {
+    std::vector<std::string> rows;
+    bool pinkGoal;
+    int score;
+  };
+  const Case cases[] = {
+      // 10 x 4 for the goal, 4 x 4 for the size, 100 for each goal piece.
+      {{"kkgy", "kkyg", "gyob"}, true, 456},
+      {{"kkgy", "kkyg", "gyob"}, false, 16},
+      // The safe beside the group takes the match: 100 more.
+      {{"kkkS", "gyob"}, false, 109},
+  };
+  for (const Case& c : cases) {
+    Load(c.rows, c.pinkGoal ? std::vector{Goal(TileItem::Pink)} : std::vector<std::shared_ptr<Objectives::ItemObjective>>{});
+    board->UpdateMatchingClusters(false);
+    EXPECT_EQ(board->ComputeMoveScore(Cell(0, 0)), c.score) << c.rows[0];
+  }
+}
+
+TEST_F(MovesTest, APowerUpIsWorthWhatItsPatternAndTheChainItStartsReachOnce) {
+  // The horizontal firework reaches the vertical one, whose column holds two safes.
+  Load({"gySy", "HoVp", "ypSk"});
+  EXPECT_EQ(board->ComputePowerUpScore(Cell(0, 1), nullptr, nullptr), 200);
+  EXPECT_EQ(board->ComputePowerUpScore(Cell(2, 1), nullptr, nullptr), 200);
+  // Two fireworks on one row fire each other: the safe on it counts once.
+  Load({"HgHS", "pyok"});
+  EXPECT_EQ(board->ComputePowerUpScore(Cell(0, 0), nullptr, nullptr), 100);
+  EXPECT_EQ(board->ComputePowerUpScore(Cell(1, 0), nullptr, nullptr), 0);
+
+  // Every move, best first: both fireworks before the purple group.
+  Load({"gySy", "HoVp", "ypSk", "pppb"});
+  std::vector<Hint*> hints = board->GetAllHints();
+  ASSERT_EQ(hints.size(), 3u);
+  EXPECT_EQ(hints[0]->Score, 200);
+  EXPECT_EQ(hints[1]->Score, 200);
+  EXPECT_EQ(hints[2]->Cluster, Cell(0, 3));
+  for (Hint* h : hints) h->Release();
+}
+
+TEST_F(MovesTest, TheLongestPathCoversALineWholeAndStopsAtTwelveInACompactGroup) {
+  Load({"ppppppppppppppp", "gykgykgykgykgyk"});
+  board->UpdateMatchingClusters(false);
+  std::vector<Vector2Int> line = Positions(board->GetLongestLinkThroughCluster(Cell(0, 0)));
+  EXPECT_EQ(line.size(), 15u);
+  EXPECT_TRUE(IsSimplePath(line));
+
+  Load({"ppppp", "ppppp", "ppppp", "ppppp", "gykbo"});
+  board->UpdateMatchingClusters(false);
+  std::vector<Vector2Int> compact = Positions(board->GetLongestLinkThroughCluster(Cell(0, 0)));
+  EXPECT_GE(compact.size(), 12u);
+  EXPECT_TRUE(IsSimplePath(compact));
+
+  // Four corners hang off a square: a path takes at most two of them.
+  Load({"pbbp", "bppb", "bppb", "pbbp"});
+  board->UpdateMatchingClusters(false);
+  std::vector<Vector2Int> cross = Positions(board->GetLongestLinkThroughCluster(Cell(0, 0)));
+  EXPECT_EQ(cross.size(), 6u);
+  EXPECT_TRUE(IsSimplePath(cross));
+
+  EXPECT_EQ(board->GetBiggestMatchingCluster(), Cell(0, 0));
+}
+
+TEST_F(MovesTest, AReshuffleKeepsThePiecesAndLeavesTheOthersInPlace) {
+  // No group of three; a safe that stays where it is.
+  Load({"pgyo", "kbSp", "gyok", "bpgy"});
+  board->FindBestHint(false);
+  ASSERT_FALSE(board->HasHint());
+  const std::map<TileItem, int> before = Counts();
+  Item* safe = Cell(2, 1)->CurrentItem;
+  board->ShuffleBoard();
+  EXPECT_EQ(Counts(), before);
+  EXPECT_EQ(Cell(2, 1)->CurrentItem, safe);
+  EXPECT_TRUE(board->HasHint());
+  EXPECT_FALSE(board->IsShuffling());
+
+  // Two of each colour can never make a group: after 21 passes one piece becomes a disco ball.
+  Load({"pgyo", "kbpg", "yokb"});
+  std::map<TileItem, int> counts = Counts();
+  board->ShuffleBoard();
+  std::map<TileItem, int> after = Counts();
+  EXPECT_EQ(after[TileItem::DiscoBallPU], 1);
+  int colours = 0;
+  for (const auto& [kind, n] : after)
+    if (kind != TileItem::DiscoBallPU) colours += n;
+  EXPECT_EQ(colours, 11);
+}
+
+TEST_F(MovesTest, AStateHoldsTheBestMovesAndSomeDrawnAtRandom) {
+  EXPECT_EQ(LevelView::MoveChoiceCounts(0.f), std::make_pair(1, 8));
+  EXPECT_EQ(LevelView::MoveChoiceCounts(0.5f), std::make_pair(2, 4));  // halves to even
+  EXPECT_EQ(LevelView::MoveChoiceCounts(1.f), std::make_pair(4, 1));
+
+  // Two fireworks and three groups.
+  Load({"gySyppp", "HoVpkgb", "ypSkkoo", "pppbkky"});
+  std::vector<Hint*> hints = board->GetAllHints();
+  ASSERT_EQ(hints.size(), 5u);
+  const CellView* best = hints[0]->Cluster;
+  for (Hint* h : hints) h->Release();
+  std::shared_ptr<Grid::SimulationState> state = board->CreateSimulationState(1, 3, nullptr);
+  ASSERT_EQ(state->SelectedMoves.size(), 4u);
+  EXPECT_EQ(state->SelectedMoves[0], best);
+  // More asked than the board offers: every move once.
+  std::shared_ptr<Grid::SimulationState> next = board->CreateSimulationState(4, 8, state);
+  EXPECT_EQ(next->SelectedMoves.size(), 5u);
+  EXPECT_EQ(std::set<CellView*>(next->SelectedMoves.begin(), next->SelectedMoves.end()).size(), 5u);
+  EXPECT_EQ(next->Parent, state);
+}
+
+TEST_F(MovesTest, QuantilesInterpolateWithinTheCountThatReachesTheTarget) {
+  struct Case {
+    std::vector<int> values;
+    float ratio;
+    float expected;
+  };
+  const Case cases[] = {
+      {{0, 2, 2}, 0.5f, 2.f},   // total 4, target 2: 2 / 2 + 1
+      {{0, 2, 2}, 0.25f, 1.5f},
+      {{1, 1, 2}, 1.f, 3.f},
+      {{1, 1, 2}, 1.5f, 2.f},   // no entry reaches the target: the last index
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(LevelView::computeQuantile(c.values, c.ratio), c.expected);
+  EXPECT_TRUE(std::isnan(LevelView::computeQuantile(std::vector<int>(40, 0), 0.5f)));
+}
+
+}  // namespace
