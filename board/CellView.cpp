@@ -57,11 +57,6 @@ void SetShown(engine::Renderer* renderer, bool shown) {
 
 bool Shown(const engine::Renderer* renderer) { return renderer && renderer->enabled(); }
 
-// Effects of hits on pieces and of surface bursts come with the destruction rules.
-void NotBuiltYet(const char* what) {
-  engine::Log::Info(std::string(what) + " is not built yet");
-}
-
 }  // namespace
 
 CellView::CellView() : CurrentSurface(&NoSurfaceRecord()) {}
@@ -389,7 +384,7 @@ void CellView::ClearAboveSurface() {
     }
     if (SoundManager* sound = SoundManager::Instance())
       sound->PlayOnce(jelly ? "Slime" : "IceHit", false, jelly ? 0.5f : 0.6f, 0.8f, 0.1f);
-    NotBuiltYet("The burst of a cleared covering surface");
+    if (board) board->CreateSurfaceFX(engine::Vector3(p.x, p.y, 0.f), _surfaceGPE);
   }
   SetSurfaceGPE(CurrentSurface ? CurrentSurface->DestroyInto : SurfaceGPE::None);
   if (LevelView* board = Board()) board->ComputeFlow();
@@ -553,22 +548,15 @@ void CellView::ReactToNearbyPieces() {
   if (!board || !Cell) return;
   float fade = 1.f, scale = 1.f, backFade = 1.f, backScale = 1.f;
   const engine::Vector3 t = transform()->position();
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      CellView* near = board->GetCellView(Cell->Position.x + dx, Cell->Position.y + dy);
-      if (!near) continue;
-      for (Item* piece : {near->CurrentItem, near->ReservedByItem}) {
-        if (!piece) continue;
-        const engine::Vector3 p = piece->transform()->position();
-        if (std::fabs(p.x - t.x) > 0.25f) continue;
-        const float a = p.y - (t.y + 0.5f);
-        fade = std::min(fade, pyramidRatio(-0.5f, -0.1f, 0.1f, 0.5f, a + 1.f));
-        scale = std::min(scale, pyramidRatio(-0.1f, -0.05f, 0.1f, 0.5f, a + 1.f));
-        backFade = std::min(backFade, pyramidRatio(-0.5f, -0.1f, 0.1f, 0.5f, a));
-        backScale = std::min(backScale, pyramidRatio(-0.1f, -0.05f, 0.1f, 0.5f, a));
-      }
-    }
-  }
+  board->ForEachItemNearby(this, [&](const Item* piece) {
+    const engine::Vector3 p = piece->transform()->position();
+    if (std::fabs(p.x - t.x) > 0.25f) return;
+    const float a = p.y - (t.y + 0.5f);
+    fade = std::min(fade, pyramidRatio(-0.5f, -0.1f, 0.1f, 0.5f, a + 1.f));
+    scale = std::min(scale, pyramidRatio(-0.1f, -0.05f, 0.1f, 0.5f, a + 1.f));
+    backFade = std::min(backFade, pyramidRatio(-0.5f, -0.1f, 0.1f, 0.5f, a));
+    backScale = std::min(backScale, pyramidRatio(-0.1f, -0.05f, 0.1f, 0.5f, a));
+  });
   UpdateBackSurface();
   // A wide piece hides the edges inside its own rectangle.
   if (Item* piece = CurrentItem; piece && piece->TopMostCell && piece->Data() &&

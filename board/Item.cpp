@@ -227,7 +227,10 @@ void Item::SetVisualTemplate(ItemVisual* visualTemplate) {
 }
 
 void Item::RemoveVisualTemplate() {
-  if (ItemVisual* visual = _itemVisual.Get()) visual->Release();
+  ItemVisual* visual = _itemVisual.Get();
+  engine::Transform* root = _visualRoot ? _visualRoot->transform() : transform();
+  // A visual that left the piece (a guided power-up in flight) is its own owner now.
+  if (visual && visual->transform()->parent() == root) visual->Release();
   _itemVisual.Reset();
   _colorGPE.Reset();
 }

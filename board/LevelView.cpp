@@ -133,7 +133,9 @@ void LevelView::LateUpdate() {
     if (::TiledSurface* s = AboveSurface.Get()) s->Refresh();
     if (::TiledSurface* s = AbovePUSurface.Get()) s->Refresh();
   }
-  // The leftover pre-level power-ups wait for a settled board, which needs the gravity pass.
+  GameManager* game = GameManager::Instance();
+  if (game && _gravity._stableFrames > 4 && game->IsLevelReady() && game->LeftoversPregamePUsNotPlaced())
+    game->TryPlaceLeftoversPregamePUs();
 }
 
 }  // namespace Grid

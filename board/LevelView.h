@@ -10,8 +10,7 @@
 // LevelViewClusters.cpp (match clusters, path destruction, match effects), LevelViewHints.cpp
 // (hints, shuffles), LevelViewMoves.cpp (move scoring, longest path), LevelViewPath.cpp (the
 // frame step, the player's path), LevelViewPowerUps.cpp
-// (power-up activation, combinations, the disco ball, patterns), LevelViewEnd.cpp (win, loss, extra
-// moves, progress, the last-moves bonus),
+// (power-up activation, combinations, the disco ball, patterns), LevelViewEnd.cpp (win, loss, extra moves, progress),
 // LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator),
 // LevelViewGates.cpp (gates), LevelViewQueries.cpp (board-wide effects), LevelViewDestruction.cpp
 // (hits on cells, destroying one piece), LevelViewSnapshots.cpp (snapshots).
@@ -81,6 +80,7 @@ class LevelView : public engine::Component,
   friend struct LevelViewTestAccess;
   friend struct GravityTestAccess;
   friend struct SnapshotTestAccess;
+  friend struct BoardQueryTestAccess;
   // The scene sets the templates and parents, as an editor would.
   friend struct BoardSceneSetup;
   friend struct GameplaySceneSetup;
@@ -201,6 +201,28 @@ class LevelView : public engine::Component,
   // One hit on one cell: damages its surface or destroys, transforms or wounds its piece.
   void HitCellItem(CellView* cell, float minCollapseDelay, bool applySideMatchEffects, int matchId, int powerUpId,
                    std::optional<Grid::Level::Cell::TileColor> matchColor, bool skipSurface);
+
+  // ---- board queries (LevelViewQueries.cpp) ----
+  // Worth a guided hit: any surface, a coin, a goal, a piece a gate or a golf ball waits for,
+  // every colour during the last moves and anything once the level is won.
+  bool IsValidAutoGuidedTarget(CellView* cell);
+  // A target where the power-up's pattern covers most valid targets, drawn among the best.
+  CellView* GetRandomAutoGuidedTarget(ItemVisual* powerUp);
+  CellView* GetRandomAutoGuidedTarget();
+  // Unprotected colour pieces that nothing blocks or covers: that many drawn at random, or all of
+  // them in board order when there are no more.
+  std::vector<CellView*> GetRandomReplaceableByPregamePUCellView(int desiredAmount) const;
+  // The cell's row holds at least as many blockers and special pieces as its column.
+  bool IsThereMoreBreakablesHorizontally(CellView* cell) const;
+  bool LevelContainsPowerUp(CellView*& cellThatContainsPowerUp) const;
+  // The current and the reserving piece of each cell of the 3 x 3 block around the cell.
+  void SearchItemNearby(CellView* cellView, const std::function<void(Item*)>& callback) const;
+  template <class F>
+  void ForEachItemNearby(const CellView* cellView, F&& callback) const;
+  // Lays a surface on a free cell that can take it; its objective needs one more clearing.
+  void ExpandSurface(engine::Vector2Int from, int x, int y, SurfaceGPE surface, float protection);
+  // The burst of a cleared surface, from its record.
+  void CreateSurfaceFX(engine::Vector3 position, SurfaceGPE type);
 
   // ---- load, replay, exit ----
   void Load(std::shared_ptr<Grid::Level> level, int nbMoves = 0, int seed = -1,
@@ -648,6 +670,21 @@ inline CellView* LevelView::GetCellView(int x, int y) const {
   const auto& grid = _scene._cells;
   if (!grid || x < 0 || y < 0 || x >= grid->width || y >= grid->height) return nullptr;
   return grid->cells[static_cast<size_t>(x) * static_cast<size_t>(grid->height) + static_cast<size_t>(y)].Get();
+}
+
+// Inline and generic: the grass of every covered cell walks its neighbours every frame.
+template <class F>
+void LevelView::ForEachItemNearby(const CellView* cellView, F&& callback) const {
+  if (!cellView || !cellView->Cell) return;
+  const engine::Vector2Int at = cellView->Cell->Position;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      const CellView* c = GetCellView(at.x + dx, at.y + dy);
+      if (!c) continue;
+      if (c->CurrentItem) callback(c->CurrentItem);
+      if (c->ReservedByItem) callback(c->ReservedByItem);
+    }
+  }
 }
 
 }  // namespace Grid

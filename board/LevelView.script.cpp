@@ -11,6 +11,7 @@
 #include "engine/draw/MeshFilter.h"
 #include "gameplay/BlobGrid.h"
 #include "gameplay/GarageDoorBlocker.h"
+#include "gameplay/ItemVisual.h"
 #include "gameplay/TiledSurface.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
@@ -202,10 +203,17 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Field("AboveBlobGrid", &LevelView::AboveBlobGrid)
       .Property("GarageDoorBlockers", &LevelView::GarageDoorBlockers)
       .Method("HitCellItem", &LevelView::HitCellItem)
-      .Unreachable({"DestroyAllCellItems", "ShowTrail"}, "scripts have no form for C++ events and callbacks")
+      .Method("IsValidAutoGuidedTarget", &LevelView::IsValidAutoGuidedTarget)
+      .Method("GetRandomAutoGuidedTarget", static_cast<Grid::CellView* (LevelView::*)(ItemVisual*)>(&LevelView::GetRandomAutoGuidedTarget))
+      .Method("GetRandomAutoGuidedTarget", static_cast<Grid::CellView* (LevelView::*)()>(&LevelView::GetRandomAutoGuidedTarget))
+      .Method("GetRandomReplaceableByPregamePUCellView", &LevelView::GetRandomReplaceableByPregamePUCellView)
+      .Method("IsThereMoreBreakablesHorizontally", &LevelView::IsThereMoreBreakablesHorizontally)
+      .Method("ExpandSurface", &LevelView::ExpandSurface)
+      .Method("CreateSurfaceFX", &LevelView::CreateSurfaceFX)
+      .Unreachable({"DestroyAllCellItems", "ShowTrail", "SearchItemNearby", "ForEachItemNearby"}, "scripts have no form for C++ events and callbacks")
       .Unreachable({"LastMovesAfterLevelComplete"}, "interface engine types (rect transforms, labels, canvas groups, buttons, canvas scalers) have no script type yet")
       .Unreachable({"FindPipeExit", "PreciseObjectiveCount", "HasGateObjective", "HasPathThroughConnection",
-                    "FindPathThroughConnection"},
+                    "FindPathThroughConnection", "LevelContainsPowerUp"},
                    "scripts have no out or reference parameters")
       .Method("OnMouseDown", &LevelView::OnMouseDown)
       .Method("OnMouseUp", &LevelView::OnMouseUp)

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/SurfaceTypeData.h"
+#include "gameplay/AutoGuidedPowerUp.h"
 
 namespace Grid {
 
@@ -144,8 +145,7 @@ void LevelView::IntegrateCollapseAndFlow() {
   }
 
   _gravity._isStable = UpdateFallingAbove();
-  // Guided power-ups in flight hold the count at 0 as well, once they exist.
-  if (!_gravity._isStable || _hints._shuffling) {
+  if (!_gravity._isStable || AutoGuidedPowerUp::CurrentlyFlying() || _hints._shuffling) {
     _gravity._stableFrames = 0;
   } else {
     // The speed ramp of every piece restarts on the third settled pass in a row.
@@ -271,7 +271,8 @@ bool LevelView::Stabilize(int maxIterations) {
   try {
     // Callbacks may start further gameplay delays, which now complete at once.
     for (int i = 0; i < 3; ++i) engine::TweenManager::CompleteById("Gameplay", true);
-    // Guided power-ups in flight are sped to their targets here once they exist.
+    AutoGuidedPowerUp::Expedite();
+    AutoGuidedPowerUp::CleanupFlyingAutoguideds();
     if (_scene._cells) {
       const int width = _scene._cells->width, height = _scene._cells->height;
       for (int x = 0; x < width; ++x) {

@@ -15,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "frame/ItemTypeData.h"
+#include "gameplay/AutoGuidedPowerUp.h"
 #include "gameplay/ItemVisual.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
@@ -351,6 +352,7 @@ void LevelView::ExitLevel() {
 }
 
 void LevelView::UnloadLevel() {
+  AutoGuidedPowerUp::CleanupFlyingAutoguideds();
   // Board delays still pending would reach cells and pieces that are about to go.
   SettleShuffle(false);
   engine::TweenManager::KillById("Gameplay");

@@ -12,6 +12,7 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/ItemTypeData.h"
 #include "frame/SurfaceTypeData.h"
+#include "gameplay/AutoGuidedPowerUp.h"
 #include "gameplay/DiscoSubstitute.h"
 #include "gameplay/ItemVisual.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
@@ -208,10 +209,12 @@ int LevelView::ComputePowerUpScore(CellView* cell, ItemVisual* powerUp, ScoredCe
     for (const auto& [target, delay] : *pattern)
       if (target && !Contains(*cells, target)) sum += CellHitScore(std::nullopt, target, *cells, *items);
   }
-  if (NameHas(powerUp->gameObject(), "autoguided")) {
-    static bool logged = false;
-    if (!logged) engine::Log::Info("Scoring a guided power-up's flyers is not built yet: only its own cells count");
-    logged = true;
+  if (auto* guided = dynamic_cast<AutoGuidedPowerUp*>(powerUp)) {
+    if (ItemVisual* payload = guided->Payload.Get()) {
+      if (CellView* target = GetRandomAutoGuidedTarget(payload)) sum += ComputePowerUpScore(target, payload, cells, items);
+    } else {
+      sum += 100 * guided->Multiplication;
+    }
   }
   if (NameHas(powerUp->gameObject(), "disco")) {
     const TileItem colour = GetColorWithMostItems();

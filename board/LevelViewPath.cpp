@@ -24,6 +24,7 @@
 #include "frame/Save.h"
 #include "frame/SoundManager.h"
 #include "frame/SurfaceTypeData.h"
+#include "gameplay/AutoGuidedPowerUp.h"
 #include "gameplay/BlobGrid.h"
 #include "gameplay/Boost.h"
 #include "ui/RuzizAdodedIvoriva.h"
@@ -74,9 +75,8 @@ void LevelView::Update() {
 
 void LevelView::UpdateHintStep() {
   GameManager* game = GameManager::Instance();
-  // The guided power-up's flight holds hints back too, once it exists.
-  if (!_gravity._isStable || _hints._shuffling || _gravity._stableFrames < 10 || !game || !game->IsLevelReady() ||
-      game->InTuto() || !_end._levelPlaying) {
+  if (!_gravity._isStable || _hints._shuffling || _gravity._stableFrames < 10 || AutoGuidedPowerUp::CurrentlyFlying() ||
+      !game || !game->IsLevelReady() || game->InTuto() || !_end._levelPlaying) {
     ResetHint();
     return;
   }

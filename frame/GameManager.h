@@ -33,6 +33,7 @@ namespace UI {
 class RuzizAdodedIvoriva;
 }
 namespace Grid {
+class CellView;
 class LevelView;
 }
 
@@ -200,6 +201,14 @@ class GameManager : public engine::Component {
   void PlacePregamePUs();
   // Places what it can and removes the placed entries from the list.
   void PlacePregamePUsOnRandomCellsIfPossible(std::vector<TileItem>& powerUps);
+  // The leftovers, once the board has rested a few frames.
+  void TryPlaceLeftoversPregamePUs();
+  // One power-up's flight onto a cell's piece; the seconds until it has landed.
+  float TweenPUToCell(TileItem pu, Grid::CellView* cell, int index, int max);
+  // Backs off from `end` first, then dives onto it.
+  static void FlyWithPath(engine::Transform* tr, engine::Vector3 start, engine::Vector3 end, float duration,
+                          std::function<void()> onComplete);
+  static float GetMoveDurationWithConstantSpeed(engine::Vector3 start, engine::Vector3 end, float constantSpeed);
   std::vector<TileItem> PregamePUs() const { return _pregamePUs.value_or(std::vector<TileItem>{}); }
   bool LeftoversPregamePUsNotPlaced() const { return _leftoversPregamePUs && !_leftoversPregamePUs->empty(); }
 

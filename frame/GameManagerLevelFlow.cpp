@@ -28,7 +28,6 @@ namespace {
 constexpr float BOARD_PARKED_X = 12.f;
 constexpr float BOARD_OUT_X = -12.f;
 constexpr float ENTER_DURATION = 0.3f;
-constexpr float PU_LANDING_SECONDS = 0.4f;
 
 }  // namespace
 
@@ -234,36 +233,4 @@ void GameManager::AddLevelContext(AnalyticsParameters& parameters) const {
   parameters.Set("duration", _timeInLevel);
   parameters.Set("seed", board->Seed());
   // The objectives add their own context once they report it.
-}
-
-// ---- pre-level power-ups ----
-
-void GameManager::AddPregamePUs(const std::vector<TileItem>& powerUps, const std::string& names,
-                                const std::string& modes, int count) {
-  _pregamePUsNames = names;
-  _pregamePUsModes = modes;
-  _quantityPreGamePUsCount = count;
-  if (!_pregamePUs) _pregamePUs.emplace();
-  _pregamePUs->insert(_pregamePUs->end(), powerUps.begin(), powerUps.end());
-  SaveImmediate();
-}
-
-void GameManager::PlacePregamePUs() {
-  std::vector<TileItem> queue = _pregamePUs.value_or(std::vector<TileItem>{});
-  PlacePregamePUsOnRandomCellsIfPossible(queue);
-  const size_t left = queue.size();
-  _leftoversPregamePUs = std::move(queue);
-  _pregamePUs.reset();
-  engine::Ref<GameManager> self(this);
-  engine::TweenManager::DelayedCall(PU_LANDING_SECONDS * static_cast<float>(left), [self] {
-    if (GameManager* game = self.Get()) game->_isLevelReady = true;
-  }, true).SetLink(gameObject());
-}
-
-void GameManager::PlacePregamePUsOnRandomCellsIfPossible(std::vector<TileItem>& powerUps) {
-  Grid::LevelView* board = LevelView.Get();
-  if (powerUps.empty() || !board || !board->IsCurrentLevelWithoutTuto() || board->IsInTuto()) return;
-  // Needs the board's choice of replaceable cells and the power-up flights; until then every
-  // power-up waits among the leftovers.
-  engine::Log::Info(engine::Format("Placing {0} pre-level power-ups on the board is not built yet", powerUps.size()));
 }

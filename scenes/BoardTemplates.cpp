@@ -211,6 +211,8 @@ void BuildBoard(Grid::LevelView& board, GameManager& game) {
 
   BuildGameplayElements(board, game);
   BuildPowerUps(game);
+  board.FXPowerUpAppear = BuildPowerUpAppear();
+  BuildSurfaceBursts(game);
 }
 
 }  // namespace scenes

@@ -4,12 +4,12 @@
 
 #include "board/LevelView.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "frame/GameManager.h"
+#include "gameplay/AutoGuidedPowerUp.h"
 #include "gameplay/DiscoSubstitute.h"
 #include "gameplay/FireworkVisual.h"
 #include "gameplay/PowerUpPattern.h"
@@ -92,11 +92,49 @@ void DiscoTiming(SpriteVisual* visual) {
   visual->DestroyDelay = 3.2f;
 }
 
-// The guided power-up is only a picture for now: it fires where it stands.
-void GuidedStandIn(SpriteVisual* visual) {
-  visual->gameObject()->AddComponent<VisualEvents>()->Bind(VisualEvents::Source::OnMatched, [](GameObject&, bool) {
-    engine::Log::Info("The guided power-up's flight is not built yet: it goes off where it stands");
-  });
+// A burst that plays when its object is switched on: the guided flyer's take-off and impact.
+GameObject* Puff(const std::string& name, engine::Transform* parent, int count, engine::Color color, float speed) {
+  GameObject* object = GameObject::Create(name, parent);
+  auto* ps = object->AddComponent<engine::ParticleSystem>();
+  ps->main.duration = 0.1f;
+  ps->main.loop = false;
+  ps->main.playOnAwake = true;
+  ps->main.startLifetime = engine::MinMaxFloat(0.3f, 0.55f);
+  ps->main.startSpeed = engine::MinMaxFloat(speed * 0.5f, speed);
+  ps->main.startSize = engine::MinMaxFloat(0.15f, 0.35f);
+  ps->main.startColor = engine::MinMaxColor(color);
+  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+  ps->emission.rateOverTime = engine::MinMaxFloat(0.f);
+  ps->emission.bursts = {engine::ParticleBurst{0.f, count, 1, 0.01f, 1.f}};
+  ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+  ps->shape.radius = 0.25f;
+  ps->colorOverLifetime.enabled = true;
+  ps->colorOverLifetime.color = engine::Gradient::FromTo(color, engine::Color(color.r, color.g, color.b, 0.f));
+  ps->renderer.sprite = engine::SpriteLibrary::Get("fx/Spark");
+  ps->renderer.sortingLayerName = "FrontFXs";
+  object->SetActive(false);
+  return object;
+}
+
+// The guided power-up: a flyer that takes off with a puff and bursts on the cell it reaches.
+// With a payload it carries the partner's picture and drops the partner there.
+AutoGuidedPowerUp* Guided(const std::string& name, ItemVisual* payload, const std::string& payloadSprite,
+                          int multiplication) {
+  auto* v = SpriteVisualBuilder::BuildAs<AutoGuidedPowerUp>(name, "pieces/AutoGuidedPU");
+  v->Multiplication = multiplication;
+  v->Payload = payload;
+  v->TakeOffFX = Puff("TakeOff", v->transform(), 10, engine::Color(0.85f, 0.95f, 1.f, 1.f), 2.f);
+  v->ImpactFX = Puff("Impact", v->transform(), 18, engine::Color(1.f, 0.8f, 0.4f, 1.f), 4.f);
+  if (!payloadSprite.empty()) {
+    auto* carried = GameObject::Create("Payload", v->transform())->AddComponent<engine::SpriteRenderer>();
+    carried->sprite = engine::SpriteLibrary::Get(payloadSprite);
+    carried->sortingLayerName = "FrontFlying";
+    carried->sortingOrder = 1;
+    carried->transform()->SetLocalPosition(Vector3(0.f, -0.3f, 0.f));
+    carried->transform()->SetLocalScale(Vector3(0.55f, 0.55f, 1.f));
+    v->PayLoadSprite = carried;
+  }
+  return v;
 }
 
 ItemVisual* TemplateOf(const GameManager& game, TileItem kind) {
@@ -129,16 +167,11 @@ SpriteVisual* Combination(const GameManager& game, TileItem a, TileItem b) {
     }
     return v;
   }
+  if (pair(TileItem::AutoGuidedPU, TileItem::AutoGuidedPU)) return Guided(name, nullptr, "", 3);
   if (has(TileItem::AutoGuidedPU)) {
-    // With a guided partner the pair fires the other kind's reach where it stands until the
-    // guided flight exists.
+    // The flyer carries its partner where the partner's own reach takes most.
     const TileItem other = a == TileItem::AutoGuidedPU ? b : a;
-    SpriteVisual* v = SpriteVisualBuilder::Build(name, "pieces/AutoGuidedPU");
-    GuidedStandIn(v);
-    if (other == TileItem::BombPU) Blast(v, 2);
-    if (other == TileItem::FireworkHPU) Rockets(v, Rect(v, Vector2Int(-REACH, 0), Vector2Int(REACH, 0), 0.06f), true);
-    if (other == TileItem::FireworkVPU) Rockets(v, Rect(v, Vector2Int(0, -REACH), Vector2Int(0, REACH), 0.06f), false);
-    return v;
+    return Guided(name, TemplateOf(game, other), "pieces/" + Grid::ToString(other), 1);
   }
   if (pair(TileItem::BombPU, TileItem::BombPU)) {
     SpriteVisual* v = SpriteVisualBuilder::Build(name, "pieces/BombPU");
@@ -176,10 +209,38 @@ SpriteVisual* BuildDiscoBall() {
   return v;
 }
 
-SpriteVisual* BuildGuidedPowerUp() {
-  SpriteVisual* v = SpriteVisualBuilder::Build("AutoGuidedPU", "pieces/AutoGuidedPU");
-  GuidedStandIn(v);
-  return v;
+SpriteVisual* BuildGuidedPowerUp() { return Guided("AutoGuidedPU", nullptr, "", 1); }
+
+GameObject* BuildPowerUpAppear() {
+  GameObject* root = GameObject::Create("FXPowerUpAppear");
+  root->SetActive(false);
+  // A soft flash behind a ring of sparks, both played when a copy is switched on.
+  GameObject* flash = Puff("Flash", root->transform(), 1, engine::Color(1.f, 0.95f, 0.7f, 0.9f), 0.f);
+  auto* glow = flash->GetComponent<engine::ParticleSystem>();
+  glow->main.startSize = engine::MinMaxFloat(1.4f, 1.4f);
+  glow->main.startLifetime = engine::MinMaxFloat(0.5f, 0.5f);
+  glow->shape.radius = 0.f;
+  glow->renderer.sprite = engine::SpriteLibrary::Get("pieces/Glow");
+  flash->SetActive(true);
+  Puff("Sparks", root->transform(), 16, engine::Color(1.f, 0.9f, 0.5f, 1.f), 3.f)->SetActive(true);
+  return root;
+}
+
+void BuildSurfaceBursts(GameManager& game) {
+  auto set = [&game](Grid::Level::Cell::SurfaceGPE surface, GameObject* burst) {
+    const size_t index = static_cast<size_t>(surface);
+    if (index < game.Surfaces.size()) game.Surfaces[index].FXOnDestroy = burst;
+  };
+  auto burst = [](const std::string& name, const std::string& sprite, engine::Color color) {
+    GameObject* root = GameObject::Create(name);
+    root->SetActive(false);
+    GameObject* drops = Puff("Drops", root->transform(), 12, color, 3.f);
+    drops->GetComponent<engine::ParticleSystem>()->renderer.sprite = engine::SpriteLibrary::Get(sprite);
+    drops->SetActive(true);
+    return root;
+  };
+  set(Grid::Level::Cell::SurfaceGPE::Above, burst("JellyBurst", "fx/Spark", engine::Color(0.55f, 0.85f, 0.35f, 1.f)));
+  set(Grid::Level::Cell::SurfaceGPE::AboveIce, burst("IceBurst", "fx/Shard", engine::Color(0.8f, 0.95f, 1.f, 1.f)));
 }
 
 void BuildPowerUps(GameManager& game) {

@@ -130,25 +130,38 @@ TEST_F(BoostControllerTest, ACancelOfAnArmedBoostBringsTheHintsBackAtOnce) {
   EXPECT_EQ(boosts->GetBoostNumber(BoostName::LaserPistol), lasers);
 }
 
-TEST_F(BoostControllerTest, EachBoostFiresItsVisualFromItsOwnCellAndTheHammerHitsThePressedOne) {
+TEST_F(BoostControllerTest, EachBoostFiresItsVisualFromItsOwnCellAndTakesItsReach) {
   Play(9);  // 6 x 7, every cell open
+  using engine::Vector2Int;
+  auto line = [](Vector2Int from, Vector2Int step, int n) {
+    std::vector<Vector2Int> cells;
+    for (int i = 0; i < n; ++i) cells.push_back(Vector2Int(from.x + step.x * i, from.y + step.y * i));
+    return cells;
+  };
   struct Case {
     BoostName boost;
     const char* visual;
-    engine::Vector2Int pressed, fired;
+    Vector2Int pressed, fired;
+    // What it takes, and what lies beside it and stays.
+    std::vector<Vector2Int> reach, beside;
   };
-  for (const Case& c : {Case{BoostName::Hammer, "BoostHammer", {4, 3}, {4, 3}},
-                        Case{BoostName::LaserPistol, "BoostLaserPistol", {2, 5}, {0, 5}},
-                        Case{BoostName::Rocket, "BoostRocket", {3, 2}, {3, 6}}}) {
+  const Case cases[] = {
+      {BoostName::Hammer, "BoostHammer", {4, 3}, {4, 3}, {{4, 3}}, {{3, 3}, {5, 3}, {4, 4}}},
+      {BoostName::LaserPistol, "BoostLaserPistol", {2, 5}, {0, 5}, line({0, 5}, {1, 0}, 6), line({0, 6}, {1, 0}, 6)},
+      {BoostName::Rocket, "BoostRocket", {3, 2}, {3, 6}, line({3, 0}, {0, 1}, 7), line({2, 0}, {0, 1}, 7)},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.visual);
+    ASSERT_TRUE(board->Stabilize(500));
+    std::vector<Grid::ItemHandle> reach, beside;
+    for (Vector2Int at : c.reach) reach.emplace_back(Cell(at.x, at.y)->CurrentItem);
+    for (Vector2Int at : c.beside) beside.emplace_back(Cell(at.x, at.y)->CurrentItem);
     Arm(c.boost);
-    Grid::Item* piece = Cell(c.fired.x, c.fired.y)->CurrentItem;
-    ASSERT_NE(piece, nullptr);
     boosts->UseBoost(Cell(c.pressed.x, c.pressed.y));
     EXPECT_EQ(Fired(c.visual), (std::vector<engine::Vector3>{Cell(c.fired.x, c.fired.y)->transform()->position()}));
-    RunSeconds(0.3f);  // fired: its own cell is hit
-    EXPECT_NE(Cell(c.fired.x, c.fired.y)->CurrentItem, piece);
     RunSeconds(BoostController::USE_GUARD);
+    for (size_t i = 0; i < reach.size(); ++i) EXPECT_FALSE(reach[i]) << "taken: " << c.reach[i].x << "," << c.reach[i].y;
+    for (size_t i = 0; i < beside.size(); ++i) EXPECT_TRUE(beside[i]) << "kept: " << c.beside[i].x << "," << c.beside[i].y;
   }
 }
 

@@ -100,11 +100,15 @@ TEST_F(LevelEndTest, TheSecondOfferAddsAFireworkOnTheBoard) {
   ASSERT_EQ(bonus->childCount(), 1);
   EXPECT_EQ(bonus->GetChild(0)->gameObject()->GetComponentInChildren<engine::Image>()->sprite,
             game->GetItemData(Grid::Level::Cell::TileItem::FireworkHPU).Image);
-  engine::LogCapture log;
+  using TileItem = Grid::Level::Cell::TileItem;
+  const int fireworks = CountOnBoard({TileItem::FireworkHPU, TileItem::FireworkVPU});
   Tap(fail->continueButton.Get());
   EXPECT_EQ(TextOf(Last("spend_virtual_currency"), "item_name"), "Retry2");
   EXPECT_EQ(IntOf(Last("spend_virtual_currency"), "value"), 200);
-  EXPECT_TRUE(log.Contains("Placing 1 pre-level power-ups on the board is not built yet"));
+  EXPECT_TRUE(game->BlockInputs()) << "until it has landed";
+  RunSeconds(2.5f);
+  EXPECT_EQ(CountOnBoard({TileItem::FireworkHPU, TileItem::FireworkVPU}), fireworks + 1);
+  EXPECT_FALSE(game->BlockInputs());
 }
 
 TEST_F(LevelEndTest, TheBarsKeepRoomForTheBannerOnlyWhenShown) {

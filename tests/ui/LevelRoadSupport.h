@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "../frame/GameSceneFixture.h"
 #include "UITestSupport.h"
+#include "board/CellView.h"
+#include "board/Item.h"
 #include "board/LevelView.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -77,6 +81,20 @@ class LevelRoadTest : public frametest::GameSceneTest {
   void StartLevel(UI::PopUpLevelObjective* popup) {
     Tap(ButtonAt(popup, "Panel/PlayButton"));
     RunSeconds(0.6f);
+  }
+
+  // Pieces of any of these kinds resting on the board's cells.
+  int CountOnBoard(std::initializer_list<Grid::Level::Cell::TileItem> kinds) const {
+    int n = 0;
+    const auto& level = board->Level();
+    for (int x = 0; level && x < level->Width(); ++x) {
+      for (int y = 0; y < level->Height(); ++y) {
+        const Grid::CellView* cell = board->GetCellView(x, y);
+        const Grid::Item* item = cell ? cell->CurrentItem : nullptr;
+        if (item && std::find(kinds.begin(), kinds.end(), item->GetTileItem()) != kinds.end()) ++n;
+      }
+    }
+    return n;
   }
 
   UI::IngameScreen* Screen() const { return ui->InGameScreen(); }

@@ -136,8 +136,13 @@ TEST_F(PreLevelPopupTest, PlaySpendsTheChosenPowerUpsAndQueuesThemWithTheUnlimit
   EXPECT_EQ(TextOf(Last("spend_virtual_currency"), "virtual_currency_name"), "Bomb");
   EXPECT_EQ(TextOf(Last("spend_virtual_currency"), "item_name"), "StartPowerUp");
   EXPECT_EQ(JsonUtils::LoadJson<Save>(game->SaveFile)->GetPowerUpCountInInventory(TileItem::BombPU), bombs - 1);
-  EXPECT_TRUE(game->LeftoversPregamePUsNotPlaced());  // queued, waiting for the board to take them
   EXPECT_FALSE(game->BlurEnabled);
+  // Both fly onto the board once it has slid in.
+  const int bombsOnBoard = CountOnBoard({TileItem::BombPU}), discosOnBoard = CountOnBoard({TileItem::DiscoBallPU});
+  RunSeconds(2.5f);
+  EXPECT_FALSE(game->LeftoversPregamePUsNotPlaced());
+  EXPECT_EQ(CountOnBoard({TileItem::BombPU}), bombsOnBoard + 1);
+  EXPECT_EQ(CountOnBoard({TileItem::DiscoBallPU}), discosOnBoard + 1);
 }
 
 TEST_F(PreLevelPopupTest, AnUnlimitedPeriodEndingWhileOpenTurnsTheChoiceOff) {

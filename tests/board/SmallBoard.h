@@ -1,0 +1,138 @@
+#pragma once
+// A small board drawn as rows of letters, with the shipped tables, gameplay elements and
+// power-ups, on a GameManager of its own; played frame by frame on the fixed step.
+//
+// Pieces: p g y o k b the six colours, B bomb, H and V fireworks, D disco ball, A guided
+// power-up, C coin, X a one-layer blocker, S a safe, U an unbreakable blocker, '#' a cell
+// outside the board, '.' an empty inside cell. Surfaces, in rows of their own: '1' grass, 'J'
+// jelly, 'I' ice, '.' none. No entrance: what goes is not refilled.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/CellView.h"
+#include "board/Item.h"
+#include "board/LevelView.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/tween/TweenManager.h"
+#include "frame/GameManager.h"
+#include "gameplay/Objectives/ItemObjective.h"
+#include "scenes/GPETemplates.h"
+#include "scenes/GameTables.h"
+#include "scenes/PowerUpTemplates.h"
+#include "tests/support/DataFolder.h"
+#include "tests/support/ProcessState.h"
+
+namespace boardtest {
+
+using Grid::CellView;
+using Grid::Item;
+using Grid::Level;
+using Grid::LevelView;
+using TileItem = Level::Cell::TileItem;
+using SurfaceGPE = Level::Cell::SurfaceGPE;
+
+class SmallBoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _dir = UseNewDataFolder("smallboard");
+    ResetProcessStateForTests();
+    engine::Application::UseFixedStep(0.02f);
+    engine::TweenManager::Reset();
+    GameManager::ResetStaticsForTests();
+    LevelView::InstantPlay = false;
+    engine::Random::InitState(7);
+    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
+    engine::GameObject* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    game = object->AddComponent<GameManager>();
+    game->LevelView = board;
+    scenes::LoadGameTables(*game);
+    scenes::BuildGameplayElements(*board, *game);
+    scenes::BuildPowerUps(*game);
+    board->FXPowerUpAppear = scenes::BuildPowerUpAppear();
+    scenes::BuildSurfaceBursts(*game);
+    object->SetActive(true);
+  }
+  void TearDown() override {
+    ResetProcessStateForTests();
+    engine::TweenManager::Reset();
+    GameManager::ResetStaticsForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(_dir, ec);
+  }
+
+  static TileItem PieceOf(char ch) {
+    static const std::string colours = "pgyokb";
+    if (const size_t i = colours.find(ch); i != std::string::npos) return static_cast<TileItem>(i + 1);
+    switch (ch) {
+      case 'B': return TileItem::BombPU;
+      case 'H': return TileItem::FireworkHPU;
+      case 'V': return TileItem::FireworkVPU;
+      case 'D': return TileItem::DiscoBallPU;
+      case 'A': return TileItem::AutoGuidedPU;
+      case 'C': return TileItem::Coin;
+      case 'X': return TileItem::BreakableBlocker1;
+      case 'S': return TileItem::Safe;
+      case 'U': return TileItem::UnbreakableBlocker;
+      default: return TileItem::Empty;
+    }
+  }
+  static SurfaceGPE SurfaceOf(char ch) {
+    switch (ch) {
+      case '1': return SurfaceGPE::Under1;
+      case 'J': return SurfaceGPE::Above;
+      case 'I': return SurfaceGPE::AboveIce;
+      default: return SurfaceGPE::None;
+    }
+  }
+
+  // The level of the rows, not loaded yet.
+  static std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows,
+                                        const std::vector<std::string>& surfaces = {},
+                                        std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}) {
+    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+    auto level = std::make_shared<Level>(w, h);
+    for (int x = 0; x < w; ++x) {
+      for (int y = 0; y < h; ++y) {
+        Level::Cell& cell = level->Cells(x, y);
+        cell.Access = Level::Cell::CellAccess::None;
+        const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        if (ch == '#') cell.Type = Level::Cell::CellType::Outside;
+        cell.StartItem = PieceOf(ch);
+        if (!surfaces.empty()) cell.StartSurface = SurfaceOf(surfaces[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+      }
+    }
+    level->SerializedItemObjectives = std::move(objectives);
+    return level;
+  }
+  void Load(const std::vector<std::string>& rows, const std::vector<std::string>& surfaces = {},
+            std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}) {
+    board->Load(LevelOf(rows, surfaces, std::move(objectives)), 0, 11);
+  }
+  static std::shared_ptr<Objectives::ItemObjective> Goal(TileItem item, int amount = 10) {
+    return std::make_shared<Objectives::ItemObjective>(amount, item);
+  }
+
+  CellView* Cell(int x, int y) const { return board->GetCellView(x, y); }
+  Item* At(int x, int y) const { return board->GetCellView(x, y)->CurrentItem; }
+  TileItem KindAt(int x, int y) const {
+    const Item* item = At(x, y);
+    return item ? item->GetTileItem() : TileItem::Empty;
+  }
+  static void Advance(float seconds) { engine::Application::RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+
+  LevelView* board = nullptr;
+  GameManager* game = nullptr;
+
+ private:
+  std::filesystem::path _dir;
+};
+
+}  // namespace boardtest
