@@ -10,7 +10,8 @@
 // LevelViewClusters.cpp (match clusters, path destruction, match effects), LevelViewHints.cpp
 // (hints, shuffles), LevelViewMoves.cpp (move scoring, longest path), LevelViewPath.cpp (the
 // frame step, the player's path), LevelViewPowerUps.cpp
-// (power-up activation, combinations, the disco ball, patterns), LevelViewEnd.cpp (win, loss, extra moves, progress),
+// (power-up activation, combinations, the disco ball, patterns), LevelViewEnd.cpp (win, loss, extra
+// moves, progress, the last-moves bonus),
 // LevelViewTuto.cpp (tutorial masks and steps), LevelViewSimulator.cpp (the simulator),
 // LevelViewGates.cpp (gates), LevelViewQueries.cpp (board-wide effects), LevelViewDestruction.cpp
 // (hits on cells, destroying one piece), LevelViewSnapshots.cpp (snapshots).

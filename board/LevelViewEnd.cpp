@@ -36,7 +36,13 @@ namespace Grid {
 namespace {
 
 using SurfaceGPE = Level::Cell::SurfaceGPE;
+using TileItem = Level::Cell::TileItem;
 
+// At most this many leftover moves become bonus power-ups.
+constexpr int MAX_BONUS_POWER_UPS = 5;
+constexpr float BONUS_SPACING = 0.2f;
+constexpr float BONUS_TRAIL_DURATION = 0.2f;
+constexpr float BONUS_FIRE_DELAY = 1.f;
 constexpr float SKIP_OPENS_AFTER = 0.5f;
 constexpr float AUTO_END_AFTER = 2.f;
 constexpr float AUTO_END_SETTLE = 0.3f;
@@ -59,6 +65,21 @@ void HideGameplayTutorial() {
 
 void Haptic(HapticKind kind) {
   if (GameManager* game = GameManager::Instance()) game->TriggerHaptics(kind, false);
+}
+
+TileItem RandomBonusPowerUp() {
+  const std::vector<TileItem>& kinds = LevelView::LastHurraPowerUps();
+  return kinds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kinds.size())))];
+}
+
+// The moves counter's bump when its number changes.
+void BumpLabel(engine::TextLabel* label) {
+  engine::Transform* t = label->transform();
+  engine::TweenManager::KillByTarget(t);
+  engine::Ref<engine::Transform> held(t);
+  engine::TransformTweens::Scale(t, 1.2f, 0.1f).SetLink(label->gameObject()).OnComplete([held] {
+    if (engine::Transform* tr = held.Get()) engine::TransformTweens::Scale(tr, 1.f, 0.2f).SetLink(tr->gameObject());
+  });
 }
 
 }  // namespace
@@ -122,18 +143,102 @@ void LevelView::AddMove(int moves) {
 
 // ---- the last-moves bonus ----
 
-void LevelView::LastMovesAfterLevelComplete(engine::Vector3 /*movesPosition*/, engine::TextLabel* moveText) {
-  // Until power-ups fire on the board, the bonus only counts the moves down.
-  engine::Log::Info("Turning the last moves into power-ups is not built yet");
+void LevelView::LastMovesAfterLevelComplete(engine::Vector3 movesPosition, engine::TextLabel* moveText) {
+  ResetRefreshHintTween();
   _end._isLastMoves = true;
   if (UI::LevelTopPanel* top = TopPanel()) top->ShowCoins(true);
-  if (moveText) moveText->text = std::to_string(0);
+
+  const int turns = std::min(MovesLeft(), MAX_BONUS_POWER_UPS);
+  float delay = 0.f;
   engine::Ref<LevelView> self(this);
-  DelayedCall(SKIP_OPENS_AFTER, [self] {
+  std::vector<CellView*> candidates;
+  for (int i = 0; i < turns; ++i) {
+    candidates.clear();
+    if (_scene._cells) {
+      for (int x = 0; x < _scene._cells->width; ++x) {
+        for (int y = 0; y < _scene._cells->height; ++y) {
+          CellView* cell = GetCellView(x, y);
+          const Item* piece = cell ? cell->CurrentItem : nullptr;
+          if (piece && piece->IsColor() && piece->GetProtectionMode() == Item::ProtectionMode::NotProtected)
+            candidates.push_back(cell);
+        }
+      }
+    }
+    if (candidates.empty()) break;
+    CellView* cell = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    Item* piece = cell->CurrentItem;
+    // Reserved, the piece no longer rests on its cell: later picks and searches pass it by.
+    piece->ProtectForDestruction();
+    cell->ReserveCell(piece);
+    if (InstantPlay) {
+      piece->SetItem(RandomBonusPowerUp());
+      ActivatePowerUpOnCell(piece, cell, false, true);
+    } else {
+      const ItemHandle held = piece->Handle();
+      engine::Ref<CellView> heldCell(cell);
+      DelayedCall(
+          delay,
+          [self, held, heldCell, movesPosition] {
+            LevelView* board = self.Get();
+            Item* p = held.Get();
+            if (!board || !p) return;
+            board->ShowTrail(0.f, BONUS_TRAIL_DURATION, movesPosition, p->transform()->position(),
+                             [self, held, heldCell] {
+                               Item* turned = held.Get();
+                               if (!turned) return;
+                               turned->SetItem(RandomBonusPowerUp());
+                               turned->PowerUpAppear(1.f);
+                               // Not a board delay: a skip or a settle lets it fire all the same.
+                               engine::TweenManager::DelayedCall(BONUS_FIRE_DELAY, [self, held, heldCell] {
+                                 LevelView* b = self.Get();
+                                 Item* fired = held.Get();
+                                 CellView* c = heldCell.Get();
+                                 if (b && fired && c && b->_load._level) b->ActivatePowerUpOnCell(fired, c, false, true);
+                               });
+                             });
+          },
+          gameObject());
+    }
+    delay += BONUS_SPACING;
+  }
+
+  // Only the label counts down: the moves left stay as they are.
+  if (moveText) {
+    if (InstantPlay) {
+      moveText->text = std::to_string(0);
+    } else {
+      engine::Ref<engine::TextLabel> label(moveText);
+      auto shown = std::make_shared<int>(MovesLeft());
+      engine::TweenManager::Value(static_cast<float>(MovesLeft()), 0.f, delay, [label, shown](float v) {
+        engine::TextLabel* text = label.Get();
+        const int now = static_cast<int>(std::lround(v));
+        if (!text || now == *shown) return;
+        *shown = now;
+        BumpLabel(text);
+        text->text = std::to_string(now);
+      }).SetLink(moveText->gameObject());
+    }
+  }
+
+  DelayedCall(delay + SKIP_OPENS_AFTER, [self] {
     if (LevelView* board = self.Get()) board->_end._allowSkip = true;
   }, gameObject());
-  DelayedCall(AUTO_END_AFTER + AUTO_END_SETTLE, [self] {
-    if (LevelView* board = self.Get()) board->CompleteLastMoves();
+  DelayedCall(delay + AUTO_END_AFTER, [self] {
+    GameManager* game = GameManager::Instance();
+    if (!game || !self) return;
+    // Guided power-ups have no flight yet, so only the settled board is waited for.
+    game->WaitForConditionAndDo(
+        [self] {
+          const LevelView* board = self.Get();
+          return !board || !board->_load._level || board->_gravity._stableFrames > SETTLED_PASSES;
+        },
+        [self] {
+          LevelView* board = self.Get();
+          if (!board || !board->_load._level) return;
+          DelayedCall(AUTO_END_SETTLE, [self] {
+            if (LevelView* b = self.Get()) b->CompleteLastMoves();
+          }, board->gameObject());
+        });
   }, gameObject());
 }
 

@@ -11,12 +11,15 @@
 #include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/canvas/TextLabel.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "frame/Save.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ItemObjectiveReport.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
 #include "tests/support/DataFolder.h"
 
@@ -47,6 +50,7 @@ class BoardEndTest : public ::testing::Test {
     game = object->AddComponent<GameManager>();
     game->LevelView = board;
     scenes::LoadGameTables(*game);
+    scenes::BuildGameplayElements(*board, *game);
     object->SetActive(true);
     engine::Application::RunFrames(1);
     board->OnLevelCompleted.Subscribe([this] { ++won; });
@@ -85,6 +89,13 @@ class BoardEndTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) board->ObjectiveManager->Report(Objectives::ItemObjectiveReport(1, TileItem::Pink));
   }
   void SpendAllMoves() { board->AddMove(-board->MovesLeft()); }
+  int TurnedPieces() const {
+    int n = 0;
+    for (int x = 0; x < board->Level()->Width(); ++x)
+      for (int y = 0; y < board->Level()->Height(); ++y)
+        if (const Item* p = board->GetCellView(x, y)->ReservedByItem) n += p->ScheduledForDestruction();
+    return n;
+  }
 
   GameManager* game = nullptr;
   LevelView* board = nullptr;
@@ -171,6 +182,61 @@ TEST_F(BoardEndTest, ExtraMovesAfterALossPlayOnUntilTheNextSettledLoss) {
   Frames(1.5f);
   EXPECT_EQ(lost, 2);
   EXPECT_EQ(board->FailCount, 2);
+}
+
+// The bonus after a win: one leftover move per colour piece, at most five, each turned 0.2 s after
+// the last; the moves label counts down meanwhile and the end waits for a settled board.
+TEST_F(BoardEndTest, TheBonusTurnsLeftoverMovesIntoPowerUpsAndEndsOnASettledBoard) {
+  const struct {
+    const char* name;
+    int movesLeft;
+    bool colourPieces;
+    int turns;
+  } cases[] = {{"three moves", 3, true, 3}, {"twelve moves", 12, true, 5}, {"no colour piece", 3, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto level = Plain(5, 5, 0);
+    level->NbMoves = c.movesLeft;
+    if (!c.colourPieces)
+      for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) level->Cells(x, y).StartItem = TileItem::Safe;
+    board->Load(level, 0, 5);
+    Settle();
+    auto* label = engine::GameObject::Create("Moves")->AddComponent<engine::TextLabel>();
+    label->text = std::to_string(c.movesLeft);
+    int ended = 0;
+    float endedAt = 0.f;
+    auto token = board->OnLastMovesCompleted.Subscribe([&] {
+      ++ended;
+      endedAt = engine::Time::time();
+    });
+    const float start = engine::Time::time();
+    board->LastMovesAfterLevelComplete(engine::Vector3(2.f, 3.f, 0.f), label);
+    EXPECT_TRUE(board->IsLastMoves());
+    EXPECT_EQ(TurnedPieces(), c.turns);  // picked at once, reserved until they fire
+    const float countdown = 0.2f * static_cast<float>(c.turns);
+    int powerUpsSeen = 0;
+    while (engine::Time::time() - start < countdown + 0.25f) {
+      Frame();
+      int powerUps = 0;
+      for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y)
+          if (const Item* p = board->GetCellView(x, y)->ReservedByItem) powerUps += p->IsPowerUp();
+      // The n-th turns when its trail lands: 0.2 s for each turn before it, plus the trail's 0.2 s.
+      EXPECT_LE(powerUps, static_cast<int>((engine::Time::time() - start) / 0.2f + 0.01f));
+      powerUpsSeen = std::max(powerUpsSeen, powerUps);
+    }
+    EXPECT_EQ(powerUpsSeen, c.turns);
+    EXPECT_EQ(label->text, "0");
+    EXPECT_EQ(board->MovesLeft(), c.movesLeft);  // only the label counts down
+    Frames(4.f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_GE(endedAt - start, countdown + 2.3f - 1e-3f);
+    EXPECT_LT(endedAt - start, countdown + 3.3f);
+    board->CompleteLastMoves();  // a late skip raises nothing more
+    EXPECT_EQ(ended, 1);
+    board->OnLastMovesCompleted.Unsubscribe(token);
+  }
 }
 
 TEST_F(BoardEndTest, AReplayDuringTheWaitIsANewAttempt) {

@@ -321,6 +321,8 @@ TEST_F(PlayTest, DuringTheLastMovesADestroyedColourPieceBecomesACoinForTheCounte
       "kkkb",  // a move somewhere, or the board would reshuffle
   }));
   const int coins = game->CurrencyManager->softCurrency.Get();
+  // No move left to turn: the bonus only switches the board to coins.
+  board->AddMove(-board->MovesLeft());
   board->LastMovesAfterLevelComplete(engine::Vector3(), nullptr);
   const ItemHandle piece(PieceAt(1, 1));
   board->HitCellItem(board->GetCellView(1, 1), 0.f, false, 0, Grid::LevelView::NextMatchId(), std::nullopt, false);

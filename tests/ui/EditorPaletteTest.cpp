@@ -175,6 +175,7 @@ TEST_F(EditorPaletteTest, TheBoardKeepsThePaletteFreeAndTheWinPanelReplaysTheLev
   const int seed = board->Seed();
   bool continued = false;
   Screen()->levelCompletePanel->OnContinue.Subscribe([&] { continued = true; });
+  board->AddMove(-board->MovesLeft());  // no last-moves bonus: the panel follows the banner
   ASSERT_TRUE(engine::Console::Execute("CompleteLevel").ok);
   RunSeconds(4.4f);
   UI::LevelCompletePanel* win = Screen()->levelCompletePanel.Get();
