@@ -257,7 +257,57 @@ void TextureCache::Resample(const Texture& texture, int srcX, int srcY, int srcW
     const Color32* row0 = px + static_cast<std::ptrdiff_t>(y0) * tw;
     const Color32* row1 = px + static_cast<std::ptrdiff_t>(y1) * tw;
     std::uint32_t* dst = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+#if defined(__SSE2__) && SDL_BYTEORDER == SDL_LIL_ENDIAN
+    // Four pixels side by side, each lane worked out with the very operations of the loop below.
+    const __m128 fyv = _mm_set1_ps(fy), gy = _mm_set1_ps(1 - fy), one = _mm_set1_ps(1.f), half = _mm_set1_ps(0.5f);
+    const __m128i byte = _mm_set1_epi32(0xff);
+    const __m128i coloursWanted = silhouette ? _mm_setzero_si128() : _mm_set1_epi32(-1);
+    for (; x + 4 <= width; x += 4) {
+      const Column* c = &columns[static_cast<std::size_t>(x)];
+      auto word = [](const Color32* t) {
+        int w;
+        std::memcpy(&w, t, sizeof w);
+        return _mm_cvtsi32_si128(w);
+      };
+      auto four = [](__m128i p0, __m128i p1, __m128i p2, __m128i p3) {
+        return _mm_unpacklo_epi64(_mm_unpacklo_epi32(p0, p1), _mm_unpacklo_epi32(p2, p3));
+      };
+      const __m128i A = four(word(row0 + c[0].x0), word(row0 + c[1].x0), word(row0 + c[2].x0), word(row0 + c[3].x0));
+      const __m128i B = four(word(row0 + c[0].x1), word(row0 + c[1].x1), word(row0 + c[2].x1), word(row0 + c[3].x1));
+      const __m128i C = four(word(row1 + c[0].x0), word(row1 + c[1].x0), word(row1 + c[2].x0), word(row1 + c[3].x0));
+      const __m128i D = four(word(row1 + c[0].x1), word(row1 + c[1].x1), word(row1 + c[2].x1), word(row1 + c[3].x1));
+      const __m128 fx = _mm_setr_ps(c[0].fx, c[1].fx, c[2].fx, c[3].fx), gx = _mm_sub_ps(one, fx);
+      const __m128 wa = _mm_mul_ps(_mm_mul_ps(gx, gy), _mm_cvtepi32_ps(_mm_srli_epi32(A, 24)));
+      const __m128 wb = _mm_mul_ps(_mm_mul_ps(fx, gy), _mm_cvtepi32_ps(_mm_srli_epi32(B, 24)));
+      const __m128 wc = _mm_mul_ps(_mm_mul_ps(gx, fyv), _mm_cvtepi32_ps(_mm_srli_epi32(C, 24)));
+      const __m128 wd = _mm_mul_ps(_mm_mul_ps(fx, fyv), _mm_cvtepi32_ps(_mm_srli_epi32(D, 24)));
+      const __m128 al = _mm_add_ps(_mm_add_ps(_mm_add_ps(wa, wb), wc), wd);
+      const __m128 inv = _mm_div_ps(one, al);
+      // Colours where there is alpha (never for silhouettes), white elsewhere.
+      const __m128i coloured = _mm_and_si128(coloursWanted, _mm_castps_si128(_mm_cmpgt_ps(al, _mm_setzero_ps())));
+      auto clamp = [&](__m128i v) {  // min(v, 255) for the non-negative values here
+        return _mm_sub_epi32(v, _mm_and_si128(_mm_cmpgt_epi32(v, byte), _mm_sub_epi32(v, byte)));
+      };
+      auto colour = [&](__m128i a, __m128i b, __m128i cc, __m128i d) {
+        __m128 sum = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(a, byte)), wa),
+                                _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(b, byte)), wb));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(cc, byte)), wc));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(d, byte)), wd));
+        const __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sum, inv), half));
+        return _mm_or_si128(_mm_and_si128(coloured, clamp(_mm_and_si128(coloured, v))), _mm_andnot_si128(coloured, byte));
+      };
+      const __m128i red = colour(A, B, C, D);
+      const __m128i green = colour(_mm_srli_epi32(A, 8), _mm_srli_epi32(B, 8), _mm_srli_epi32(C, 8), _mm_srli_epi32(D, 8));
+      const __m128i blue =
+          colour(_mm_srli_epi32(A, 16), _mm_srli_epi32(B, 16), _mm_srli_epi32(C, 16), _mm_srli_epi32(D, 16));
+      const __m128i alpha = clamp(_mm_cvttps_epi32(_mm_add_ps(al, half)));
+      const __m128i argb = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(alpha, 24), _mm_slli_epi32(red, 16)),
+                                        _mm_or_si128(_mm_slli_epi32(green, 8), blue));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), argb);
+    }
+#endif
+    for (; x < width; ++x) {
       const Column& col = columns[static_cast<std::size_t>(x)];
       const float fx = col.fx;
       const Color32& a = row0[col.x0];
