@@ -102,6 +102,33 @@ class TutorialRoadTest : public uitest::LevelRoadTest {
     return holes;
   }
   bool MaskShown() const { return board->TutoMask->gameObject()->activeSelf(); }
+  // The cells the hand passes over during `seconds`, in order, each once per visit.
+  std::vector<engine::Vector2Int> HandCells(float seconds) const {
+    UI::TutoHand* hand = ui->TutoHand();
+    std::vector<engine::Vector2Int> visited;
+    const float end = engine::Time::time() + seconds;
+    while (engine::Time::time() < end) {
+      engine::Application::Step();
+      if (!hand->IsActive()) continue;
+      const engine::Vector3 at = hand->transform()->position();
+      for (int x = 0; x < board->Level()->Width(); ++x) {
+        for (int y = 0; y < board->Level()->Height(); ++y) {
+          const engine::Vector3 p = ScreenPoint(board->GetCellView(x, y));
+          if (std::abs(p.x - at.x) > 8.f || std::abs(p.y - at.y) > 8.f) continue;
+          if (visited.empty() || visited.back() != engine::Vector2Int(x, y)) visited.emplace_back(x, y);
+        }
+      }
+    }
+    return visited;
+  }
+  // One stroke of the hand over a path: its cells, neighbours one after the other.
+  static bool IsPathThrough(const std::vector<engine::Vector2Int>& visited, const Cells& cells) {
+    if (visited.size() != cells.size() || CellsOf(visited) != cells) return false;
+    for (size_t i = 1; i < visited.size(); ++i) {
+      if (std::abs(visited[i].x - visited[i - 1].x) > 1 || std::abs(visited[i].y - visited[i - 1].y) > 1) return false;
+    }
+    return true;
+  }
   static Cells CellsOf(const std::vector<engine::Vector2Int>& cells) {
     Cells set;
     for (const engine::Vector2Int& c : cells) set.insert({c.x, c.y});
@@ -175,15 +202,15 @@ TEST_F(TutorialRoadTest, TheFirstLevelsStepsTakeTheBarsAwayAndTheHandDrawsTheSte
   EXPECT_NEAR(hand->transform()->position().x, ScreenPoint(path.front()).x, 1.f);
   EXPECT_NEAR(hand->transform()->position().y, ScreenPoint(path.front()).y, 1.f);
 
-  // The next step closes this one: its hand is put away for good and the bars stay away.
+  // The next step closes this one: its hand is put away at once and the bars stay away, until
+  // the new step's hint brings the hand back.
   RunSeconds(0.5f);
   ASSERT_TRUE(game->RefreshGamePlayTuto(1));
   EXPECT_EQ(Overlays()->CurrentTutoStepIndex(), 1);
   EXPECT_TRUE(BarsHidden());
   RunSeconds(0.3f);
   EXPECT_FALSE(hand->IsActive());
-  RunSeconds(3.f);
-  EXPECT_FALSE(hand->IsActive());
+  EXPECT_TRUE(WaitFor([hand] { return hand->IsActive(); }, 1.f));
   Overlays()->HideGameplayTutorialMarieLouise(false);
   EXPECT_TRUE(BarsShown());
 
@@ -213,6 +240,12 @@ TEST_F(TutorialRoadTest, TheFirstTutorialLevelIsPlayedThroughItsStepsToTheWin) {
   EXPECT_TRUE(BarsHidden());
   EXPECT_TRUE(MaskShown());
   EXPECT_EQ(MaskHoles(), CellsOf(first));
+  // The hand draws the hint, which is the step's group, along its longest path.
+  UI::TutoHand* hand = ui->TutoHand();
+  ASSERT_TRUE(WaitFor([hand] { return hand->IsActive(); }, 2.f));
+  EXPECT_EQ(hand->HandIntent(), UI::TutoHand::Intent::Hold);
+  // One stroke: the press, three cells at a third of a second each, then the lift.
+  EXPECT_TRUE(IsPathThrough(HandCells(1.4f), CellsOf(first))) << "the hand's path";
 
   // Two pieces are no move: the step stays.
   Drag({first[0], first[1]});
@@ -230,6 +263,8 @@ TEST_F(TutorialRoadTest, TheFirstTutorialLevelIsPlayedThroughItsStepsToTheWin) {
   EXPECT_TRUE(board->IsBoardStable());
   EXPECT_TRUE(board->IsInTuto());
   EXPECT_EQ(MaskHoles(), CellsOf(second));
+  ASSERT_TRUE(WaitFor([hand] { return hand->IsActive(); }, 2.f));
+  EXPECT_TRUE(IsPathThrough(HandCells(1.4f), CellsOf(second))) << "the hand's diagonal path";
   for (const engine::Vector2Int& at : second) {
     ASSERT_NE(board->GetCellView(at)->CurrentItem, nullptr);
     EXPECT_EQ(board->GetCellView(at)->CurrentItem->GetTileItem(), TileItem::Purple);
@@ -256,6 +291,9 @@ TEST_F(TutorialRoadTest, TheSecondTutorialLevelAsksForFiveAndThenForTheFireworks
   ASSERT_TRUE(WaitFor([this] { return StepShown(0); }, 2.f));
   EXPECT_EQ(MaskHoles(), CellsOf(column));
   EXPECT_EQ(Overlays()->TutoMinClusterSize(), 5);
+  UI::TutoHand* hand = ui->TutoHand();
+  ASSERT_TRUE(WaitFor([hand] { return hand->IsActive(); }, 2.f));
+  EXPECT_TRUE(IsPathThrough(HandCells(2.2f), CellsOf(column))) << "the hand's path down the column";
 
   // Four of the five are refused while the step asks for five.
   const Grid::ItemHandle top(board->GetCellView(column[0])->CurrentItem);
@@ -274,6 +312,10 @@ TEST_F(TutorialRoadTest, TheSecondTutorialLevelAsksForFiveAndThenForTheFireworks
   EXPECT_TRUE(firework->GetTileItem() == TileItem::FireworkHPU || firework->GetTileItem() == TileItem::FireworkVPU);
   EXPECT_EQ(MaskHoles(), (Cells{{foot.x, foot.y}}));
   EXPECT_TRUE(board->IsInTuto());
+  // No group is left, so the hint is the firework and the hand taps it.
+  ASSERT_TRUE(WaitFor([hand] { return hand->IsActive(); }, 2.f));
+  EXPECT_EQ(hand->HandIntent(), UI::TutoHand::Intent::Tap);
+  EXPECT_EQ(HandCells(0.5f), (std::vector<engine::Vector2Int>{foot}));
 
   // The tap fires it, costs the last tutorial move, and the tutorial closes for good.
   const Grid::ItemHandle fired(firework);
