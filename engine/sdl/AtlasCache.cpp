@@ -55,7 +55,7 @@ struct Sources {
 
 Sources Read(const Texture& texture) {
   Sources out;
-  std::string material("atlas picture 1");
+  std::string material("atlas picture 2");
   const SDL_version* image = IMG_Linked_Version();
   Append(material, static_cast<std::int32_t>(image->major * 10000 + image->minor * 100 + image->patch));
   Append(material, static_cast<std::int32_t>(texture.width));
@@ -153,6 +153,28 @@ SDL_Surface* Rasterise(const std::string& svg, int width, int height) {
   return rgba;
 }
 
+// Copies a region's outermost pixels one pixel out, into the padding around it: a renderer that
+// filters textures samples across a region's edge, and transparent padding there shows as a seam
+// between tiles drawn side by side. The padding is two pixels, so neighbours never overlap.
+void ExtrudeEdges(Texture& texture, const Texture::Region& r, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  auto at = [&](int x, int y) -> Color32& {
+    return texture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) +
+                          static_cast<std::size_t>(x)];
+  };
+  const int x0 = r.x, y0 = r.y, x1 = r.x + w - 1, y1 = r.y + h - 1;
+  for (int y = y0; y <= y1; ++y) {
+    if (x0 > 0) at(x0 - 1, y) = at(x0, y);
+    if (x1 + 1 < texture.width) at(x1 + 1, y) = at(x1, y);
+  }
+  // Rows last, widened by the columns just made, so the corners are filled too.
+  const int left = std::max(x0 - 1, 0), right = std::min(x1 + 1, texture.width - 1);
+  for (int x = left; x <= right; ++x) {
+    if (y0 > 0) at(x, y0 - 1) = at(x, y0);
+    if (y1 + 1 < texture.height) at(x, y1 + 1) = at(x, y1);
+  }
+}
+
 // Draws every region; counts those drawn and those that failed.
 void RasteriseRegions(Texture& texture, const Sources& sources, int& drawn, int& failed) {
   texture.pixels.clear();
@@ -180,6 +202,7 @@ void RasteriseRegions(Texture& texture, const Sources& sources, int& drawn, int&
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    ExtrudeEdges(texture, r, std::min(w, texture.width - r.x), std::min(h, texture.height - r.y));
     ++drawn;
   }
 }

@@ -62,7 +62,7 @@ TEST_F(AtlasCacheTest, ACachedPictureEqualsAFreshOneAndAnEditedSpriteMakesANewOn
   ASSERT_EQ(AtlasCache::Fill(*fresh), AtlasCache::Source::Rasterised);
   EXPECT_EQ(At(*fresh, 5, 5), Color32(255, 0, 0, 255));
   EXPECT_EQ(At(*fresh, 15, 5), Color32(0, 0, 255, 255));
-  EXPECT_EQ(At(*fresh, 10, 5), Color32(0, 0, 0, 0));  // between the regions
+  EXPECT_EQ(At(*fresh, 10, 5).a, 0);  // between the regions
   ASSERT_EQ(Files(), std::vector<fs::path>{fs::path(AtlasCache::FileFor(*fresh))});
 
   std::unique_ptr<Texture> cached = Atlas();
@@ -105,6 +105,24 @@ TEST_F(AtlasCacheTest, ADamagedFileIsRemadeAndAFailedSpriteIsNotKept) {
   EXPECT_EQ(At(*broken, 5, 5), Color32(255, 0, 0, 255));
   EXPECT_EQ(At(*broken, 15, 5), Color32(0, 0, 0, 0));
   EXPECT_FALSE(fs::exists(AtlasCache::FileFor(*broken)));
+}
+
+// A filtering renderer samples half a texel past a region's edge: the padding repeats the edge,
+// or tiles drawn side by side from a full tile show seams of the transparent padding.
+TEST_F(AtlasCacheTest, ARegionsEdgeIsRepeatedIntoItsPaddingOnly) {
+  Write("full.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ff0000"/></svg>)");
+  auto t = std::make_unique<Texture>("Atlas edge 0", 20, 12);
+  t->regions.push_back({(_dir / "full.svg").string(), 2, 2, 8, 8});
+  t->regions.push_back({(_dir / "blue.svg").string(), 12, 2, 8, 8});
+  ASSERT_EQ(AtlasCache::Fill(*t), AtlasCache::Source::Rasterised);
+  const Color32 red(255, 0, 0, 255), none(0, 0, 0, 0);
+  for (auto [x, y] : {std::pair{1, 5}, {10, 5}, {5, 1}, {5, 10}, {1, 1}, {10, 10}}) EXPECT_EQ(At(*t, x, y), red) << x << "," << y;
+  for (auto [x, y] : {std::pair{0, 5}, {5, 0}, {5, 11}, {0, 0}}) EXPECT_EQ(At(*t, x, y), none) << x << "," << y;
+  EXPECT_EQ(At(*t, 11, 5).a, 0);  // the neighbour's own edge is transparent
+  std::unique_ptr<Texture> cached = std::make_unique<Texture>("Atlas edge 0", 20, 12);
+  cached->regions = t->regions;
+  ASSERT_EQ(AtlasCache::Fill(*cached), AtlasCache::Source::Cache);
+  EXPECT_EQ(cached->pixels, t->pixels);
 }
 
 }  // namespace
