@@ -55,7 +55,9 @@ void PopUp::OnCloseButtonClicked() { Close(); }
 void PopUp::Close() {
   if (!CanBeClosed()) return;
   engine::GameObject* body = _panel.Get();
-  if (!body) {
+  // Before its pop-in the body is hidden and nothing shows: the popup goes at once, and with it
+  // the pending pop-in, which would otherwise show the body and kill the scale-out.
+  if (!body || !body->activeSelf()) {
     gameObject()->SetActive(false);
     return;
   }

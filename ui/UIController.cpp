@@ -139,11 +139,8 @@ void UIController::RegisterCommands() {
           return TryGetOpenedPopUp(open);
         },
         [] {
-          // Pressed once it has popped in, as a finger would.
-          engine::TweenManager::DelayedCall(0.6f, [] {
-            UI::PopUpLevelObjective* open = nullptr;
-            if (TryGetOpenedPopUp(open)) open->OnPlayButtonClicked();
-          });
+          UI::PopUpLevelObjective* open = nullptr;
+          if (TryGetOpenedPopUp(open)) open->OnPlayButtonClicked();
         });
   });
 }

@@ -79,6 +79,24 @@ TEST_F(PopUpTest, AClosingPopupStaysRegisteredUntilItsScaleOutEndsThenIsDestroye
   EXPECT_FALSE(UIController::IsPopupOpened());
 }
 
+TEST_F(PopUpTest, APopupClosedBeforeItPoppedInGoesAndNeverShows) {
+  AnimatedPopUp* popupTemplate = AddTemplate<AnimatedPopUp>("Animated");
+  popupTemplate->SetBody(engine::GameObject::CreateWith<engine::RectTransform>("Body", popupTemplate->transform()));
+  for (float closeAfter : {0.f, 0.1f}) {
+    SCOPED_TRACE(closeAfter);
+    auto* popup = ui->InstantiatePopUp<AnimatedPopUp>();
+    engine::Ref<AnimatedPopUp> handle(popup);
+    engine::Ref<engine::GameObject> body(popup->Body());
+    if (closeAfter > 0.f) RunSeconds(closeAfter);
+    popup->Close();
+    RunSeconds(0.1f);
+    EXPECT_FALSE(body && body->activeInHierarchy());
+    RunSeconds(1.f);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(UIController::IsPopupOpened());
+  }
+}
+
 TEST_F(PopUpTest, CloseAllVisitsEveryPopupOnceAndLeavesThoseThatRefuse) {
   AddTemplate<InstantPopUp>("Instant");
   std::vector<engine::Ref<InstantPopUp>> popups;
