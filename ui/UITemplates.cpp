@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasBatcher.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/HorizontalLayoutGroup.h"
@@ -14,6 +15,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/TextLabel.h"
+#include "engine/draw/Material.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -231,6 +233,9 @@ PathPUBar* UITemplates::BuildPathPUBar(engine::Transform* parent) {
   engine::RectTransform* area = Anchored("FillArea", root, {0.f, 0.f}, {1.f, 1.f}, {4.f, 6.f}, {-4.f, -6.f});
   engine::RectTransform* fill = Stretched("Fill", area);
   engine::Image* fillImage = AddImage(fill, "ui/ButtonGrey", Color::black, false);
+  // Drawn with its colour added: black is the plain sprite, and the blink lightens it.
+  static engine::Material* addsColour = engine::Material::Create("PathPUBarFill", engine::CanvasBatcher::ADD_COLOR_SHADER);
+  fillImage->material = addsColour;
   bar->_fillImage = fillImage;
   auto* slider = root->gameObject()->AddComponent<engine::Slider>();
   slider->fillRect = fill;

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 #include <memory>
@@ -14,6 +15,9 @@
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "ui/IngameScreen.h"
 #include "ui/LevelTopPanel.h"
+#include "ui/PathPUBar.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
 #include "ui/UIController.h"
 
 using TileItem = Grid::Level::Cell::TileItem;
@@ -63,6 +67,16 @@ TEST_F(UIRenderTest, TheMenuTheTopBarAndAMessageAreDrawn) {
   ExpectColor(PixelAt(480, 960 - 120), 0x4a, 0x2f, 0x7a);
   SDL_Color play = PixelAt(150, 182);
   EXPECT_FALSE(std::abs(play.r - 0x4f) < 6 && std::abs(play.g - 0xc3) < 6);
+
+  // The path bar's fill shows its sprite: its black colour is added, not multiplied.
+  UI::PathPUBar* bar = ui->InGameScreen()->levelTopPanel->PathBar();
+  ASSERT_NE(bar, nullptr);
+  game->LevelView->OnPathCountChanged.Invoke(3);
+  engine::Application::RunFrames(20);
+  std::array<engine::Vector3, 4> corners;
+  bar->GetComponent<engine::Slider>()->fillRect->GetWorldCorners(corners);
+  SDL_Color fill = PixelAt(static_cast<int>((corners[0].x + corners[2].x) / 2), static_cast<int>((corners[0].y + corners[2].y) / 2));
+  EXPECT_GT(fill.r + fill.g + fill.b, 200) << int(fill.r) << "," << int(fill.g) << "," << int(fill.b);
 
   ui->ShowMessage("Out of moves", "Buy 5 more moves?", "Yes", "No", nullptr);
   engine::Application::RunFrames(30);
