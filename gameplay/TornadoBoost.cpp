@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/BoostController.h"
 #include "frame/GameManager.h"
+#include "gameplay/Objectives/ObjectiveManager.h"
 #include "ui/BoostPanel.h"
 
 TornadoBoost::TornadoBoost(engine::GameObject* shakerTemplate, ::BoostName boostName)
@@ -42,13 +43,17 @@ void TornadoBoost::Use(Grid::CellView* /*cellView*/) {
                                  (1.f - static_cast<float>(level->Height())) * 0.5f, 0.f);
     shaker.Reset(engine::Instantiate(shakerTemplate, centre, engine::Quaternion::identity));
   }
-  // Only the board the boost was used on is shuffled: not one unloaded or given another level meanwhile.
+  // Only the board the boost was used on is shuffled: not one unloaded, given another level or
+  // refilled for a new attempt meanwhile (each attempt has objectives of its own).
   engine::Ref<Grid::LevelView> used(board);
   const std::weak_ptr<Grid::Level> usedLevel = level;
-  engine::TweenManager::DelayedCall(SHUFFLE_DELAY, [used, usedLevel] {
+  std::weak_ptr<Objectives::ObjectiveManager> attempt;
+  if (board) attempt = board->ObjectiveManager;
+  engine::TweenManager::DelayedCall(SHUFFLE_DELAY, [used, usedLevel, attempt] {
     Grid::LevelView* view = used.Get();
     const std::shared_ptr<Grid::Level> now = usedLevel.lock();
-    if (view && now && view->Level() == now) view->ShuffleBoard();
+    const std::shared_ptr<Objectives::ObjectiveManager> objectives = attempt.lock();
+    if (view && now && view->Level() == now && objectives && view->ObjectiveManager == objectives) view->ShuffleBoard();
   }, false);
   engine::TweenManager::DelayedCall(SHAKER_LIFETIME, [shaker] {
     if (engine::GameObject* go = shaker.Get()) engine::Destroy(go);

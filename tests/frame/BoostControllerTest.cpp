@@ -260,7 +260,14 @@ TEST_F(BoostControllerTest, TheTornadoShufflesOnlyTheBoardItWasUsedOn) {
   RunSeconds(1.f);
   EXPECT_FALSE(board->IsShuffling());
 
-  // Another level loaded before the shuffle, then none at all: neither board is shuffled.
+  // The same level refilled for a new attempt, another level loaded, then none at all before
+  // the shuffle: no board is shuffled.
+  RunSeconds(2.f);
+  Arm(BoostName::Shuffle);
+  boosts->UseBoost(nullptr);
+  board->ResetCurrentLevel(-1);
+  RunSeconds(TornadoBoost::SHUFFLE_DELAY + 0.1f);
+  EXPECT_FALSE(board->IsShuffling());
   RunSeconds(2.f);
   Arm(BoostName::Shuffle);
   boosts->UseBoost(nullptr);
