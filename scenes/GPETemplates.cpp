@@ -627,9 +627,9 @@ void BuildGameplayElements(Grid::LevelView& board, GameManager& game) {
                              TileItem::BreakableBlocker3_Green};
   const TileItem blue[3] = {TileItem::BreakableBlocker1_Blue, TileItem::BreakableBlocker2_Blue,
                             TileItem::BreakableBlocker3_Blue};
-  // The red blockers give way to the warmest colour of the six.
+  // The red blockers give way to pink, the colour a level keeps while its entrances drop them.
   for (int i = 0; i < 3; ++i) {
-    set(red[i], BuildColorBlocker(red[i], TileColor::Orange));
+    set(red[i], BuildColorBlocker(red[i], TileColor::Pink));
     set(green[i], BuildColorBlocker(green[i], TileColor::Green));
     set(blue[i], BuildColorBlocker(blue[i], TileColor::Blue));
   }
