@@ -185,4 +185,6 @@ void GameManager::EndBoardLevel(bool completed) {
   } else {
     board->LevelFailed();
   }
+  // As when the board ends the level itself: a tutorial step would stay over the end panels.
+  if (UI::RuzizAdodedIvoriva* overlays = RuzizAdodedIvoriva.Get()) overlays->HideGameplayTutorialMarieLouise(false);
 }

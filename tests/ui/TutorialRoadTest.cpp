@@ -10,6 +10,7 @@
 
 #include "LevelRoadSupport.h"
 #include "board/CameraRig.h"
+#include "engine/Console.h"
 #include "board/CellView.h"
 #include "board/Item.h"
 #include "engine/draw/Mesh.h"
@@ -279,6 +280,23 @@ TEST_F(TutorialRoadTest, TheFirstTutorialLevelIsPlayedThroughItsStepsToTheWin) {
   EXPECT_FALSE(Overlays()->InGameplayTuto());
   EXPECT_EQ(Overlays()->CurrentTutoStepIndex(), -1);
   EXPECT_FALSE(MaskShown());
+}
+
+TEST_F(TutorialRoadTest, ALevelWonOrLostFromTheConsoleClosesTheTutorialStep) {
+  for (const char* command : {"CompleteLevel", "FailLevel"}) {
+    SCOPED_TRACE(command);
+    PlayLevelAt(1);
+    ASSERT_TRUE(WaitFor([this] { return StepShown(0); }, 5.f));
+    ASSERT_TRUE(engine::Console::Execute(command).ok);
+    RunSeconds(1.f);
+    EXPECT_FALSE(Overlays()->InGameplayTuto());
+    EXPECT_FALSE(MaskShown());
+    EXPECT_FALSE(ui->TutoHand()->IsActive());
+    // Back on the menu for the next try.
+    board->ExitLevel();
+    ui->CloseAllPopUps();
+    RunSeconds(1.f);
+  }
 }
 
 TEST_F(TutorialRoadTest, TheSecondTutorialLevelAsksForFiveAndThenForTheFireworksTap) {
