@@ -63,6 +63,7 @@ class LinkSearch {
       }
     }
     _onPath.assign(static_cast<size_t>(n), 0);
+    _seen.assign(static_cast<size_t>(n), 0u);
     _best.assign(static_cast<size_t>(n + 1), std::vector<int>());
   }
 
@@ -89,6 +90,9 @@ class LinkSearch {
     best = _path;
     const std::vector<int>* answer = &best;
     for (int next : _neighbours[static_cast<size_t>(cell)]) {
+      // A direction that cannot beat the best so far would change nothing: no path from it is
+      // longer than the path so far plus the free cells it can still reach.
+      if (_onPath[static_cast<size_t>(next)] || depth + Reachable(next) <= best.size()) continue;
       const std::vector<int>* result = Step(next);
       if (!result || result->size() <= best.size()) continue;
       if (static_cast<int>(result->size()) >= LONG_ENOUGH_PATH || static_cast<int>(result->size()) == Size()) {
@@ -102,8 +106,30 @@ class LinkSearch {
     return answer;
   }
 
+  // The cells off the path that a walk from `from` (itself off the path) can reach.
+  size_t Reachable(int from) {
+    if (++_stamp == 0) {
+      std::fill(_seen.begin(), _seen.end(), 0u);
+      _stamp = 1;
+    }
+    _queue.clear();
+    _queue.push_back(from);
+    _seen[static_cast<size_t>(from)] = _stamp;
+    for (size_t i = 0; i < _queue.size(); ++i) {
+      for (int next : _neighbours[static_cast<size_t>(_queue[i])]) {
+        if (_onPath[static_cast<size_t>(next)] || _seen[static_cast<size_t>(next)] == _stamp) continue;
+        _seen[static_cast<size_t>(next)] = _stamp;
+        _queue.push_back(next);
+      }
+    }
+    return _queue.size();
+  }
+
   std::vector<engine::Vector2Int> _positions;
   std::vector<std::vector<int>> _neighbours;
+  std::vector<unsigned> _seen;
+  unsigned _stamp = 0;
+  std::vector<int> _queue;
   std::vector<char> _onPath;
   std::vector<int> _path;
   // Per path length, the best path found by the step at that depth.

@@ -83,6 +83,11 @@ void IngameScreen::PreviewLevel() {
     UIController* ui = UIController::Instance();
     if (!self || !ui) return;
     if (PopUpSettings* settings = PopUpSettings::Current()) settings->ExternalClose();
+    // A level built over one still waiting for its answer (SetLevel, a simulation batch) takes its
+    // place: the old popup goes unanswered instead of piling up under the new one.
+    const std::vector<engine::Ref<PopUp>> open = UIController::OpenedPopUps();
+    for (const engine::Ref<PopUp>& entry : open)
+      if (auto* previous = dynamic_cast<PopUpLevelObjective*>(entry.Get())) previous->Close();
     PopUpLevelObjective* popup = ui->InstantiatePopUp<PopUpLevelObjective>();
     popup->Open([self](bool /*accepted*/) {
       if (IngameScreen* s = self.Get()) s->PlayLevel();
