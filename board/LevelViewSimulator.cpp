@@ -189,6 +189,15 @@ engine::Routine LevelView::AutoPlayRoutine(int speedMode, int games) {
   std::replace(report.begin(), report.end(), '.', ',');
   engine::Log::Info("Simulation finished");
   engine::Log::Info(report);
+  // The report leaves out the move counts at which no move was tried, the last win's among
+  // them: the wins are summed here, those within the level's moves apart.
+  const int levelMoves = _load._level ? _load._level->NbMoves : 0;
+  int won = 0, within = 0;
+  for (int i = 0; i < MOVE_SLOTS; ++i) {
+    won += wins[static_cast<size_t>(i)];
+    if (i <= levelMoves) within += wins[static_cast<size_t>(i)];
+  }
+  engine::Log::Info(engine::Format("Won {0} of {1} games, {2} within the level's {3} moves", won, games, within, levelMoves));
   _simulator._runningSimulation = false;
   co_await engine::NextFrame{};
 }
