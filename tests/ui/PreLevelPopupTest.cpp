@@ -79,6 +79,15 @@ TEST_F(PreLevelPopupTest, CaptionsFollowTheObjectivesAndTheDifficulty) {
   EXPECT_TRUE(Shown(bonus, "Panel/BonusPanel"));
 }
 
+TEST_F(PreLevelPopupTest, ALevelBuiltFromTheConsoleThenPlayedOpensOnePopup) {
+  ASSERT_TRUE(engine::Console::Execute("SetLevel 3").ok);
+  ASSERT_NE(TapPlay(), nullptr);
+  int open = 0;
+  for (const auto& popup : UIController::OpenedPopUps())
+    if (dynamic_cast<UI::PopUpLevelObjective*>(popup.Get())) ++open;
+  EXPECT_EQ(open, 1);
+}
+
 TEST_F(PreLevelPopupTest, BelowTheEnableLevelTheChoicesAreLocked) {
   UI::PopUpLevelObjective* popup = OpenAt(1);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(Toggle(popup, i), "Lock"));
