@@ -6,8 +6,6 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), _kinds(other._kinds), _enabled(other._enabled) {}
-
 void Component::Attach(GameObject* owner) {
   _gameObject = owner;
   // Like the object's own name, for logs and lookups that read a component's name.

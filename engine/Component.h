@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -63,7 +64,7 @@ class Component : public Object {
  public:
   Component() = default;
   // A copy is detached: no object, no lifecycle yet, same enabled flag.
-  Component(const Component& other);
+  Component(const Component& other) = default;
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -131,10 +132,10 @@ class Component : public Object {
   };
 
  private:
-  GameObject* _gameObject = nullptr;
+  NotCopied<GameObject*> _gameObject = nullptr;
   std::uint32_t _kinds = 0;
   bool _enabled = true;
-  LifeState _state;
+  NotCopied<LifeState> _state;
 };
 
 // c as a T, or null: a bit test for the types with a kind bit of their own, else dynamic_cast.

@@ -4,8 +4,11 @@
 // such fields where they are declared lets the owner keep the default copy constructor, so
 // no field set by a scene is ever silently left out of a copy.
 //
-// A copy of a value starts from the value the original started with; a copy of a class (a
-// handle) is a default one. Assignment assigns the value, as for a plain field.
+// A copy starts from the value the original started with: the declared initial value for
+// numbers, flags, pointers and plain structs, an empty one for handles and containers.
+// Only the owner's copy starts afresh: the copy constructor is explicit, so reading the field
+// into `auto`, passing it on or swapping two of them takes the current value, as for a plain
+// field, and so does assignment.
 
 #include <type_traits>
 #include <utility>
@@ -15,13 +18,31 @@ namespace engine {
 template <class T, bool = std::is_class_v<T>>
 class NotCopied;
 
-// Handles and other classes: the field is a T, so its members are reached as before.
+namespace detail {
+// The value a plain struct (a colour, a vector) started with; nothing for handles and
+// containers, which start empty.
+template <class T, bool = std::is_trivially_copyable_v<T>>
+struct StartValue {
+  T value{};
+  StartValue() = default;
+  StartValue(const T& v) : value(v) {}
+  T Get() const { return value; }
+};
+template <class T>
+struct StartValue<T, false> {
+  StartValue() = default;
+  StartValue(const T&) {}
+  T Get() const { return T(); }
+};
+}  // namespace detail
+
+// Classes: the field is a T, so its members are reached as before.
 template <class T>
 class NotCopied<T, true> : public T {
  public:
   NotCopied() = default;
-  NotCopied(T value) : T(std::move(value)) {}
-  NotCopied(const NotCopied&) : T() {}
+  NotCopied(T value) : T(std::move(value)), _start(static_cast<const T&>(*this)) {}
+  explicit NotCopied(const NotCopied& other) : T(other._start.Get()), _start(other._start) {}
   NotCopied& operator=(const NotCopied& other)
     requires std::is_copy_assignable_v<T>
   {
@@ -34,6 +55,9 @@ class NotCopied<T, true> : public T {
     static_cast<T&>(*this) = std::forward<U>(value);
     return *this;
   }
+
+ private:
+  [[no_unique_address]] detail::StartValue<T> _start;
 };
 
 // Numbers, flags, enumerations and raw pointers.
@@ -42,7 +66,7 @@ class NotCopied<T, false> {
  public:
   NotCopied() = default;
   NotCopied(T value) : _initial(value), _value(value) {}
-  NotCopied(const NotCopied& other) : _initial(other._initial), _value(other._initial) {}
+  explicit NotCopied(const NotCopied& other) : _initial(other._initial), _value(other._initial) {}
   NotCopied& operator=(const NotCopied& other) {
     _value = other._value;
     return *this;

@@ -10,12 +10,6 @@
 
 namespace engine {
 
-Transform::Transform(const Transform& other)
-    : Component(other),
-      _localPosition(other._localPosition),
-      _localRotation(other._localRotation),
-      _localScale(other._localScale) {}
-
 Transform* Transform::root() const {
   const Transform* t = this;
   while (t->_parent) t = t->_parent;

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Matrix4x4.h"
+#include "engine/NotCopied.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ class Transform : public Component {
  public:
   Transform() = default;
   // A copy keeps the local values and has no parent and no children.
-  Transform(const Transform& other);
+  Transform(const Transform& other) = default;
   ~Transform() override = default;
 
   Transform* parent() const { return _parent; }
@@ -87,13 +88,14 @@ class Transform : public Component {
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one;
-  Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
+  NotCopied<Transform*> _parent = nullptr;
+  NotCopied<std::vector<Transform*>> _children;
+  // The matrices are read only behind their flags, so a copy works them out afresh.
   mutable Matrix4x4 _localToWorld = Matrix4x4::identity;
-  mutable bool _worldDirty = true;
+  mutable NotCopied<bool> _worldDirty = true;
   // The inverse, worked out once per new _localToWorld (pointer raycasts ask every frame).
   mutable Matrix4x4 _worldToLocal = Matrix4x4::identity;
-  mutable bool _inverseDirty = true;
+  mutable NotCopied<bool> _inverseDirty = true;
 };
 
 }  // namespace engine

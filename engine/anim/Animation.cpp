@@ -6,13 +6,6 @@
 
 namespace engine {
 
-Animation::Animation(const Animation& other)
-    : Component(other),
-      clips(other.clips),
-      clip(other.clip),
-      playAutomatically(other.playAutomatically),
-      unscaledTime(other.unscaledTime) {}
-
 AnimationClipPtr Animation::GetClip(const std::string& name) const {
   for (const auto& c : clips)
     if (c && c->name == name) return c;
@@ -54,7 +47,7 @@ void Animation::Stop() {
 void Animation::Advance(float dt) {
   AnimationClipPtr playing = _playing;
   if (!playing) return;
-  float from = _fresh ? -1.f : _time;
+  float from = _fresh ? -1.f : float(_time);
   _fresh = false;
   _time += dt;
   playing->FireEvents(gameObject(), from, _time);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/anim/AnimationClip.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class Animation : public Component {
  public:
   Animation() = default;
   // A copy takes the clips and settings, not what is playing.
-  Animation(const Animation& other);
+  Animation(const Animation& other) = default;
 
   std::vector<AnimationClipPtr> clips;
   // Played by Play() and, with playAutomatically, when the object wakes.
@@ -42,9 +43,9 @@ class Animation : public Component {
   void Update() override;
 
  private:
-  AnimationClipPtr _playing;
-  float _time = 0.f;
-  bool _fresh = false;
+  NotCopied<AnimationClipPtr> _playing;
+  NotCopied<float> _time = 0.f;
+  NotCopied<bool> _fresh = false;
 };
 
 }  // namespace engine

@@ -8,13 +8,6 @@
 
 namespace engine {
 
-Animator::Animator(const Animator& other)
-    : Component(other),
-      runtimeAnimatorController(other.runtimeAnimatorController),
-      speed(other.speed),
-      updateMode(other.updateMode),
-      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {}
-
 void Animator::EnsureBound() {
   if (_bound != runtimeAnimatorController) Rebind();
 }

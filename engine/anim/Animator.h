@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Mathf.h"
+#include "engine/NotCopied.h"
 #include "engine/anim/AnimatorController.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class Animator : public Component {
 
   Animator() = default;
   // A copy takes the controller and settings, not the running state.
-  Animator(const Animator& other);
+  Animator(const Animator& other) = default;
 
   AnimatorControllerPtr runtimeAnimatorController;
   float speed = 1.f;
@@ -75,10 +76,10 @@ class Animator : public Component {
     float time = 0.f;  // seconds since the state started
     bool fresh = true;  // no time has passed since entering it
   };
-  std::map<std::string, Param> _params;
-  std::vector<LayerState> _layers;
-  AnimatorControllerPtr _bound;
-  bool _rebindOnEnable = false;
+  NotCopied<std::map<std::string, Param>> _params;
+  NotCopied<std::vector<LayerState>> _layers;
+  NotCopied<AnimatorControllerPtr> _bound;
+  NotCopied<bool> _rebindOnEnable = false;
 
   void EnsureBound();
   Param* Find(const std::string& name, AnimatorControllerParameterType type, const char* what);

@@ -7,16 +7,6 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip(other.clip),
-      volume(other.volume),
-      pitch(other.pitch),
-      loop(other.loop),
-      mute(other.mute),
-      playOnAwake(other.playOnAwake),
-      outputAudioMixerGroup(other.outputAudioMixerGroup) {}
-
 AudioSource::~AudioSource() { Stop(); }
 
 VoiceSettings AudioSource::Settings(float scale, bool looping) const {

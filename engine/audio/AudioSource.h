@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/NotCopied.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioOutput.h"
@@ -17,7 +18,7 @@ class AudioSource : public Component {
  public:
   AudioSource() = default;
   // A copy takes the settings, not the playback.
-  AudioSource(const AudioSource& other);
+  AudioSource(const AudioSource& other) = default;
   ~AudioSource() override;
 
   AudioClipPtr clip;
@@ -55,9 +56,9 @@ class AudioSource : public Component {
     float scale = 1.f;
     VoiceSettings sent;
   };
-  Voice _main;
-  bool _paused = false;
-  std::vector<Voice> _oneShots;
+  NotCopied<Voice> _main;
+  NotCopied<bool> _paused = false;
+  NotCopied<std::vector<Voice>> _oneShots;
 
   VoiceSettings Settings(float scale, bool looping) const;
   void StartMain();

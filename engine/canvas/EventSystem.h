@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 #include "engine/canvas/PointerEventData.h"
 #include "engine/canvas/UIBehaviour.h"
@@ -18,7 +19,6 @@ class EventSystem : public UIBehaviour {
 
  public:
   EventSystem() = default;
-  EventSystem(const EventSystem& other) : UIBehaviour(other) {}
   ~EventSystem() override;
 
   // The most recently enabled event system, or nullptr.
@@ -45,14 +45,14 @@ class EventSystem : public UIBehaviour {
   static GameObject* GetEventHandler(GameObject* start);
 
  private:
-  PointerEventData _pointer;
-  Ref<GameObject> _enter;
-  Ref<GameObject> _press;
-  Ref<GameObject> _click;
-  Ref<GameObject> _drag;
-  bool _pressed = false;
-  bool _overUI = false;
-  bool _hasPosition = false;
+  NotCopied<PointerEventData> _pointer;
+  NotCopied<Ref<GameObject>> _enter;
+  NotCopied<Ref<GameObject>> _press;
+  NotCopied<Ref<GameObject>> _click;
+  NotCopied<Ref<GameObject>> _drag;
+  NotCopied<bool> _pressed = false;
+  NotCopied<bool> _overUI = false;
+  NotCopied<bool> _hasPosition = false;
 
   void Hover(GameObject* hit);
   void Press(GameObject* hit);

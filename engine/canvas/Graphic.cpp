@@ -9,9 +9,6 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other)
-    : UIBehaviour(other), color(other.color), raycastTarget(other.raycastTarget), material(other.material) {}
-
 Texture* Graphic::defaultWhiteTexture() { return Texture::whiteTexture(); }
 
 Texture* Graphic::mainTexture() const { return defaultWhiteTexture(); }

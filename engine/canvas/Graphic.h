@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/canvas/UIBehaviour.h"
 #include "engine/canvas/VertexHelper.h"
 
@@ -20,7 +21,6 @@ class Graphic : public UIBehaviour {
   ENGINE_COMPONENT_KIND(Graphic, Graphic)
  public:
   Graphic() = default;
-  Graphic(const Graphic& other);
   ~Graphic() override = default;
 
   Color color = Color::white;
@@ -70,19 +70,19 @@ class Graphic : public UIBehaviour {
   virtual void RememberInputs() {}
 
  private:
-  VertexHelper _mesh;
-  bool _verticesDirty = true;
-  bool _materialDirty = true;
-  Color _builtColor = Color::white;
-  Color _tint = Color::white;
-  Color _tintFrom = Color::white;
-  Color _tintTo = Color::white;
-  float _tintElapsed = 0.f;
-  float _tintDuration = 0.f;
-  bool _tintUnscaled = false;
+  NotCopied<VertexHelper> _mesh;
+  NotCopied<bool> _verticesDirty = true;
+  NotCopied<bool> _materialDirty = true;
+  NotCopied<Color> _builtColor = Color::white;
+  NotCopied<Color> _tint = Color::white;
+  NotCopied<Color> _tintFrom = Color::white;
+  NotCopied<Color> _tintTo = Color::white;
+  NotCopied<float> _tintElapsed = 0.f;
+  NotCopied<float> _tintDuration = 0.f;
+  NotCopied<bool> _tintUnscaled = false;
   // canvas() as found while the hierarchy stays the same.
-  mutable Canvas* _canvas = nullptr;
-  mutable std::uint64_t _canvasVersion = 0;
+  mutable NotCopied<Canvas*> _canvas = nullptr;
+  mutable NotCopied<std::uint64_t> _canvasVersion = 0;
 };
 
 }  // namespace engine

@@ -6,16 +6,6 @@
 
 namespace engine {
 
-RectTransform::RectTransform(const RectTransform& other)
-    : Transform(other),
-      _anchorMin(other._anchorMin),
-      _anchorMax(other._anchorMax),
-      _pivot(other._pivot),
-      _sizeDelta(other._sizeDelta),
-      _anchoredPosition(other._anchoredPosition),
-      _lastLocalPosition(other._lastLocalPosition),
-      _lastSize(other._lastSize) {}
-
 void RectTransform::Remember() {
   _layoutParent = parent();
   _lastLocalPosition = localPosition();

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class RectTransform : public Transform {
 
   RectTransform() = default;
   // A copy keeps the local layout values; it starts without a parent.
-  RectTransform(const RectTransform& other);
+  RectTransform(const RectTransform& other) = default;
   ~RectTransform() override = default;
 
   Vector2 anchorMin() const { return _anchorMin; }
@@ -77,14 +78,15 @@ class RectTransform : public Transform {
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100.f, 100.f};
   Vector2 _anchoredPosition;
-  bool _syncing = false;
+  NotCopied<bool> _syncing = false;
   // What the local position was last derived from.
-  const Transform* _layoutParent = nullptr;
+  NotCopied<const Transform*> _layoutParent = nullptr;
   Vector3 _lastLocalPosition;
   Vector2 _lastSize{100.f, 100.f};
-  // rect() as last worked out, and the versions it was worked out at.
+  // rect() as last worked out, and the versions it was worked out at (read only behind them).
   mutable Rect _rect;
-  mutable std::uint64_t _rectSizeVersion = 0, _rectHierarchyVersion = 0;
+  mutable NotCopied<std::uint64_t> _rectSizeVersion = 0;
+  mutable NotCopied<std::uint64_t> _rectHierarchyVersion = 0;
   static inline std::uint64_t s_sizeVersion = 1;
   static void SizeChanged() { ++s_sizeVersion; }
 

@@ -7,13 +7,6 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable& other)
-    : UIBehaviour(other),
-      transition(other.transition),
-      colors(other.colors),
-      targetGraphic(other.targetGraphic),
-      _interactable(other._interactable) {}
-
 void Selectable::SetInteractable(bool value) {
   if (_interactable == value) return;
   _interactable = value;

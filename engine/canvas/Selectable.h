@@ -3,6 +3,7 @@
 // the colour-tint transition of a target graphic.
 
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/Object.h"
 #include "engine/canvas/PointerHandlers.h"
 #include "engine/canvas/UIBehaviour.h"
@@ -31,7 +32,6 @@ class Selectable : public UIBehaviour,
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
   Selectable() = default;
-  Selectable(const Selectable& other);
   ~Selectable() override = default;
 
   Transition transition = Transition::ColorTint;
@@ -57,13 +57,13 @@ class Selectable : public UIBehaviour,
   void RemapReferences(const CloneMap& map) override;
 
  protected:
-  bool _isPointerInside = false;
-  bool _isPointerDown = false;
+  NotCopied<bool> _isPointerInside = false;
+  NotCopied<bool> _isPointerDown = false;
   void DoStateTransition(bool instant);
 
  private:
   bool _interactable = true;
-  SelectionState _shownState = SelectionState::Normal;
+  NotCopied<SelectionState> _shownState = SelectionState::Normal;
 };
 
 }  // namespace engine

@@ -7,16 +7,6 @@
 
 namespace engine {
 
-Slider::Slider(const Slider& other)
-    : Selectable(other),
-      fillRect(other.fillRect),
-      handleRect(other.handleRect),
-      direction(other.direction),
-      wholeNumbers(other.wholeNumbers),
-      _minValue(other._minValue),
-      _maxValue(other._maxValue),
-      _value(other._value) {}
-
 float Slider::ClampValue(float v) const {
   float lo = Mathf::Min(_minValue, _maxValue), hi = Mathf::Max(_minValue, _maxValue);
   v = Mathf::Clamp(v, lo, hi);

@@ -16,7 +16,6 @@ class Slider : public Selectable, public IDragHandler {
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   Slider() = default;
-  Slider(const Slider& other);
 
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;

@@ -6,16 +6,6 @@
 
 namespace engine {
 
-TextLabel::TextLabel(const TextLabel& other)
-    : Graphic(other),
-      ILayoutElement(other),
-      text(other.text),
-      font(other.font),
-      fontSize(other.fontSize),
-      alignment(other.alignment),
-      richText(other.richText),
-      enableWordWrapping(other.enableWordWrapping) {}
-
 Event<TextLabel*>& TextLabel::OnTextChanged() {
   static Event<TextLabel*> changed;
   return changed;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/NotCopied.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/TextGenerator.h"
@@ -22,7 +23,6 @@ class TextLabel : public Graphic, public ILayoutElement {
 
  public:
   TextLabel() = default;
-  TextLabel(const TextLabel& other);
   ~TextLabel() override = default;
 
   std::string text;
@@ -32,7 +32,7 @@ class TextLabel : public Graphic, public ILayoutElement {
   bool richText = true;
   bool enableWordWrapping = true;
   // Set to lay the text out again at the next update even when nothing else changed.
-  bool havePropertiesChanged = false;
+  NotCopied<bool> havePropertiesChanged = false;
 
   // The laid-out text (laid out first if it never was). The mesh arrays may be edited.
   TextInfo& textInfo();
@@ -61,10 +61,10 @@ class TextLabel : public Graphic, public ILayoutElement {
   TextSettings Settings() const;
   // Whether the settings differ from those of the last layout.
   bool SettingsChanged() const;
-  TextInfo _info;
-  std::vector<TextMeshInfo> _drawn;
-  TextSettings _built;
-  bool _everBuilt = false;
+  NotCopied<TextInfo> _info;
+  NotCopied<std::vector<TextMeshInfo>> _drawn;
+  NotCopied<TextSettings> _built;
+  NotCopied<bool> _everBuilt = false;
 };
 
 }  // namespace engine

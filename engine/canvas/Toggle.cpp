@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Toggle::Toggle(const Toggle& other) : Selectable(other), graphic(other.graphic), _isOn(other._isOn) {}
-
 void Toggle::SetIsOn(bool value) {
   if (_isOn == value) return;
   _isOn = value;

@@ -11,7 +11,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
  public:
   Toggle() = default;
-  Toggle(const Toggle& other);
 
   // Shown while on (the check mark).
   Ref<Graphic> graphic;

@@ -23,16 +23,6 @@ Material* DefaultMaterial() {
 
 Renderer::Renderer() = default;
 
-// A copy shares the original's own material until it asks for one of its own.
-Renderer::Renderer(const Renderer& other)
-    : Component(other),
-      sortingLayerName(other.sortingLayerName),
-      sortingOrder(other.sortingOrder),
-      _sharedMaterial(other._sharedMaterial),
-      _ownMaterial(other._ownMaterial),
-      _ownsMaterial(false),
-      _propertyBlock(other._propertyBlock) {}
-
 Renderer::~Renderer() = default;
 
 void Renderer::SetSharedMaterial(Material* material) {

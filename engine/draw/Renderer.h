@@ -16,6 +16,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/draw/DrawBatch.h"
 #include "engine/draw/Geometry.h"
 #include "engine/draw/MaterialPropertyBlock.h"
@@ -41,7 +42,8 @@ class Renderer : public Component {
   ENGINE_COMPONENT_KIND(Renderer, Renderer)
  public:
   Renderer();
-  Renderer(const Renderer& other);
+  // A copy shares the original's own material until it asks for one of its own.
+  Renderer(const Renderer& other) = default;
   ~Renderer() override;
 
   std::string sortingLayerName = "Default";
@@ -74,11 +76,11 @@ class Renderer : public Component {
  private:
   Material* _sharedMaterial = nullptr;
   std::shared_ptr<Material> _ownMaterial;
-  bool _ownsMaterial = false;
+  NotCopied<bool> _ownsMaterial = false;
   MaterialPropertyBlock _propertyBlock;
   // The last name looked up, so sorting does not compare layer names every frame.
-  mutable std::string _cachedLayerName;
-  mutable int _cachedLayerValue = -1;
+  mutable NotCopied<std::string> _cachedLayerName;
+  mutable NotCopied<int> _cachedLayerValue = -1;
 };
 
 }  // namespace engine

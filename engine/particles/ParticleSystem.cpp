@@ -17,16 +17,6 @@ constexpr float GRAVITY = 9.81f;
 constexpr float MIN_INTERVAL = 0.0001f;
 }  // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other),
-      main(other.main),
-      emission(other.emission),
-      shape(other.shape),
-      colorOverLifetime(other.colorOverLifetime),
-      sizeOverLifetime(other.sizeOverLifetime),
-      renderer(other.renderer),
-      randomSeed(other.randomSeed) {}
-
 float ParticleSystem::Random01() {
   _rng ^= _rng << 13;
   _rng ^= _rng >> 17;

@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/NotCopied.h"
 #include "engine/Vector.h"
 #include "engine/particles/Gradient.h"
 #include "engine/tween/Curve.h"
@@ -75,7 +76,6 @@ class ParticleSystem : public Component {
 
  public:
   ParticleSystem() = default;
-  ParticleSystem(const ParticleSystem& other);
   ~ParticleSystem() override = default;
 
   struct MainModule {
@@ -170,15 +170,15 @@ class ParticleSystem : public Component {
 
  private:
   enum class State { Stopped, Playing, Paused };
-  State _state = State::Stopped;
-  bool _emitting = false;
-  bool _stopHandled = true;
-  bool _wasDisabled = false;
-  float _time = 0.f;
-  float _emitAccumulator = 0.f;
-  std::vector<int> _burstFired;
-  std::vector<Particle> _particles;
-  std::uint32_t _rng = 1;
+  NotCopied<State> _state = State::Stopped;
+  NotCopied<bool> _emitting = false;
+  NotCopied<bool> _stopHandled = true;
+  NotCopied<bool> _wasDisabled = false;
+  NotCopied<float> _time = 0.f;
+  NotCopied<float> _emitAccumulator = 0.f;
+  NotCopied<std::vector<int>> _burstFired;
+  NotCopied<std::vector<Particle>> _particles;
+  NotCopied<std::uint32_t> _rng = 1;
 
   float Random01();
   void EmitOne();

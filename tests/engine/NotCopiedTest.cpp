@@ -2,14 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/canvas/Image.h"
+#include "tests/support/ProcessState.h"
+
 #include <memory>
 #include <string>
+#include <utility>
 
 using engine::NotCopied;
 
 namespace {
 
 // A component-like owner: scene data copied by the default copy constructor, run state not.
+struct Tint {
+  float r = 0.f, a = 0.f;
+};
+
 struct Owner {
   std::string name = "template";
   NotCopied<int> moves = 3;
@@ -17,6 +27,7 @@ struct Owner {
   NotCopied<bool> playing = false;
   NotCopied<std::string> handle;
   NotCopied<std::shared_ptr<int>> shared;
+  NotCopied<Tint> tint = Tint{1.f, 1.f};
 };
 
 }  // namespace
@@ -30,6 +41,7 @@ TEST(NotCopiedTest, ACopyTakesTheSceneDataAndStartsItsRunStateAfresh) {
   original.playing = true;
   original.handle = "running";
   original.shared = std::make_shared<int>(7);
+  original.tint.a = 0.25f;
 
   const Owner copy = original;
   EXPECT_EQ(copy.name, "set by the scene");
@@ -38,6 +50,8 @@ TEST(NotCopiedTest, ACopyTakesTheSceneDataAndStartsItsRunStateAfresh) {
   EXPECT_FALSE(copy.playing);
   EXPECT_TRUE(copy.handle.empty());
   EXPECT_EQ(copy.shared, nullptr);
+  EXPECT_FLOAT_EQ(copy.tint.a, 1.f);  // a plain struct, like a number, starts as declared
+  EXPECT_FLOAT_EQ(copy.tint.r, 1.f);
 
   // The original keeps its run state, and the fields read and assign like plain ones.
   EXPECT_EQ(original.moves, 8);
@@ -50,4 +64,41 @@ TEST(NotCopiedTest, ACopyTakesTheSceneDataAndStartsItsRunStateAfresh) {
   EXPECT_EQ(other.handle, "running");
   other.handle = {};
   EXPECT_TRUE(other.handle.empty());
+}
+
+TEST(NotCopiedTest, TheFieldAloneCopiesAndSwapsItsCurrentValue) {
+  Owner a, b;
+  a.moves = 10;
+  a.handle = "a";
+  a.tint.a = 0.5f;
+  b.handle = "b";
+  auto moves = a.moves;
+  auto handle = a.handle;
+  auto tint = a.tint;
+  EXPECT_EQ(moves, 10);
+  EXPECT_EQ(handle, "a");
+  EXPECT_FLOAT_EQ(tint.a, 0.5f);
+  std::swap(a.moves, b.moves);
+  std::swap(a.handle, b.handle);
+  EXPECT_EQ(a.moves, 3);
+  EXPECT_EQ(b.moves, 10);
+  EXPECT_EQ(a.handle, "b");
+  EXPECT_EQ(b.handle, "a");
+}
+
+// The engine's own components mark their run state the same way: a copy of a faded graphic
+// starts with the plain white tint and keeps the colour the scene gave it.
+TEST(NotCopiedTest, ACopiedGraphicKeepsItsColourButNotItsFade) {
+  ResetProcessStateForTests();
+  engine::GameObject* original = engine::GameObject::Create("original");
+  auto* image = original->AddComponent<engine::Image>();
+  image->color = engine::Color(0.2f, 0.4f, 0.6f, 1.f);
+  image->CrossFadeColor(engine::Color(0.f, 0.f, 0.f, 0.f), 0.f, true, true);
+  ASSERT_FLOAT_EQ(image->tint().a, 0.f);
+
+  auto* copy = engine::Instantiate(original)->GetComponent<engine::Image>();
+  EXPECT_FLOAT_EQ(copy->color.b, 0.6f);
+  EXPECT_FLOAT_EQ(copy->tint().a, 1.f);
+  EXPECT_FLOAT_EQ(copy->tint().r, 1.f);
+  ResetProcessStateForTests();
 }
