@@ -98,6 +98,7 @@ void LevelView::ShowTutoMaskOn(const std::function<bool(const CellView&)>& inFoc
   ShowGPETutoMask();
   ::TiledSurface* mask = TutoMask.Get();
   if (!mask || !_load._level) return;
+  mask->SetRoundedShape([this](int x, int y, int fx, int fy) { return IsTilePresent(x, y, fx, fy); });
   mask->SetGrid(_load._level->Width(), _load._level->Height(), [this, inFocus](int x, int y, int, int) {
     const CellView* cell = GetCellView(x, y);
     return cell && inFocus(*cell);

@@ -36,6 +36,8 @@ void TiledSurface::SetGrid(int width, int height, PresenceDelegate isPresent) {
   Refresh();
 }
 
+void TiledSurface::SetRoundedShape(PresenceDelegate shape) { _roundedShape = std::move(shape); }
+
 bool TiledSurface::DefaultEmpty(int, int, int, int) { return false; }
 
 Vector2 TiledSurface::TileToUv(Vector2Int tile) { return Vector2(0.2f * tile.x, 1.f - 0.2f * tile.y); }
@@ -101,18 +103,24 @@ void TiledSurface::AddTileOutside(int x, int y) {
   struct Quarter {
     int qx, qy;
     bool vertical, horizontal, diagonal;
-    Vector2Int both, horizontalOnly, verticalOnly, diagonalOnly;
+    Vector2Int both, horizontalOnly, verticalOnly, diagonalOnly, roundedCorner;
   };
   const Quarter quarters[4] = {
-      {0, 0, h.n, h.w, h.nw, {3, 3}, {3, 1}, {1, 3}, {3, 4}},
-      {0, 1, h.s, h.w, h.sw, {3, 2}, {3, 1}, {1, 2}, {3, 0}},
-      {1, 0, h.n, h.e, h.ne, {2, 3}, {2, 1}, {1, 3}, {0, 3}},
-      {1, 1, h.s, h.e, h.se, {2, 2}, {2, 1}, {1, 2}, {2, 0}},
+      {0, 0, h.n, h.w, h.nw, {3, 3}, {3, 1}, {1, 3}, {3, 4}, {4, 0}},
+      {0, 1, h.s, h.w, h.sw, {3, 2}, {3, 1}, {1, 2}, {3, 0}, {4, 1}},
+      {1, 0, h.n, h.e, h.ne, {2, 3}, {2, 1}, {1, 3}, {0, 3}, {4, 2}},
+      {1, 1, h.s, h.e, h.se, {2, 2}, {2, 1}, {1, 2}, {2, 0}, {4, 3}},
   };
   for (const Quarter& q : quarters) {
     const float x0 = x - 0.5f + 0.5f * q.qx, y0 = y - 0.5f + 0.5f * q.qy;
     if (h.c) {
-      if (FillInside) AddOutsideQuad(x0, y0, {10, 10});
+      if (FillInside) {
+        AddOutsideQuad(x0, y0, {10, 10});
+      } else if (_roundedShape && _roundedShape(x, y, x, y)) {
+        // The shape's corner is rounded where it has no neighbour on either side of the quarter.
+        const int dx = q.qx ? 1 : -1, dy = q.qy ? 1 : -1;
+        if (!_roundedShape(x + dx, y, x, y) && !_roundedShape(x, y + dy, x, y)) AddOutsideQuad(x0, y0, q.roundedCorner);
+      }
       continue;
     }
     if (q.vertical && q.horizontal)

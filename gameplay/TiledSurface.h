@@ -41,6 +41,10 @@ class TiledSurface : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
   void SetGrid(int width, int height, PresenceDelegate isPresent);
+  // Outside pattern: the shape drawn under the region, whose outer corners are rounded as the
+  // inside pattern rounds them. A present position on one of those corners gets the corner's
+  // outside covered, so the region never opens onto what lies beyond the shape. None: square.
+  void SetRoundedShape(PresenceDelegate shape);
   void Refresh();
   static bool DefaultEmpty(int x, int y, int fromX, int fromY);
   static engine::Vector2 TileToUv(engine::Vector2Int tile);
@@ -66,6 +70,7 @@ class TiledSurface : public engine::Component {
   int _width = 0;
   int _height = 0;
   PresenceDelegate _isPresent = &TiledSurface::DefaultEmpty;
+  PresenceDelegate _roundedShape;
   engine::Ref<engine::MeshFilter> _meshFilter;
   std::vector<engine::Vector3> _vertices;
   std::vector<engine::Vector2> _uvs;

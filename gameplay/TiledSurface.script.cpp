@@ -4,7 +4,7 @@
 
 #include "script/interpreter/TypeBuilder.h"
 
-// SetGrid takes a C++ presence test: scripts redraw a surface with Refresh instead.
+// SetGrid and SetRoundedShape take C++ presence tests: scripts redraw a surface with Refresh instead.
 ZIBSCRIPT_REGISTER(TiledSurface) {
   ZibScript::TypeBuilder<TiledSurface>("TiledSurface")
       .Base<engine::Component>()
@@ -25,5 +25,5 @@ ZIBSCRIPT_REGISTER(TiledSurface) {
       .Property("width", &TiledSurface::width)
       .Property("height", &TiledSurface::height)
       .Property("meshFilter", &TiledSurface::meshFilter)
-      .Unreachable({"SetGrid"}, "scripts have no form for C++ events and callbacks");
+      .Unreachable({"SetGrid", "SetRoundedShape"}, "scripts have no form for C++ events and callbacks");
 }

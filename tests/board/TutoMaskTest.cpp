@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,8 @@ class TutoMaskTest : public frametest::GameSceneTest {
     const engine::Mesh* mesh = board->TutoMask->meshFilter()->sharedMesh.get();
     Cells covered;
     for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
+      // A quad of the last atlas column only covers a board's rounded corner beside a hole.
+      if (mesh->uv[q].x > 0.79f) continue;
       engine::Vector3 c;
       for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
       covered.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y))});
@@ -91,6 +94,20 @@ class TutoMaskTest : public frametest::GameSceneTest {
       }
     }
     return holes;
+  }
+  // The quads that cover a board's rounded corners: the cell and the atlas row (0 top left,
+  // 1 bottom left, 2 top right, 3 bottom right).
+  std::set<std::tuple<int, int, int>> RoundedCorners() const {
+    const engine::Mesh* mesh = board->TutoMask->meshFilter()->sharedMesh.get();
+    std::set<std::tuple<int, int, int>> out;
+    for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
+      if (mesh->uv[q].x < 0.79f) continue;
+      engine::Vector3 c;
+      for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
+      out.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y)),
+                  static_cast<int>(std::lround((1.f - mesh->uv[q].y) / 0.2f))});
+    }
+    return out;
   }
   bool MaskShown() const { return board->TutoMask->gameObject()->activeSelf(); }
   float MaskAlpha() const { return board->TutoMaskMaterial->color().a; }
@@ -133,6 +150,22 @@ TEST_F(TutoMaskTest, EachMaskOpensHolesOnItsCellsInFocus) {
     EXPECT_TRUE(MaskShown()) << c.name;
     EXPECT_EQ(Holes(), c.holes) << c.name;
   }
+}
+
+// The board's outer corners are rounded: a hole there keeps the outside of the rounding dimmed,
+// or the sky behind the board shows through the hole's square corner.
+TEST_F(TutoMaskTest, AHoleOnARoundedBoardCornerKeepsTheCornersOutsideCovered) {
+  Build({
+      "ppp",
+      "gyg",
+      "ypy",
+  });
+  board->ShowCellsByCoords({{0, 0}, {1, 0}, {1, 1}, {2, 2}}, TileItem::Empty);
+  const std::set<std::tuple<int, int, int>> expected = {{0, 0, 0}, {2, 2, 3}};
+  EXPECT_EQ(RoundedCorners(), expected);
+  board->ShowCellsByCoords({{0, 2}, {2, 0}}, TileItem::Empty);
+  const std::set<std::tuple<int, int, int>> others = {{0, 2, 1}, {2, 0, 2}};
+  EXPECT_EQ(RoundedCorners(), others);
 }
 
 TEST_F(TutoMaskTest, TheMaskFadesInOverItsPiecesAndFadesOutBeforeItGoes) {

@@ -90,6 +90,8 @@ class TutorialRoadTest : public uitest::LevelRoadTest {
     const engine::Mesh* mesh = board->TutoMask->meshFilter()->sharedMesh.get();
     Cells covered;
     for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
+      // A quad of the last atlas column only covers a board's rounded corner beside a hole.
+      if (mesh->uv[q].x > 0.79f) continue;
       engine::Vector3 c;
       for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
       covered.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y))});
