@@ -1,4 +1,5 @@
-// Frames of the real game scene with its first shipped level loaded: the in-level screen drawn
+// Frames of the real game scene with a shipped level started from the menu: the in-level screen
+// (the board, the top and boost bars) drawn
 // at 540x960 in the software renderer, with and without a popup over the blurred background
 // (targets: 8 ms and 5 ms a frame), a headless frame (target: 20 us), and start-up to the main
 // menu in fresh processes, headless and drawn (target: 100 ms each). Frame figures are the
@@ -31,7 +32,9 @@
 #include <string>
 #include <vector>
 
+#include "board/LevelView.h"
 #include "engine/Application.h"
+#include "engine/Console.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -42,8 +45,6 @@
 #include "frame/TrackingManager.h"
 #include "frame/WaitForServices.h"
 #include "scenes/Scenes.h"
-#include "ui/IngameScreen.h"
-#include "ui/LevelTopPanel.h"
 #include "ui/UIController.h"
 
 using namespace engine;
@@ -91,13 +92,26 @@ bool StartGame(sdl::Display* display) {
   return false;
 }
 
-// The menu's play action a second after start-up, then two seconds for the screen change and the level to settle.
-void PlayFirstLevel() {
+// The level the in-level figures are taken on: one of the largest boards of the shipped list
+// (8x9) that brings no tutorial, introduction or new boost over it.
+constexpr int BENCH_LEVEL = 20;
+
+// A second after start-up, the menu's play and the pre-level popup's START as a player would
+// press them, then the board's slide-in and a rest; the top bar is up and the board is still.
+bool PlayLevel() {
   Application::RunFrames(60);  // a tap within half a second of the start is dropped
-  UI::UIController* ui = UI::UIController::Instance();
-  ui->PlayLevel();
-  if (UI::IngameScreen* screen = ui->InGameScreen(); screen && screen->levelTopPanel) screen->levelTopPanel->Show();
-  Application::RunFrames(120);
+  GameManager* game = GameManager::Instance();
+  game->SetLevelIndex(BENCH_LEVEL);
+  if (!Console::Execute("StartLevel").ok) return false;
+  for (int frame = 0; frame < 600; ++frame) {
+    Application::Step();
+    Grid::LevelView* board = game->LevelView.Get();
+    if (game->IsLevelReady() && board && board->IsBoardStable()) {
+      Application::RunFrames(60);
+      return true;
+    }
+  }
+  return false;
 }
 
 void OpenPopupOverBlur() {
@@ -129,7 +143,10 @@ void DrawnLevel(benchmark::State& state, bool popup, const char* name) {
     state.SkipWithError("the game did not reach the main menu");
     return;
   }
-  PlayFirstLevel();
+  if (!PlayLevel()) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
   if (popup) OpenPopupOverBlur();
   Measure(state, 1e3, "ms_per_frame");
   if (!screenshotPrefix.empty()) display->SaveScreenshot(screenshotPrefix + "-" + name + ".png");
@@ -145,7 +162,10 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
     state.SkipWithError("the game did not reach the main menu");
     return;
   }
-  PlayFirstLevel();
+  if (!PlayLevel()) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
   Measure(state, 1e6, "us_per_frame");
   ResetProcess();
 }
@@ -182,8 +202,7 @@ int RunScenario(const std::string& scenario, int frames) {
       return 1;
     }
   }
-  if (!StartGame(display.get())) return 1;
-  PlayFirstLevel();
+  if (!StartGame(display.get()) || !PlayLevel()) return 1;
   if (scenario == "popup") OpenPopupOverBlur();
   auto start = Clock::now();
   CALLGRIND_TOGGLE_COLLECT;

@@ -64,6 +64,14 @@ std::uint32_t Argb(const SDL_Color& c) {
          (static_cast<std::uint32_t>(c.g) << 8) | c.b;
 }
 
+// Tells the pictures of a texture's triangles apart from those of its pixels before an Apply.
+std::uint64_t SourceKey(const Texture* texture, bool silhouette) {
+  if (!texture) return 0;
+  return (reinterpret_cast<std::uintptr_t>(texture) * 0x9e3779b97f4a7c15ull) ^
+         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(texture->version())) << 1) ^ (silhouette ? 1u : 0u) ^
+         (1ull << 63);
+}
+
 // The pixel rectangle a blit of dst covers.
 SDL_Rect Pixels(const SDL_FRect& dst) {
   int x0 = Mathf::RoundToInt(dst.x), y0 = Mathf::RoundToInt(dst.y);
@@ -178,7 +186,9 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     SDL_SetRenderDrawBlendMode(_renderer, mode);
   }
   int count = static_cast<int>(batch.indices.size());
-  if (texture || !_layers.Draw(out, batch.indices, mode, width, height))
+  // A text picture can be remade under the same handle; an atlas changes with its version.
+  const std::uint64_t key = textured && !text ? SourceKey(batch.texture, false) : 0;
+  if ((texture && !key) || !_layers.Draw(out, batch.indices, mode, width, height, texture, key))
     SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), batch.indices.data(), count);
   _triangles += count / 3;
   if (batch.addColor) {
@@ -193,7 +203,9 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     } else {
       SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
     }
-    if (silhouette || !_layers.Draw(out, batch.indices, SDL_BLENDMODE_ADD, width, height))
+    const std::uint64_t glowKey = silhouette && !text ? SourceKey(batch.texture, true) : 0;
+    if ((silhouette && !glowKey) ||
+        !_layers.Draw(out, batch.indices, SDL_BLENDMODE_ADD, width, height, silhouette, glowKey))
       SDL_RenderGeometry(_renderer, silhouette, out.data(), static_cast<int>(out.size()), batch.indices.data(), count);
     if (silhouette) SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_BLEND);
     _triangles += count / 3;

@@ -6,13 +6,18 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
 
 constexpr std::uint64_t KEEP_FRAMES = 30;
-constexpr std::size_t MAX_ENTRIES = 1024;
-constexpr int MARGIN = 2;  // pixels around the vertices' box, for the rasteriser's rounding
+constexpr std::size_t MAX_ENTRIES = 4096;
+constexpr int MARGIN = 2;
+constexpr std::size_t MAX_ONCE_TRIANGLES = 32;  // pairs are compared: small meshes only  // pixels around the vertices' box, for the rasteriser's rounding
 
 // Word at a time: this runs over every vertex of every untextured batch each frame.
 std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
@@ -45,14 +50,16 @@ GeometryLayers::~GeometryLayers() {
 void GeometryLayers::Clear() { _entries.clear(); }
 
 bool GeometryLayers::Matches(const Entry& entry, const std::vector<SDL_Vertex>& vertices,
-                             const std::vector<int>& indices, int blendMode, int width, int height) const {
+                             const std::vector<int>& indices, int blendMode, int width, int height,
+                             SDL_Texture* texture, std::uint64_t textureKey) const {
   return entry.blendMode == blendMode && entry.width == width && entry.height == height &&
+         entry.source == texture && entry.sourceKey == textureKey &&
          entry.vertices.size() == vertices.size() && entry.indices == indices &&
          std::memcmp(entry.vertices.data(), vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 bool GeometryLayers::Draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int blendMode,
-                          int width, int height) {
+                          int width, int height, SDL_Texture* texture, std::uint64_t textureKey) {
   if (!_enabled || (blendMode != SDL_BLENDMODE_BLEND && blendMode != SDL_BLENDMODE_ADD)) return false;
   if (vertices.empty() || indices.size() < 3 || width <= 0 || height <= 0) return false;
   std::uint64_t key = 14695981039346656037ull;
@@ -60,6 +67,8 @@ bool GeometryLayers::Draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   key = Mix(key, indices.data(), indices.size() * sizeof(int));
   int shape[3] = {blendMode, width, height};
   key = Mix(key, shape, sizeof(shape));
+  const void* source[2] = {texture, reinterpret_cast<const void*>(static_cast<std::uintptr_t>(textureKey))};
+  key = Mix(key, source, sizeof(source));
   auto it = _entries.find(key);
   if (it == _entries.end()) {
     if (_entries.size() >= MAX_ENTRIES) return false;
@@ -69,19 +78,23 @@ bool GeometryLayers::Draw(const std::vector<SDL_Vertex>& vertices, const std::ve
     e.blendMode = blendMode;
     e.width = width;
     e.height = height;
+    e.source = texture;
+    e.sourceKey = textureKey;
     e.firstSeen = e.lastUsed = _frame;
-    return false;
+    return texture && DrawOnce(e);
   }
   Entry& e = it->second;
-  if (!Matches(e, vertices, indices, blendMode, width, height)) return false;
+  if (!Matches(e, vertices, indices, blendMode, width, height, texture, textureKey)) return false;
   e.lastUsed = _frame;
   if (!e.built) {
     // Only what was drawn in an earlier frame as well: moving triangles are not worth a picture.
-    if (e.firstSeen == _frame) return false;
+    if (e.firstSeen == _frame) return texture && DrawOnce(e);
     e.built = true;
     e.usable = Build(e);
+    if (e.usable && e.source && e.w > 0) return DrawAndCheck(e);
   }
   if (!e.usable) return false;
+  if (e.source) return Compose(e);
   if (e.texture) {
     SDL_Rect at{e.x, e.y, e.w, e.h};
     SDL_RenderCopy(_renderer, e.texture.get(), nullptr, &at);
@@ -141,23 +154,216 @@ bool GeometryLayers::Build(Entry& e) {
   if (cx1 <= cx0 || cy1 <= cy0) return true;
 
   // The colours the triangles would blend, transparent where they do not reach.
+  e.x = cx0;
+  e.y = cy0;
+  e.w = cx1 - cx0;
+  e.h = cy1 - cy0;
+  if (e.source) return DrawTextured(e.vertices, e.indices, e.source, e.width, e.height, SDL_Rect{e.x, e.y, e.w, e.h},
+                                    e.colours);
   SDL_FillRect(_scratch, &box, 0);
   SDL_SetRenderDrawBlendMode(_scratchRenderer, SDL_BLENDMODE_NONE);
   if (SDL_RenderGeometry(_scratchRenderer, nullptr, e.vertices.data(), static_cast<int>(e.vertices.size()),
                          e.indices.data(), count) != 0)
     return false;
   SDL_RenderFlush(_scratchRenderer);
-  e.texture.reset(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, cx1 - cx0, cy1 - cy0));
+  e.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h));
   if (!e.texture) return false;
   const Uint8* first = static_cast<const Uint8*>(_scratch->pixels) + cy0 * _scratch->pitch + cx0 * 4;
   SDL_UpdateTexture(e.texture.get(), nullptr, first, _scratch->pitch);
   SDL_SetTextureBlendMode(e.texture.get(), static_cast<SDL_BlendMode>(e.blendMode));
-  e.x = cx0;
-  e.y = cy0;
-  e.w = cx1 - cx0;
-  e.h = cy1 - cy0;
   return true;
+}
+
+bool GeometryLayers::DrawTextured(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                                  SDL_Texture* source, int width, int height, const SDL_Rect& box,
+                                  std::vector<std::uint32_t>& pixels) {
+  if (!_target || _targetW != width || _targetH != height) {
+    _target.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    _targetW = width;
+    _targetH = height;
+    if (!_target) return false;
+  }
+  // Whatever the renderer was drawing into, and the state it drew with, comes back afterwards.
+  SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+  SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND, textureMode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(_renderer, &drawMode);
+  SDL_GetTextureBlendMode(source, &textureMode);
+  if (SDL_SetRenderTarget(_renderer, _target.get()) != 0) return false;
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(_renderer, &box);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  pixels.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+  bool ok = SDL_RenderGeometry(_renderer, source, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size())) == 0 &&
+            SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) == 0;
+  SDL_SetTextureBlendMode(source, textureMode);
+  SDL_SetRenderTarget(_renderer, previous);
+  SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+  SDL_SetRenderDrawBlendMode(_renderer, drawMode);
+  return ok;
+}
+
+void GeometryLayers::Blend(const std::vector<std::uint32_t>& colours, std::vector<std::uint32_t>& under,
+                           int blendMode) {
+  // The software rasteriser's own arithmetic for textured triangles: the colour scaled by its
+  // alpha, then added to the target, or put over it scaled by the rest. (c + 1 + (c >> 8)) >> 8
+  // is c / 255 for every product of two bytes.
+  auto div255 = [](std::uint32_t c) { return (c + 1 + (c >> 8)) >> 8; };
+  const bool add = blendMode == SDL_BLENDMODE_ADD;
+  std::size_t i = 0;
+#if defined(__SSE2__) && SDL_BYTEORDER == SDL_LIL_ENDIAN
+  // Four pixels at a time in 16-bit lanes, the same sums: every product of two bytes fits.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  // The alpha lane's own factor: 255 keeps the source alpha when blending, 0 the target's when adding.
+  const __m128i alphaFactor = add ? zero : _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  auto div = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
+  auto two = [&](__m128i s, __m128i d) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i factor = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaFactor);
+    __m128i scaled = div(_mm_mullo_epi16(s, factor));
+    if (add) return _mm_min_epi16(_mm_add_epi16(scaled, d), full);
+    return _mm_add_epi16(scaled, div(_mm_mullo_epi16(_mm_sub_epi16(full, a), d)));
+  };
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  for (; i + 4 <= colours.size(); i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours.data() + i));
+    const __m128i sa = _mm_and_si128(s, alphas);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
+    auto* at = reinterpret_cast<__m128i*>(under.data() + i);
+    if (!add && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphas)) == 0xffff) {
+      _mm_storeu_si128(at, s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < colours.size(); ++i) {
+    const std::uint32_t s = colours[i];
+    const std::uint32_t sa = s >> 24;
+    if (sa == 0) continue;
+    if (sa == 255 && !add) {
+      under[i] = s;
+      continue;
+    }
+    const std::uint32_t d = under[i];
+    std::uint32_t out = add ? d & 0xff000000u : (sa + div255((255 - sa) * (d >> 24))) << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      std::uint32_t sc = div255(((s >> shift) & 0xffu) * sa), dc = (d >> shift) & 0xffu;
+      std::uint32_t c = add ? std::min<std::uint32_t>(sc + dc, 255) : sc + div255((255 - sa) * dc);
+      out |= c << shift;
+    }
+    under[i] = out;
+  }
+}
+
+bool GeometryLayers::DrawAndCheck(Entry& e) {
+  // Drawn as triangles once more, with what was under them and what they made read back: the
+  // picture is taken only where blending it gives the very same pixels.
+  SDL_Rect box{e.x, e.y, e.w, e.h};
+  const std::size_t n = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h);
+  _under.resize(n);
+  _drawn.resize(n);
+  bool read = SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _under.data(), e.w * 4) == 0;
+  SDL_RenderGeometry(_renderer, e.source, e.vertices.data(), static_cast<int>(e.vertices.size()), e.indices.data(),
+                     static_cast<int>(e.indices.size()));
+  read = read && SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _drawn.data(), e.w * 4) == 0;
+  if (read) Blend(e.colours, _under, e.blendMode);
+  e.usable = read && _under == _drawn;
+  if (!e.usable) e.colours = {};
+  return true;
+}
+
+bool GeometryLayers::Compose(const Entry& e) {
+  return Compose(SDL_Rect{e.x, e.y, e.w, e.h}, e.colours, e.blendMode, e.width, e.height);
+}
+
+bool GeometryLayers::Compose(const SDL_Rect& box, const std::vector<std::uint32_t>& colours, int blendMode, int width,
+                             int height) {
+  if (box.w <= 0 || box.h <= 0) return true;
+  if (!_stream || _streamW != width || _streamH != height) {
+    _stream.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    _streamW = width;
+    _streamH = height;
+    if (!_stream) return false;
+    SDL_SetTextureBlendMode(_stream.get(), SDL_BLENDMODE_NONE);
+  }
+  _under.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+  if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _under.data(), box.w * 4) != 0) return false;
+  Blend(colours, _under, blendMode);
+  if (SDL_UpdateTexture(_stream.get(), &box, _under.data(), box.w * 4) != 0) return false;
+  SDL_RenderCopy(_renderer, _stream.get(), &box, &box);
+  return true;
+}
+
+bool GeometryLayers::Disjoint(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  // Triangles that only touch along edges or at corners: the rasteriser's fill rule gives each
+  // pixel to one of them. Any pair whose insides might meet, or a sliver, says no.
+  const std::size_t count = indices.size() / 3;
+  auto at = [&](std::size_t t, int k) { return vertices[static_cast<std::size_t>(indices[t * 3 + k])].position; };
+  for (std::size_t t = 0; t < count; ++t) {
+    for (int k = 0; k < 3; ++k) {
+      int i = indices[t * 3 + k];
+      if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return false;
+    }
+    SDL_FPoint a = at(t, 0), b = at(t, 1), c = at(t, 2);
+    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (!std::isfinite(area) || std::fabs(area) < 2.f) return false;
+  }
+  // Separated when some edge of either triangle has the other wholly on its far side.
+  auto separated = [&](std::size_t p, std::size_t q) {
+    for (int side = 0; side < 2; ++side) {
+      std::size_t t = side == 0 ? p : q, o = side == 0 ? q : p;
+      SDL_FPoint a = at(t, 0), b = at(t, 1), c = at(t, 2);
+      float orient = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.f ? 1.f : -1.f;
+      for (int k = 0; k < 3; ++k) {
+        SDL_FPoint e0 = at(t, k), e1 = at(t, (k + 1) % 3);
+        bool beyond = true;
+        for (int m = 0; m < 3 && beyond; ++m) {
+          SDL_FPoint v = at(o, m);
+          float cross = ((e1.x - e0.x) * (v.y - e0.y) - (e1.y - e0.y) * (v.x - e0.x)) * orient;
+          beyond = cross <= 1e-3f;
+        }
+        if (beyond) return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t p = 0; p < count; ++p) {
+    for (std::size_t q = p + 1; q < count; ++q) {
+      if (!separated(p, q)) return false;
+    }
+  }
+  return true;
+}
+
+bool GeometryLayers::DrawOnce(const Entry& e) {
+  // A few triangles that move: their colours drawn unblended and blended here, which the
+  // rasteriser's own blending (a scratch surface and the generic blitter per triangle) is
+  // several times slower at.
+  if (e.indices.size() / 3 > MAX_ONCE_TRIANGLES || !Disjoint(e.vertices, e.indices)) return false;
+  float x0 = e.vertices[0].position.x, x1 = x0, y0 = e.vertices[0].position.y, y1 = y0;
+  for (const SDL_Vertex& v : e.vertices) {
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+  }
+  if (x1 - x0 > 4096.f || y1 - y0 > 4096.f) return false;
+  int left = std::max(0, static_cast<int>(std::floor(x0)) - MARGIN);
+  int top = std::max(0, static_cast<int>(std::floor(y0)) - MARGIN);
+  int right = std::min(e.width, static_cast<int>(std::ceil(x1)) + MARGIN);
+  int bottom = std::min(e.height, static_cast<int>(std::ceil(y1)) + MARGIN);
+  if (right <= left || bottom <= top) return true;  // all off the target
+  SDL_Rect box{left, top, right - left, bottom - top};
+  if (!DrawTextured(e.vertices, e.indices, e.source, e.width, e.height, box, _colours)) return false;
+  return Compose(box, _colours, e.blendMode, e.width, e.height);
 }
 
 void GeometryLayers::EndFrame() {
