@@ -356,6 +356,10 @@ void LevelView::UnloadLevel() {
   // Board delays still pending would reach cells and pieces that are about to go.
   SettleShuffle(false);
   engine::TweenManager::KillById("Gameplay");
+  // The hint names a cell of this board: a later reset would reach it after the cells are gone.
+  ResetHint();
+  if (_hints._bestHint) _hints._bestHint->Release();
+  _hints._bestHint = nullptr;
   DestroyChildren(_scene._cellParent.Get());
   ClearItems(true);
   _wiring._entrances.clear();

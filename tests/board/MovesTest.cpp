@@ -147,6 +147,21 @@ TEST_F(MovesTest, TheHintIsTheFirstLargestGroupAndItsPiecesPulseASecondAfterTheS
   EXPECT_FALSE(board->HasHint());
 }
 
+TEST_F(MovesTest, LeavingTheBoardDropsItsHintWhetherShownOrAboutToBe) {
+  for (int frames : {0, 60}) {
+    Load(THREE_GROUPS);
+    LevelView::InstantPlay = false;
+    board->RefreshHint();
+    engine::Application::RunFrames(frames);
+    ASSERT_TRUE(board->HasHint());
+    board->ExitLevel();
+    EXPECT_FALSE(board->HasHint()) << frames;
+    // The next build resets the hint again: nothing of the old board is left to reach.
+    LevelView::InstantPlay = true;
+    Load(THREE_GROUPS);
+  }
+}
+
 TEST_F(MovesTest, OnlyTheThoroughSearchPrefersAPowerUpWorthMoreThanTheLargestGroup) {
   // A purple group of three; the vertical firework's column holds two safes.
   const std::vector<std::string> rows{"pppSy", "gkoVg", "ygkSy"};
