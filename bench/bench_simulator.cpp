@@ -6,7 +6,8 @@
 //
 // --games=<n> sets the games per level (default 20). For instruction counts:
 //   valgrind --tool=callgrind --collect-atstart=no build/bench/bench_simulator --level=<index>
-// collects one level's simulation only.
+// collects one level's simulation only. --report prints each simulation's report and win line, so
+// that runs before and after a change can be compared (the global generator is seeded alike).
 
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
@@ -45,6 +46,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int gamesPerLevel = 20;
+bool printReports = false;
 
 bool StartupFinished() {
   UI::UIController* ui = UI::UIController::Instance();
@@ -110,6 +112,12 @@ std::pair<double, long> Simulate(Grid::LevelView* board, int games) {
   board->SimulateLevel(2, games);
   for (long frame = 0; frame < 1000000 && board->IsRunningSimulation(); ++frame) Application::Step();
   Application::Step();  // the routine's last frame
+  if (printReports) {
+    for (const LogEntry& entry : log.Entries()) {
+      if (entry.text.rfind("Moves\tExplored\tSuccesses", 0) == 0 || entry.text.rfind("Won ", 0) == 0)
+        std::printf("%s\n", entry.text.c_str());
+    }
+  }
   return {std::chrono::duration<double>(Clock::now() - start).count(), ExploredMoves(log)};
 }
 
@@ -207,6 +215,8 @@ int main(int argc, char** argv) {
       gamesPerLevel = std::max(1, std::atoi(argv[i] + 8));
     else if (std::strncmp(argv[i], "--level=", 8) == 0)
       level = std::atoi(argv[i] + 8);
+    else if (std::strcmp(argv[i], "--report") == 0)
+      printReports = true;
     else
       rest.push_back(argv[i]);
   }
