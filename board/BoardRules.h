@@ -35,6 +35,8 @@ struct CellKinds {
   // The piece on its way into the cell, when there is one.
   TileItem reservedItem = TileItem::Empty;
   bool reservedProtected = false;
+
+  bool operator==(const CellKinds&) const = default;
 };
 
 // Column-major, like the level's cells.
@@ -44,6 +46,7 @@ struct KindGrid {
   std::vector<CellKinds> cells;
 
   void Resize(int w, int h);
+  bool operator==(const KindGrid&) const = default;
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   int Index(int x, int y) const { return x * height + y; }
   CellKinds& At(int x, int y) { return cells[static_cast<size_t>(Index(x, y))]; }

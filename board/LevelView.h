@@ -598,12 +598,18 @@ class LevelView : public engine::Component,
     int _golfBallDependencyFrame = -1;
     // The cells on the current golf route, so that two cells reaching each other sideways end.
     std::vector<CellView*> _golfRoute;
+    // Scratch of the flow marking.
+    std::vector<CellView*> _flowQueue;
   } _flow;
 
   // LevelViewClusters.cpp: the snapshot the kind rules read and their last answer.
   struct ClusterState {
     Rules::KindGrid kinds;
     Rules::Clusters clusters;
+    // The snapshot `clusters` was found on, so that a pass over an unchanged board reuses it.
+    Rules::KindGrid clustersOf;
+    bool clustersThroughLockedAreas = false;
+    bool haveClusters = false;
   } _clusters;
 
   // LevelViewPath.cpp: the press and the player's path.

@@ -90,7 +90,15 @@ void LevelView::UpdateMatchingClusters(bool throughLockedAreas) {
   if (!_scene._cells) return;
   _flow._golfClusters.clear();
   const Rules::KindGrid& kinds = SnapshotKinds();
-  Rules::FindClusters(kinds, throughLockedAreas, _clusters.clusters);
+  // The groups depend on the snapshot alone, and the settling passes ask again and again over a
+  // board that no longer changes.
+  if (!_clusters.haveClusters || _clusters.clustersThroughLockedAreas != throughLockedAreas ||
+      !(_clusters.clustersOf == kinds)) {
+    Rules::FindClusters(kinds, throughLockedAreas, _clusters.clusters);
+    _clusters.clustersOf = kinds;
+    _clusters.clustersThroughLockedAreas = throughLockedAreas;
+    _clusters.haveClusters = true;
+  }
   const int height = _scene._cells->height;
   for (auto& cell : _scene._cells->cells) {
     if (CellView* c = cell.Get()) {

@@ -44,18 +44,34 @@ void LevelView::ComputeFlow() {
 }
 
 void LevelView::MarkFlow(CellView* cell, int flowIndex) {
-  if (!cell || !cell->Cell || cell->AreaLocked() || !cell->IsInside()) return;
-  if (cell->IsItemUnCollapsable() && !cell->IsItemPassThrough()) return;
-  if (flowIndex >= cell->FlowIndex) return;
+  // Breadth first: each cell is lowered once, to its shortest distance from `cell`, where the
+  // depth-first walk lowered the same cells again and again on its way to the same answer.
+  auto lowers = [this](const CellView* c, int index) {
+    if (!c || !c->Cell || c->AreaLocked() || !c->IsInside()) return false;
+    if (c->IsItemUnCollapsable() && !c->IsItemPassThrough()) return false;
+    return index < c->FlowIndex;
+  };
+  if (!lowers(cell, flowIndex)) return;
+  std::vector<CellView*>& queue = _flow._flowQueue;
+  queue.clear();
   cell->FlowIndex = flowIndex;
-  const int x = cell->Cell->Position.x, y = cell->Cell->Position.y;
-  MarkFlow(GetCellView(x, y + 1), flowIndex + 1);
-  MarkFlow(GetCellView(x + 1, y + 1), flowIndex + 1);
-  MarkFlow(GetCellView(x - 1, y + 1), flowIndex + 1);
-  MarkFlow(GetCellView(x + 1, y), flowIndex + 1);
-  MarkFlow(GetCellView(x - 1, y), flowIndex + 1);
-  // By index: the links do not change while the flow is marked.
-  for (size_t i = 0; i < cell->OutBoundConnectors.size(); ++i) MarkFlow(cell->OutBoundConnectors[i].To, flowIndex + 1);
+  queue.push_back(cell);
+  for (size_t i = 0; i < queue.size(); ++i) {
+    CellView* from = queue[i];
+    const int next = from->FlowIndex + 1;
+    const int x = from->Cell->Position.x, y = from->Cell->Position.y;
+    auto visit = [&](CellView* to) {
+      if (!lowers(to, next)) return;
+      to->FlowIndex = next;
+      queue.push_back(to);
+    };
+    visit(GetCellView(x, y + 1));
+    visit(GetCellView(x + 1, y + 1));
+    visit(GetCellView(x - 1, y + 1));
+    visit(GetCellView(x + 1, y));
+    visit(GetCellView(x - 1, y));
+    for (const CellView::CellConnector& link : from->OutBoundConnectors) visit(link.To);
+  }
 }
 
 // ---- pass-through search ----
