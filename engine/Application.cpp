@@ -88,16 +88,62 @@ void ForEachComponent(const char* what, P wanted, F callback) {
   }
 }
 
-// Started, enabled components of active objects: the per-frame callbacks.
+// Started, enabled components of active objects: the per-frame callbacks. Most registered
+// components (transforms, hidden objects) take none, so the indices of the running ones are kept
+// while the world's run state stays the same. Each is checked again when its turn comes; once a
+// callback changes the run state, the rest of the registry is walked whole, as without the list.
+bool Running(Component* c) {
+  const Component::LifeState& s = c->State();
+  return s.started && !s.destroying && c->enabled() && c->gameObject()->activeInHierarchy();
+}
+
+struct RunningList {
+  std::uint64_t version = 0;
+  std::vector<std::size_t> indices;
+};
+
+RunningList& Runners() {
+  static RunningList list;
+  return list;
+}
+
+template <class F>
+void RunOne(const char* what, Component* c, F& callback) {
+  try {
+    callback(c);
+  } catch (const std::exception& ex) {
+    World::LogException(c, what, ex.what());
+  } catch (...) {
+    World::LogException(c, what, "unknown error");
+  }
+}
+
 template <class F>
 void ForEachRunning(const char* what, F callback) {
-  ForEachComponent(
-      what,
-      [](Component* c) {
-        const Component::LifeState& s = c->State();
-        return s.started && !s.destroying && c->enabled() && c->gameObject()->activeInHierarchy();
-      },
-      callback);
+  std::vector<Component*>& list = World::Components();
+  RunningList& runners = Runners();
+  std::uint64_t version = World::RunVersion();
+  if (runners.version != version) {
+    runners.indices.clear();
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] && Running(list[i])) runners.indices.push_back(i);
+    runners.version = version;
+  }
+  const std::size_t count = list.size();
+  std::size_t next = 0;
+  for (std::size_t i : runners.indices) {
+    Component* c = list[i];
+    next = i + 1;
+    if (!c || !Running(c)) continue;
+    RunOne(what, c, callback);
+    if (World::RunVersion() != version) break;
+  }
+  if (World::RunVersion() == version) return;
+  for (std::size_t i = next; i < count; ++i) {
+    Component* c = list[i];
+    if (!c || !Running(c)) continue;
+    RunOne(what, c, callback);
+  }
 }
 
 // Every awake component of an active object, started or not: pause and quit notices.

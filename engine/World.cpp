@@ -53,6 +53,7 @@ void RunEndOfLife(const std::vector<GameObject*>& objects) {
     Component* c = ref.Get();
     if (!c) continue;
     c->State().destroying = true;
+    World::RunStateChanged();
     if (c->State().enabledCalled) {
       c->State().enabledCalled = false;
       World::Call(c, "OnDisable", [c] { c->OnDisable(); });
@@ -113,6 +114,7 @@ void DestroyComponentNow(Component* c) {
   }
   GameObject* go = c->gameObject();
   c->State().destroying = true;
+  World::RunStateChanged();
   if (c->State().enabledCalled) {
     c->State().enabledCalled = false;
     World::Call(c, "OnDisable", [c] { c->OnDisable(); });
@@ -130,10 +132,13 @@ void DestroyComponentNow(Component* c) {
 
 namespace {
 std::uint64_t g_hierarchyVersion = 1;
-}
+}  // namespace
 
 std::uint64_t World::HierarchyVersion() { return g_hierarchyVersion; }
-void World::HierarchyChanged() { ++g_hierarchyVersion; }
+void World::HierarchyChanged() {
+  ++g_hierarchyVersion;
+  RunStateChanged();
+}
 
 void World::Register(Component* component) {
   HierarchyChanged();
@@ -168,6 +173,7 @@ void World::Compact() {
   }
   w.components.resize(out);
   w.holes = 0;
+  RunStateChanged();
 }
 
 void World::QueueStart(Component* component) { W().pendingStart.emplace_back(component); }
@@ -183,6 +189,7 @@ void World::RunStarts() {
       auto& s = c->State();
       if (s.started || s.destroying || !s.enabledCalled || !c->isActiveAndEnabled()) continue;
       s.started = true;
+      RunStateChanged();
       Call(c, "Start", [c] { c->Start(); });
     }
   }

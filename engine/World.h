@@ -44,6 +44,13 @@ class World {
   // it stays the same.
   static std::uint64_t HierarchyVersion();
   static void HierarchyChanged();
+  // Counts changes of which components the per-frame callbacks reach: every hierarchy change,
+  // and also a component started or dying, and the registry compacted.
+  static std::uint64_t RunVersion() { return s_runVersion; }
+  static void RunStateChanged() { ++s_runVersion; }
+
+ private:
+  static inline std::uint64_t s_runVersion = 1;
 };
 
 }  // namespace engine

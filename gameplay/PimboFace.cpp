@@ -47,7 +47,8 @@ void PimboFace::UpdateFace(int index) {
   _id = index;
   engine::Renderer* r = _renderer.Get();
   if (!r) return;
-  engine::MaterialPropertyBlock block;
+  // Kept between calls so that copying the renderer's values in and out allocates nothing.
+  static engine::MaterialPropertyBlock block;
   r->GetPropertyBlock(block);
   block.SetVector(MAIN_TEX_ST, engine::Vector4(0.125f, 0.25f, static_cast<float>(_spriteColumn) * 0.125f,
                                                static_cast<float>(index) * 0.25f));
@@ -97,7 +98,8 @@ void PimboFace::SetBendSquash(float bend, float squash) {
   _squash = squash;
   engine::Renderer* r = _renderer.Get();
   if (!r) return;
-  engine::MaterialPropertyBlock block;
+  // Kept between calls so that copying the renderer's values in and out allocates nothing.
+  static engine::MaterialPropertyBlock block;
   r->GetPropertyBlock(block);
   block.SetFloat(BEND, bend);
   block.SetFloat(SQUASH, squash);

@@ -3,27 +3,24 @@
 namespace engine {
 
 std::optional<float> ShaderProperties::FindFloat(int id) const {
-  auto it = _floats.find(id);
-  if (it == _floats.end()) return std::nullopt;
-  return it->second;
+  if (const float* v = Find(_floats, id)) return *v;
+  return std::nullopt;
 }
 
 std::optional<Vector4> ShaderProperties::FindVector(int id) const {
-  auto it = _vectors.find(id);
-  if (it == _vectors.end()) return std::nullopt;
-  return it->second;
+  if (const Vector4* v = Find(_vectors, id)) return *v;
+  return std::nullopt;
 }
 
 std::optional<Color> ShaderProperties::FindColor(int id) const {
-  auto it = _vectors.find(id);
-  if (it == _vectors.end()) return std::nullopt;
-  const Vector4& v = it->second;
-  return Color(v.x, v.y, v.z, v.w);
+  const Vector4* v = Find(_vectors, id);
+  if (!v) return std::nullopt;
+  return Color(v->x, v->y, v->z, v->w);
 }
 
 Texture* ShaderProperties::FindTexture(int id) const {
-  auto it = _textures.find(id);
-  return it == _textures.end() ? nullptr : it->second;
+  Texture* const* t = Find(_textures, id);
+  return t ? *t : nullptr;
 }
 
 void ShaderProperties::Clear() {
@@ -33,9 +30,9 @@ void ShaderProperties::Clear() {
 }
 
 void ShaderProperties::Merge(const ShaderProperties& other) {
-  for (const auto& [id, v] : other._floats) _floats[id] = v;
-  for (const auto& [id, v] : other._vectors) _vectors[id] = v;
-  for (const auto& [id, v] : other._textures) _textures[id] = v;
+  for (const auto& [id, v] : other._floats) Slot(_floats, id) = v;
+  for (const auto& [id, v] : other._vectors) Slot(_vectors, id) = v;
+  for (const auto& [id, v] : other._textures) Slot(_textures, id) = v;
 }
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
@@ -95,9 +99,32 @@ void BlurFilter::Downsample(const std::uint32_t* pixels, int width, int height, 
   _rowA.assign(static_cast<std::size_t>(_lowW), 0u);
   _rowB.assign(static_cast<std::size_t>(_lowW), 0u);
   for (int ly = 0; ly < _lowH; ++ly) {
+    const int y0 = ly * scale, y1 = std::min(height, y0 + scale);
+#if defined(__SSE2__)
+    // Whole 4 x 4 blocks, the usual case: sixteen pixels summed in 16-bit lanes, and their
+    // rounded mean (sum + 8) / 16 is what the general loop gives too. A narrower last block is
+    // left to it.
+    if (scale == 4 && y1 - y0 == 4 && width % 4 == 0) {
+      const __m128i zero = _mm_setzero_si128(), eight = _mm_set1_epi16(8);
+      const std::uint32_t* rows[4];
+      for (int r = 0; r < 4; ++r)
+        rows[r] = pixels + static_cast<std::size_t>(y0 + r) * static_cast<std::size_t>(width);
+      std::uint32_t* low = _low.data() + static_cast<std::size_t>(ly) * static_cast<std::size_t>(_lowW);
+      for (int lx = 0; lx < _lowW; ++lx) {
+        __m128i sum = zero;
+        for (const std::uint32_t* row : rows) {
+          const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * lx));
+          sum = _mm_add_epi16(sum, _mm_add_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpackhi_epi8(p, zero)));
+        }
+        sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+        const __m128i mean = _mm_srli_epi16(_mm_add_epi16(sum, eight), 4);
+        low[lx] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mean, zero)));
+      }
+      continue;
+    }
+#endif
     std::fill(_rowA.begin(), _rowA.end(), 0u);
     std::fill(_rowB.begin(), _rowB.end(), 0u);
-    const int y0 = ly * scale, y1 = std::min(height, y0 + scale);
     for (int y = y0; y < y1; ++y) {
       const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
       for (int lx = 0, x = 0; lx < _lowW; ++lx) {
@@ -122,21 +149,49 @@ void BlurFilter::Downsample(const std::uint32_t* pixels, int width, int height, 
 
 void BlurFilter::BlurLow(int radius) {
   _tmp.resize(_low.size());
+  const std::uint32_t window = static_cast<std::uint32_t>(2 * radius + 1);
+  // Rounded means of every sum a window can hold, looked up instead of divided.
+  if (_meanWindow != window) {
+    _mean.resize(static_cast<std::size_t>(255u * window + 1u));
+    for (std::uint32_t sum = 0; sum < _mean.size(); ++sum)
+      _mean[sum] = static_cast<std::uint8_t>((sum + window / 2) / window);
+    _meanWindow = window;
+  }
+  const std::uint8_t* mean = _mean.data();
+  // Channel sums two to a word in 16-bit lanes, as in Downsample: a window of up to 257 pixels
+  // fits. Wider windows keep one sum per channel.
+  const bool packed = window <= 257u;
   auto pass = [&](const std::vector<std::uint32_t>& src, std::vector<std::uint32_t>& dst, bool horizontal) {
     const int lines = horizontal ? _lowH : _lowW, length = horizontal ? _lowW : _lowH;
     const std::size_t step = horizontal ? 1 : static_cast<std::size_t>(_lowW);
-    const std::uint32_t window = static_cast<std::uint32_t>(2 * radius + 1);
     for (int line = 0; line < lines; ++line) {
       const std::size_t first = horizontal ? static_cast<std::size_t>(line) * static_cast<std::size_t>(_lowW)
                                            : static_cast<std::size_t>(line);
       auto at = [&](int i) { return src[first + static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step]; };
+      if (packed) {
+        std::uint32_t rb = 0, ag = 0;
+        for (int i = -radius; i <= radius; ++i) {
+          rb += at(i) & LANES;
+          ag += (at(i) >> 8) & LANES;
+        }
+        for (int i = 0; i < length; ++i) {
+          dst[first + static_cast<std::size_t>(i) * step] =
+              static_cast<std::uint32_t>(mean[rb & 0xFFFFu]) | (static_cast<std::uint32_t>(mean[ag & 0xFFFFu]) << 8) |
+              (static_cast<std::uint32_t>(mean[rb >> 16]) << 16) | (static_cast<std::uint32_t>(mean[ag >> 16]) << 24);
+          const std::uint32_t in = at(i + radius + 1), out = at(i - radius);
+          // Each lane's sum stays non-negative, so the lanes never borrow from each other.
+          rb = rb + (in & LANES) - (out & LANES);
+          ag = ag + ((in >> 8) & LANES) - ((out >> 8) & LANES);
+        }
+        continue;
+      }
       std::uint32_t sum[4] = {0, 0, 0, 0};
       for (int i = -radius; i <= radius; ++i) {
         for (int c = 0; c < 4; ++c) sum[c] += (at(i) >> (8 * c)) & 0xFFu;
       }
       for (int i = 0; i < length; ++i) {
         std::uint32_t p = 0;
-        for (int c = 0; c < 4; ++c) p |= ((sum[c] + window / 2) / window) << (8 * c);
+        for (int c = 0; c < 4; ++c) p |= static_cast<std::uint32_t>(mean[sum[c]]) << (8 * c);
         dst[first + static_cast<std::size_t>(i) * step] = p;
         const std::uint32_t in = at(i + radius + 1), out = at(i - radius);
         for (int c = 0; c < 4; ++c) sum[c] = sum[c] + ((in >> (8 * c)) & 0xFFu) - ((out >> (8 * c)) & 0xFFu);
@@ -176,6 +231,9 @@ void BlurFilter::Upsample(int width, int height, int scale, std::vector<std::uin
     place(x, _lowW, _x0[static_cast<std::size_t>(x)], w);
     _weight[static_cast<std::size_t>(x)] = static_cast<int>(w);
   }
+  // Each column's weight once per channel, for the four-pixel loop.
+  _lanes.resize(static_cast<std::size_t>(width) * 4);
+  for (std::size_t i = 0; i < _lanes.size(); ++i) _lanes[i] = static_cast<std::uint16_t>(_weight[i / 4]);
   // One spare pixel at the end, so the right neighbour never needs a bounds check.
   _rowA.resize(static_cast<std::size_t>(_lowW) + 1);
   for (int y = 0; y < height; ++y) {
@@ -189,7 +247,28 @@ void BlurFilter::Upsample(int width, int height, int scale, std::vector<std::uin
     _rowA[static_cast<std::size_t>(_lowW)] = _rowA[static_cast<std::size_t>(_lowW) - 1];
     std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     const std::uint32_t* row = _rowA.data();
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane: a*(256-w) + b*w + 128 stays below
+    // 65536, so every lane works out exactly as Lerp does.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
+    auto pair = [row](int i) {
+      std::uint64_t ab;
+      std::memcpy(&ab, row + i, sizeof ab);
+      return _mm_cvtsi64_si128(static_cast<long long>(ab));
+    };
+    auto two = [&](int xa) {
+      const __m128i ab = _mm_unpacklo_epi32(pair(_x0[static_cast<std::size_t>(xa)]),
+                                            pair(_x0[static_cast<std::size_t>(xa) + 1]));  // a0 a1 b0 b1
+      const __m128i left = _mm_unpacklo_epi8(ab, zero), right = _mm_unpackhi_epi8(ab, zero);
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(_lanes.data() + 4 * xa));
+      const __m128i v = _mm_sub_epi16(full, w);
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, v), _mm_mullo_epi16(right, w)), half), 8);
+    };
+    for (; x + 4 <= width; x += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), two(x + 2)));
+#endif
+    for (; x < width; ++x) {
       const std::size_t i = static_cast<std::size_t>(_x0[static_cast<std::size_t>(x)]);
       dst[x] = Lerp(row[i], row[i + 1], static_cast<std::uint32_t>(_weight[static_cast<std::size_t>(x)]));
     }

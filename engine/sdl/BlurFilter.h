@@ -30,6 +30,9 @@ class BlurFilter {
   std::vector<std::uint32_t> _low, _tmp;
   std::vector<std::uint32_t> _rowA, _rowB;
   std::vector<int> _x0, _weight;
+  std::vector<std::uint16_t> _lanes;
+  std::vector<std::uint8_t> _mean;
+  std::uint32_t _meanWindow = 0;
 };
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ class PhaseProbe : public Component {
   void OnApplicationQuit() override { g_order.push_back("quit"); }
 };
 
+// Logs its Update under its object's name; its `act` runs first, to change the others mid-pass.
+class Named : public Component {
+  ENGINE_COMPONENT(Named)
+
+ public:
+  std::function<void()> act;
+  void Update() override {
+    g_order.push_back(gameObject()->name);
+    if (act) act();
+  }
+};
+
 class ApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -68,6 +81,48 @@ TEST_F(ApplicationTest, PhasesRunInFrameOrder) {
   Application::Step();
   EXPECT_EQ(g_order, (std::vector<std::string>{"begin", "Update", "routine", "tweens", "LateUpdate", "draw",
                                                 "endOfFrame", "OnDestroy", "end"}));
+}
+
+// Which components get an Update is kept between frames; what one Update changes still counts
+// for the rest of the same pass, as it does for a walk of every component.
+TEST_F(ApplicationTest, UpdatesFollowChangesMadeDuringThePass) {
+  auto make = [](const char* name) { return GameObject::Create(name)->AddComponent<Named>(); };
+  Named* a = make("a");
+  Named* b = make("b");
+  Named* c = make("c");
+  Named* d = make("d");
+  Named* e = make("e");
+  Application::Step();  // all started
+  b->SetEnabled(false);
+  e->gameObject()->SetActive(false);
+  Application::Step();
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "c", "d"}));
+
+  // a turns b and e back on and c off; d goes for good.
+  a->act = [&] {
+    b->SetEnabled(true);
+    c->SetEnabled(false);
+    e->gameObject()->SetActive(true);
+    DestroyImmediate(d);
+    a->act = nullptr;
+  };
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "b", "e"}));
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "b", "e"}));
+
+  // A component added during the pass waits for its Start.
+  a->act = [&] {
+    make("f");
+    a->act = nullptr;
+  };
+  g_order.clear();
+  Application::RunFrames(2);
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "b", "e", "a", "b", "e", "f"}));
 }
 
 TEST_F(ApplicationTest, TimeOnTheFixedStep) {
