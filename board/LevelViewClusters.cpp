@@ -48,19 +48,20 @@ Rules::CellKinds LevelView::KindsOf(const CellView* cell) {
   Rules::CellKinds k;
   if (!cell) return k;
   if (const Item* piece = cell->CurrentItem) {
+    const ItemTypeData* data = piece->Data();
     k.item = piece->GetTileItem();
-    k.hasData = piece->Data() != nullptr;
-    k.matchable = piece->Data() && piece->Data()->Matchable;
-    k.movable = piece->Data() && piece->Data()->Movable;
+    k.hasData = data != nullptr;
+    k.matchable = data && data->Matchable;
+    k.movable = data && data->Movable;
     k.protectedPiece = piece->Protected();
   }
   if (const Item* coming = cell->ReservedByItem) {
     k.reservedItem = coming->GetTileItem();
     k.reservedProtected = coming->Protected();
   }
-  k.surfaceMatchable = !cell->CurrentSurface || cell->CurrentSurface->MatchableOn;
-  k.underOrNoSurface =
-      cell->GetSurfaceGPE() == SurfaceGPE::None || (cell->CurrentSurface && cell->CurrentSurface->Under);
+  const SurfaceTypeData* surface = cell->CurrentSurface;
+  k.surfaceMatchable = !surface || surface->MatchableOn;
+  k.underOrNoSurface = cell->GetSurfaceGPE() == SurfaceGPE::None || (surface && surface->Under);
   k.areaLocked = cell->AreaLocked();
   k.golfGoal = cell->GolfGoal;
   k.hasAboveSurface = cell->HasAboveSurface();
@@ -78,10 +79,10 @@ const Rules::KindGrid& LevelView::SnapshotKinds() {
   const int width = _scene._cells ? _scene._cells->width : 0;
   const int height = _scene._cells ? _scene._cells->height : 0;
   if (kinds.width != width || kinds.height != height) kinds.Resize(width, height);
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
-      kinds.At(x, y) = KindsOf(GetCellView(x, y));
-    }
+  // The grid of cell views and the snapshot share their column-major order.
+  if (_scene._cells) {
+    const auto& cells = _scene._cells->cells;
+    for (size_t i = 0; i < kinds.cells.size(); ++i) kinds.cells[i] = KindsOf(cells[i].Get());
   }
   return kinds;
 }
@@ -99,14 +100,14 @@ void LevelView::UpdateMatchingClusters(bool throughLockedAreas) {
     _clusters.clustersThroughLockedAreas = throughLockedAreas;
     _clusters.haveClusters = true;
   }
-  const int height = _scene._cells->height;
-  for (auto& cell : _scene._cells->cells) {
+  const auto& cells = _scene._cells->cells;
+  for (auto& cell : cells) {
     if (CellView* c = cell.Get()) {
       c->Visited = true;
       c->ResetCluster(false);
     }
   }
-  auto at = [this, height](int index) { return GetCellView(index / height, index % height); };
+  auto at = [&cells](int index) { return cells[static_cast<size_t>(index)].Get(); };
   for (int r : _clusters.clusters.roots) {
     CellView* root = at(r);
     if (!root) continue;
