@@ -34,10 +34,14 @@ bool Contains(const std::vector<T*>& set, const T* value) {
   return std::find(set.begin(), set.end(), value) != set.end();
 }
 
+// `word` in lower case; the name in any case.
 bool NameHas(const engine::GameObject* object, const std::string& word) {
-  std::string name = object ? object->name : std::string();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name.find(word) != std::string::npos;
+  if (word.empty()) return true;
+  if (!object) return false;
+  const std::string& name = object->name;
+  return std::search(name.begin(), name.end(), word.begin(), word.end(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+         }) != name.end();
 }
 
 // The search over one group, on the group's own indices: each cell's member neighbours in the
@@ -159,15 +163,15 @@ int LevelView::ScoreMove(CellView* cluster, ScoredCells& cells, ScoredItems& ite
   if (size >= MIN_CLUSTER_SIZE) score += size * size;
   cells.clear();
   items.clear();
-  cluster->ForEachClusterCell([&](CellView* c) { score += CellHitScore(color, c, cells, items); });
-  cluster->ForEachClusterCell([&](CellView* c) {
-    if (!c->Cell) return;
+  for (CellView* c = cluster->FirstInCluster; c; c = c->NextInCluster) score += CellHitScore(color, c, cells, items);
+  for (CellView* c = cluster->FirstInCluster; c; c = c->NextInCluster) {
+    if (!c->Cell) continue;
     const engine::Vector2Int p = c->Cell->Position;
     score += CellHitScore(color, p.x - 1, p.y, cells, items);
     score += CellHitScore(color, p.x + 1, p.y, cells, items);
     score += CellHitScore(color, p.x, p.y - 1, cells, items);
     score += CellHitScore(color, p.x, p.y + 1, cells, items);
-  });
+  }
   return score;
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/ItemVisual.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -138,10 +139,18 @@ std::optional<ItemVisual::DestructionPattern> ItemVisual::GetDestructionPattern(
 
 ItemVisual::DestructionPattern ItemVisual::MergeDestructionPatterns(const std::vector<DestructionPattern>& patterns) {
   DestructionPattern result;
-  std::unordered_set<const Grid::CellView*> cells;
+  size_t total = 0;
+  for (const DestructionPattern& pattern : patterns) total += pattern.size();
+  result.reserve(total);
+  // A pattern covers a few dozen cells at most: a sorted list of those seen beats a hash set.
+  std::vector<const Grid::CellView*> seen;
+  seen.reserve(total);
   for (const DestructionPattern& pattern : patterns) {
     for (const auto& [cell, delay] : pattern) {
-      if (cells.insert(cell).second) result.emplace_back(cell, delay);
+      auto at = std::lower_bound(seen.begin(), seen.end(), cell);
+      if (at != seen.end() && *at == cell) continue;
+      seen.insert(at, cell);
+      result.emplace_back(cell, delay);
     }
   }
   return result;

@@ -26,8 +26,12 @@ void ObjectiveManager::Report(const ObjectiveReport& report) {
 }
 
 bool ObjectiveManager::HasObjectiveForItem(TileItem item) const {
-  auto objective = GetObjective(item);
-  return objective && !objective->Completed;
+  // Asked for every piece of every move the board scores: no shared copy of the objective.
+  for (const auto& objective : Objectives) {
+    const auto* itemObjective = dynamic_cast<const ItemObjective*>(objective.get());
+    if (itemObjective && itemObjective->Item == item) return !itemObjective->Completed;
+  }
+  return false;
 }
 
 bool ObjectiveManager::HasObjectiveForItems(const std::vector<TileItem>& items) const {
