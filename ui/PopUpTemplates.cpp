@@ -110,8 +110,9 @@ PopUpLevelObjective* UITemplates::BuildPopUpLevelObjective(engine::Transform* ho
       {Grid::LevelDifficulty::ExtraHard, "Extreme", engine::SpriteLibrary::Get("ui/BannerExtraHard")},
   };
 
-  engine::RectTransform* goals = Placed("Objectives", body, {0.5f, 1.f}, {0.f, -400.f}, {600.f, 180.f});
-  goals->SetLocalScale(engine::Vector3::one * 1.35f);
+  // Wide enough for four tiles (150 each, 24 apart), the most a level has, inside the body.
+  engine::RectTransform* goals = Placed("Objectives", body, {0.5f, 1.f}, {0.f, -400.f}, {680.f, 180.f});
+  goals->SetLocalScale(engine::Vector3::one * 1.2f);
   auto* goalsLayout = goals->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   goalsLayout->childAlignment = engine::TextAnchor::MiddleCenter;
   goalsLayout->spacing = 24.f;

@@ -333,7 +333,7 @@ Objectives::ObjectiveDisplay* UITemplates::BuildObjectiveDisplay(engine::Transfo
                                  Color::white, false);
   icon->preserveAspect = true;
   tile->_image = icon;
-  tile->_text = AddLabel(Anchored("Count", root, {0.f, 0.f}, {1.f, 0.f}, {0.f, -6.f}, {-8.f, 56.f}), "0", 46.f,
+  tile->_text = AddLabel(Anchored("Count", root, {0.f, 0.f}, {1.f, 0.f}, {0.f, 12.f}, {-16.f, 68.f}), "0", 46.f,
                          TEXT_DARK, engine::TextAlignment::BottomRight);
   // The marks pop over the count's corner.
   engine::RectTransform* tick = Placed("Tick", root, {1.f, 0.f}, {8.f, -8.f}, {64.f, 64.f}, {1.f, 0.f});

@@ -1,10 +1,13 @@
 // The pre-level popup: its captions, the three power-up choices and what play spends.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "LevelRoadSupport.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "frame/JsonUtils.h"
@@ -77,6 +80,30 @@ TEST_F(PreLevelPopupTest, CaptionsFollowTheObjectivesAndTheDifficulty) {
   ASSERT_NE(bonus, nullptr);
   EXPECT_EQ(Label(bonus, "Panel/Banner/Goals")->text, "Bonus Level");
   EXPECT_TRUE(Shown(bonus, "Panel/BonusPanel"));
+}
+
+TEST_F(PreLevelPopupTest, FourGoalTilesStayInsideThePanelWithTheirCountsInsideTheirFrames) {
+  UI::PopUpLevelObjective* popup = OpenAt(10);
+  ASSERT_NE(popup, nullptr);
+  RunSeconds(0.6f);
+  engine::Canvas::ForceUpdateLayouts();
+  auto corners = [](engine::Transform* t) {
+    std::array<engine::Vector3, 4> c;
+    static_cast<engine::RectTransform*>(t)->GetWorldCorners(c);
+    return c;
+  };
+  const auto panel = corners(popup->transform()->Find("Panel"));
+  engine::Transform* goals = popup->transform()->Find("Panel/Objectives");
+  ASSERT_EQ(goals->childCount(), 4);
+  for (int i = 0; i < goals->childCount(); ++i) {
+    SCOPED_TRACE(i);
+    const auto tile = corners(goals->GetChild(i));
+    EXPECT_GT(tile[0].x, panel[0].x);
+    EXPECT_LT(tile[2].x, panel[2].x);
+    // The count sits above the frame's bottom edge, clear of its border.
+    const auto count = corners(goals->GetChild(i)->Find("Count"));
+    EXPECT_GT(count[0].y - tile[0].y, 0.05f * (tile[2].y - tile[0].y));
+  }
 }
 
 TEST_F(PreLevelPopupTest, ALevelBuiltFromTheConsoleThenPlayedOpensOnePopup) {
