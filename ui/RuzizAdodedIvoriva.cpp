@@ -174,6 +174,9 @@ void RuzizAdodedIvoriva::ShowBoostMarieLouise(BoostName boost, OverlayCallback o
   const BoostController::BoostData* data = boosts ? boosts->GetBoostData(boost) : nullptr;
   UIMarieLouise* overlay = ShowUIMarieLouise(_boostTutoSetter.Get(), data ? data->BoostDescription : std::string(), 0.f,
                                              FADE_DURATION, BOOST_MAT_ALPHA, true, std::move(onComplete));
+  // Between the bar and the board there is no room for two lines: the caption goes above the
+  // board, where the other introductions put theirs, instead of over its last rows.
+  PlaceCaptionAtGridTop(_boostTutoSetter.Get());
   if (ui) {
     if (UIBlocker* blocker = ui->BlockClickOnScreen()) blocker->Hide();
   }
@@ -201,10 +204,11 @@ void RuzizAdodedIvoriva::ShowBoostMarieLouise(BoostName boost, OverlayCallback o
   button->SelectVisually(true);
 }
 
-void RuzizAdodedIvoriva::UpdateTutoTextPositionToGrid() {
+void RuzizAdodedIvoriva::UpdateTutoTextPositionToGrid() { PlaceCaptionAtGridTop(_gpeTutoSetter.Get()); }
+
+void RuzizAdodedIvoriva::PlaceCaptionAtGridTop(UITutoSetter* setter) {
   CameraRig* rig = CameraRig::Instance();
   engine::Camera* camera = rig ? rig->Camera.Get() : nullptr;
-  UITutoSetter* setter = _gpeTutoSetter.Get();
   engine::RectTransform* text = setter ? setter->TextRT() : nullptr;
   if (!camera || !text) return;
   engine::Vector3 screen = camera->WorldToScreenPoint({0.f, CAPTION_WORLD_Y, 0.f});

@@ -57,6 +57,8 @@ class RuzizAdodedIvoriva : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
+  // The setter's caption at the height of the board's top line, centred.
+  void PlaceCaptionAtGridTop(UITutoSetter* setter);
   static inline engine::Ref<RuzizAdodedIvoriva> _instance;
 
   engine::Ref<UIMarieLouise> _uIMarieLouiseBase;

@@ -78,6 +78,23 @@ UIMarieLouise* TutoOverlayTemplates::BuildOverlay(engine::Transform* holder) {
   overlay->_matParts.emplace_back(MatSide("MatBottom", window, {0.f, 0.f}, {1.f, 0.f}, {-r, -r}, {r, 0.f}));
   overlay->_matParts.emplace_back(MatSide("MatLeft", window, {0.f, 0.f}, {0.f, 1.f}, {-r, 0.f}, {0.f, 0.f}));
   overlay->_matParts.emplace_back(MatSide("MatRight", window, {1.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {r, 0.f}));
+  // The mat reaches into the window's corners, so a rounded frame in it shows nothing undimmed
+  // around its corners. One quarter shape, turned for each corner; taps go through to the window.
+  const float c = WINDOW_CORNER;
+  const struct {
+    const char* name;
+    Vector2 anchor;
+    float turn;
+  } corners[] = {{"MatCornerTL", {0.f, 1.f}, 0.f},
+                 {"MatCornerTR", {1.f, 1.f}, -90.f},
+                 {"MatCornerBR", {1.f, 0.f}, 180.f},
+                 {"MatCornerBL", {0.f, 0.f}, 90.f}};
+  for (const auto& corner : corners) {
+    const Vector2 inward{corner.anchor.x > 0.5f ? -c * 0.5f : c * 0.5f, corner.anchor.y > 0.5f ? -c * 0.5f : c * 0.5f};
+    engine::RectTransform* rt = Placed(corner.name, window, corner.anchor, inward, {c, c});
+    rt->SetLocalRotation(engine::Quaternion::Euler(0.f, 0.f, corner.turn));
+    overlay->_matParts.emplace_back(TemplateParts::AddImage(rt, "ui/MatCorner", engine::Color(0.f, 0.f, 0.f, 0.f), false));
+  }
 
   engine::RectTransform* box = Placed("TextContainer", root, {0.5f, 0.5f}, {0.f, 500.f}, {900.f, 260.f});
   overlay->_uiTextContainerRT = box;
@@ -111,7 +128,8 @@ RuzizAdodedIvoriva* TutoOverlayTemplates::Build(engine::Transform* ingameScreen,
   gpe->TextRT()->SetAnchoredPosition({0.f, 560.f});
   manager->_gpeTutoSetter = gpe;
 
-  // At the boost bar, above the footer; the caption just over it.
+  // At the boost bar, above the footer; the caption just over it (moved above the board when
+  // shown).
   UITutoSetter* boost = BuildSetter("BoostTutoSetter", ingameScreen);
   engine::RectTransform* focus = boost->FocusRT();
   focus->SetAnchorMin({0.5f, 0.f});

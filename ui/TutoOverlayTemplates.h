@@ -21,6 +21,8 @@ class TutoOverlayTemplates {
   static constexpr float WINDOW_SIZE = 400.f;
   // How far the mat reaches beyond the window on every side.
   static constexpr float MAT_REACH = 10000.f;
+  // The window's rounded corners: the radius of the boost bar's frame.
+  static constexpr float WINDOW_CORNER = 32.f;
 
   // The manager with its template (under `holder`) and the setters laid out in `ingameScreen`.
   static RuzizAdodedIvoriva* Build(engine::Transform* ingameScreen, engine::Transform* holder);

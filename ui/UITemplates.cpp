@@ -74,15 +74,16 @@ engine::CanvasScaler* AddCanvas(engine::GameObject* go, int sortingOrder) {
 }
 
 // The boost introduction's window is the boost bar itself, wherever the banner's room puts it;
-// its caption sits just above the bar.
+// its caption starts just above the bar and moves above the board when shown.
 void PlaceBoostTutoSetter(UITutoSetter* setter, engine::RectTransform* footer) {
   if (!setter || !footer) return;
   setter->transform()->SetParent(footer, false);
   engine::RectTransform* focus = setter->FocusRT();
   focus->SetAnchorMin({0.5f, 0.5f});
   focus->SetAnchorMax({0.5f, 0.5f});
-  focus->SetSizeDelta({1040.f, 240.f});
-  focus->SetAnchoredPosition({0.f, 0.f});
+  // The bar's frame: the footer less the bar's margins (20 at the sides and bottom, 10 on top).
+  focus->SetSizeDelta({1040.f, 210.f});
+  focus->SetAnchoredPosition({0.f, 5.f});
   engine::RectTransform* text = setter->TextRT();
   text->SetAnchorMin({0.5f, 1.f});
   text->SetAnchorMax({0.5f, 1.f});

@@ -9,7 +9,9 @@
 #include "LevelRoadSupport.h"
 #include "board/CameraRig.h"
 #include "board/CellView.h"
+#include "engine/Application.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/TextLabel.h"
 #include "engine/draw/Camera.h"
 #include "frame/BoostController.h"
@@ -197,6 +199,34 @@ TEST_F(BoostBarTest, TheIntroductionGrantsOneFreeBoostThatTheWinTakesBackWhenUnu
   ASSERT_TRUE(engine::Console::Execute("CompleteLevel").ok);
   EXPECT_FALSE(hammer->IsFree());
   EXPECT_EQ(Boosts()->GetBoostNumber(BoostName::Hammer), hammers);
+}
+
+TEST_F(BoostBarTest, TheIntroductionsWindowIsTheBarsFrameAndItsCaptionClearsTheBoard) {
+  for (int level : {10, 12, 14}) {
+    SCOPED_TRACE(level);
+    PlayLevel(level);
+    engine::Application::Step();  // the overlay takes its setter's rectangles at the end of a frame
+    UI::UIMarieLouise* overlay = ui->InGameScreen()->BoostTutoSetter()->GetComponentInChildren<UI::UIMarieLouise>();
+    ASSERT_NE(overlay, nullptr);
+    auto corners = [](engine::Transform* t) {
+      std::array<engine::Vector3, 4> c;
+      static_cast<engine::RectTransform*>(t)->GetWorldCorners(c);
+      return c;
+    };
+    const auto window = corners(overlay->MaskRT());
+    const auto frame = corners(Bar()->transform()->Find("Body"));
+    for (int i : {0, 2}) {
+      EXPECT_NEAR(window[i].x, frame[i].x, 0.5f);
+      EXPECT_NEAR(window[i].y, frame[i].y, 0.5f);
+    }
+    // The mat reaches into the window's four corners.
+    EXPECT_EQ(overlay->MaskRT()->childCount(), 8);
+    engine::Camera* camera = CameraRig::Instance()->Camera.Get();
+    const float boardTop = camera->WorldToScreenPoint({0.f, 0.5f, 0.f}).y;
+    const auto caption = corners(overlay->TextContainerRT());
+    EXPECT_GT((caption[0].y + caption[1].y) * 0.5f, boardTop);
+    LeaveLevel();
+  }
 }
 
 TEST_F(BoostBarTest, AFreeBoostThatWasUsedStaysSpent) {
