@@ -47,6 +47,12 @@ constexpr std::uint32_t UIBehaviour = 1u << 11;
 constexpr std::uint32_t LayoutSource = 1u << 12;  // implements ILayoutElement
 constexpr std::uint32_t FullScreenBlur = 1u << 13;
 constexpr std::uint32_t CanvasScaler = 1u << 14;
+// Free for the game's own types that it asks every piece for.
+constexpr std::uint32_t Game0 = 1u << 24;
+constexpr std::uint32_t Game1 = 1u << 25;
+constexpr std::uint32_t Game2 = 1u << 26;
+constexpr std::uint32_t Game3 = 1u << 27;
+constexpr std::uint32_t Game4 = 1u << 28;
 }  // namespace ComponentKind
 
 // In the body of a class with a kind bit (before its members, like ENGINE_COMPONENT): sets the

@@ -13,6 +13,8 @@ class SpriteVisual;
 
 class FireworkVisual : public engine::Component {
   ENGINE_COMPONENT(FireworkVisual)
+  // Looked for under every visual taken from a pool.
+  ENGINE_COMPONENT_KIND(FireworkVisual, Game3)
 
  public:
   int _distance = 12;

@@ -12,6 +12,8 @@ class SpriteVisual;
 
 class FlyVisual : public engine::Component {
   ENGINE_COMPONENT(FlyVisual)
+  // Asked for on every new piece visual.
+  ENGINE_COMPONENT_KIND(FlyVisual, Game2)
 
  public:
   FlyVisual() = default;

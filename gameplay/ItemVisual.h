@@ -35,6 +35,9 @@ class Item;
 }  // namespace Grid
 
 class ItemVisual : public engine::Component, public IItemDataStateManipulator {
+  // Asked for on every piece's kind template.
+  ENGINE_COMPONENT_KIND(ItemVisual, Game0)
+
  public:
   using TileColor = Grid::Level::Cell::TileColor;
   // Cells hit by a fired power-up, each with its delay in seconds after firing.

@@ -13,6 +13,9 @@ class CellView;
 }
 
 class PowerUpPattern : public engine::Component {
+  // Asked for whenever a move is scored.
+  ENGINE_COMPONENT_KIND(PowerUpPattern, Game4)
+
  public:
   using Cells = std::vector<std::pair<Grid::CellView*, float>>;
 

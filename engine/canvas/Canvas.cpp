@@ -228,11 +228,9 @@ void Canvas::CollectTree(Transform* t, std::vector<Component*>& out, std::vector
       }
     }
   }
-  for (Component* c : go->components()) {
-    // Transforms are most of the components; skip them before the costlier casts.
-    const std::type_info& type = typeid(*c);
-    if (!c->enabled() || type == typeid(RectTransform) || type == typeid(Transform)) continue;
-    if (dynamic_cast<Graphic*>(c) || dynamic_cast<ParticleSystem*>(c)) out.push_back(c);
+  for (const auto& owned : go->componentList()) {
+    Component* c = owned.get();
+    if (c->enabled() && (c->kinds() & (ComponentKind::Graphic | ComponentKind::ParticleSystem))) out.push_back(c);
   }
   for (Transform* child : t->children()) CollectTree(child, out, nested, false);
 }

@@ -18,6 +18,9 @@ class Transform;
 namespace GPEs {
 
 class GPEBase : public engine::Component {
+  // Asked for on every new piece visual.
+  ENGINE_COMPONENT_KIND(GPEBase, Game1)
+
  public:
   using TileColor = Grid::Level::Cell::TileColor;
 
