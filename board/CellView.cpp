@@ -67,20 +67,6 @@ LevelView* CellView::Board() const {
   return game ? game->LevelView.Get() : nullptr;
 }
 
-CellView::CellView(const CellView& other)
-    : engine::Component(other),
-      CurrentSurface(&NoSurfaceRecord()),
-      BgRendrer(other.BgRendrer),
-      SurfaceRenderer(other.SurfaceRenderer),
-      SurfaceFrontRenderer(other.SurfaceFrontRenderer),
-      SurfaceBackRenderer(other.SurfaceBackRenderer),
-      InArrow(other.InArrow),
-      OutArrow(other.OutArrow),
-      StartItemPreview(other.StartItemPreview),
-      StartSurfacePreview(other.StartSurfacePreview),
-      PipeVisual(other.PipeVisual),
-      OnpathGlow(other.OnpathGlow) {}
-
 void CellView::RemapReferences(const engine::CloneMap& map) {
   map.Remap(BgRendrer);
   map.Remap(SurfaceRenderer);
@@ -107,7 +93,7 @@ void CellView::Awake() {
 
 void CellView::OnDestroy() {
   // Pieces may outlive their cell by a frame: they must not point at it.
-  for (Item* item : {CurrentItem, ReservedByItem})
+  for (Item* item : {static_cast<Item*>(CurrentItem), static_cast<Item*>(ReservedByItem)})
     if (item && item->CurrentCellView == this) item->CurrentCellView = nullptr;
   CurrentItem = nullptr;
   ReservedByItem = nullptr;
@@ -282,7 +268,7 @@ bool CellView::FindActivableConnector(const std::vector<CellConnector>& connecto
 
 void CellView::DropReEntrance(const CellConnector& fromConnector) {
   CellView* from = fromConnector.From;
-  Item* piece = from ? from->CurrentItem : nullptr;
+  Item* piece = from ? static_cast<Item*>(from->CurrentItem) : nullptr;
   if (!piece) return;
   LevelView* board = Board();
   from->ReleaseCell(piece);

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 
 namespace engine {
 class Renderer;
@@ -52,15 +53,15 @@ class CellView : public engine::Component {
   };
 
   // The level cell shown; shared with the level so that edits reach both.
-  std::shared_ptr<Level::Cell> Cell;
-  Item* CurrentItem = nullptr;
-  Item* ReservedByItem = nullptr;
-  int FlowIndex = std::numeric_limits<int>::max();
-  bool GolfGoal = false;
-  bool GolfBallDependency = false;
+  engine::NotCopied<std::shared_ptr<Level::Cell>> Cell;
+  engine::NotCopied<Item*> CurrentItem{nullptr};
+  engine::NotCopied<Item*> ReservedByItem{nullptr};
+  engine::NotCopied<int> FlowIndex{std::numeric_limits<int>::max()};
+  engine::NotCopied<bool> GolfGoal{false};
+  engine::NotCopied<bool> GolfBallDependency{false};
   // Never none on a cell: the record of the current surface, "None" included.
-  const SurfaceTypeData* CurrentSurface = nullptr;
-  bool FallingAbove = false;
+  engine::NotCopied<const SurfaceTypeData*> CurrentSurface{nullptr};
+  engine::NotCopied<bool> FallingAbove{false};
 
   // ---- editor data ----
   engine::Ref<engine::Renderer> BgRendrer;
@@ -74,17 +75,17 @@ class CellView : public engine::Component {
   engine::Ref<::Grid::PipeVisual> PipeVisual;
   engine::Ref<engine::SpriteRenderer> OnpathGlow;
 
-  std::vector<CellConnector> InBoundConnectors;
-  std::vector<CellConnector> OutBoundConnectors;
-  bool InvalidExit = false;
-  bool InvalidReentry = false;
+  engine::NotCopied<std::vector<CellConnector>> InBoundConnectors;
+  engine::NotCopied<std::vector<CellConnector>> OutBoundConnectors;
+  engine::NotCopied<bool> InvalidExit{false};
+  engine::NotCopied<bool> InvalidReentry{false};
 
-  CellView* NextInCluster = nullptr;
-  CellView* FirstInCluster = nullptr;
-  bool Visited = false;
+  engine::NotCopied<CellView*> NextInCluster{nullptr};
+  engine::NotCopied<CellView*> FirstInCluster{nullptr};
+  engine::NotCopied<bool> Visited{false};
 
   CellView();
-  CellView(const CellView& other);
+  CellView(const CellView& other) = default;
 
   void Awake() override;
   void LateUpdate() override;
@@ -119,7 +120,7 @@ class CellView : public engine::Component {
 
   // ---- match clusters ----
   int ClusterSize() const { return _clusterSize; }
-  int MatchSize() const { return FirstInCluster ? FirstInCluster->_clusterSize : 0; }
+  int MatchSize() const { return FirstInCluster ? int(FirstInCluster->_clusterSize) : 0; }
   void ForEachClusterCell(const std::function<void(CellView*)>& action);
   void ResetCluster(bool recursive);
   bool IsClusterLocked();
@@ -179,24 +180,24 @@ class CellView : public engine::Component {
   // The board that built this cell, else the game's.
   LevelView* Board() const;
 
-  engine::Ref<LevelView> _board;
+  engine::NotCopied<engine::Ref<LevelView>> _board;
 
-  float _surfaceProtectedUntil = std::numeric_limits<float>::lowest();
-  SurfaceGPE _surfaceGPE = SurfaceGPE::None;
+  engine::NotCopied<float> _surfaceProtectedUntil{std::numeric_limits<float>::lowest()};
+  engine::NotCopied<SurfaceGPE> _surfaceGPE{SurfaceGPE::None};
   engine::Vector3 _grassInitialScale{1.f, 1.f, 1.f};
   engine::Vector3 _grassInitialPosition{0.f, 0.f, 0.f};
-  float _aboveGrassY = 1.f;
-  engine::Ref<engine::GameObject> _surfaceOverrideTemplate;
-  engine::Ref<engine::GameObject> _surfaceOverride;
-  engine::Ref<engine::Renderer> _rendererOverride;
-  engine::Ref<engine::GameObject> _surfaceFrontOverrideTemplate;
-  engine::Ref<engine::GameObject> _surfaceFrontOverride;
-  engine::Ref<engine::Renderer> _rendererFrontOverride;
-  bool _onPathLocked = false;
-  bool _areaLocked = false;
-  int _clusterSize = 0;
+  engine::NotCopied<float> _aboveGrassY{1.f};
+  engine::NotCopied<engine::Ref<engine::GameObject>> _surfaceOverrideTemplate;
+  engine::NotCopied<engine::Ref<engine::GameObject>> _surfaceOverride;
+  engine::NotCopied<engine::Ref<engine::Renderer>> _rendererOverride;
+  engine::NotCopied<engine::Ref<engine::GameObject>> _surfaceFrontOverrideTemplate;
+  engine::NotCopied<engine::Ref<engine::GameObject>> _surfaceFrontOverride;
+  engine::NotCopied<engine::Ref<engine::Renderer>> _rendererFrontOverride;
+  engine::NotCopied<bool> _onPathLocked{false};
+  engine::NotCopied<bool> _areaLocked{false};
+  engine::NotCopied<int> _clusterSize{0};
   std::optional<engine::Vector3> _enterPos;
-  bool _dropAlternance = false;
+  engine::NotCopied<bool> _dropAlternance{false};
 };
 
 }  // namespace Grid

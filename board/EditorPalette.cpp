@@ -14,9 +14,6 @@
 #include "frame/SurfaceTypeData.h"
 #include "frame/UIUtility.h"
 
-EditorPalette::EditorPalette(const EditorPalette& other)
-    : engine::Component(other), tileExemple(other.tileExemple), ScrollablePanel(other.ScrollablePanel) {}
-
 void EditorPalette::RemapReferences(const engine::CloneMap& map) {
   map.Remap(tileExemple);
   map.Remap(ScrollablePanel);

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/NotCopied.h"
 #include "engine/Rect.h"
 
 namespace engine {
@@ -24,7 +25,6 @@ class EditorPalette : public engine::Component {
   engine::Ref<engine::Transform> ScrollablePanel;
 
   EditorPalette() = default;
-  EditorPalette(const EditorPalette& other);
   void RemapReferences(const engine::CloneMap& map) override;
   // Builds the tiles, once.
   void Start() override;
@@ -43,5 +43,5 @@ class EditorPalette : public engine::Component {
 
  private:
   static inline engine::Ref<EditorPalette> _instance;
-  engine::Ref<EditorPaletteTile> _selectedTile;
+  engine::NotCopied<engine::Ref<EditorPaletteTile>> _selectedTile;
 };

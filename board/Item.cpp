@@ -61,7 +61,7 @@ LevelView* Item::Board() const {
 
 // ---- handle ----
 
-ItemHandle::ItemHandle(Item* item) : _item(item), _generation(item ? item->_generation : 0) {}
+ItemHandle::ItemHandle(Item* item) : _item(item), _generation(item ? uint32_t(item->_generation) : 0u) {}
 
 Item* ItemHandle::Get() const {
   Item* item = _item.Get();
@@ -71,14 +71,6 @@ Item* ItemHandle::Get() const {
 // ---- construction ----
 
 Item::Item() : _lastMove(LOWEST), _moveStart(LOWEST) {}
-
-Item::Item(const Item& other)
-    : engine::Component(other),
-      _visualRoot(other._visualRoot),
-      _lifepointsCounterRoot(other._lifepointsCounterRoot),
-      _lifepointsCounter(other._lifepointsCounter),
-      _lastMove(LOWEST),
-      _moveStart(LOWEST) {}
 
 Item::~Item() = default;
 
@@ -285,7 +277,7 @@ void Item::RefreshLifePointsCounter() {
   const bool show = _itemData->LifePoints > 1;
   if (engine::Transform* holder = _lifepointsCounterRoot.Get()) holder->gameObject()->SetActive(show);
   if (engine::TextMesh* label = _lifepointsCounter.Get())
-    label->text = engine::Format("{0}/{1}", _lifePoints, _itemData->LifePoints);
+    label->text = engine::Format("{0}/{1}", int(_lifePoints), _itemData->LifePoints);
 }
 
 bool Item::CanBeHitBy(int hitId, std::optional<TileColor> color, bool lookOnly) {
@@ -358,7 +350,8 @@ void Item::SetHintHighLighted(bool value) {
     }
   };
   if (!value) {
-    _hintTween = engine::TweenManager::Value(_hintHighlightColor, engine::Color(0.f, 0.f, 0.f, 0.f), 0.25f, store)
+    const engine::Color from = _hintHighlightColor;
+    _hintTween = engine::TweenManager::Value(from, engine::Color(0.f, 0.f, 0.f, 0.f), 0.25f, store)
                      .SetLink(gameObject());
     return;
   }

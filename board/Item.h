@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/ItemVisual.h"
@@ -72,16 +73,16 @@ class Item : public engine::Component {
 
   static inline Item* FirstInPool = nullptr;
 
-  int MoveIndex = 0;
+  engine::NotCopied<int> MoveIndex{0};
   // A sideways slide within one row is running; the landing test skips the bounce once.
-  bool Sliding = false;
-  CellView* CurrentCellView = nullptr;
+  engine::NotCopied<bool> Sliding{false};
+  engine::NotCopied<CellView*> CurrentCellView{nullptr};
   // Anchor of a piece wider or taller than one cell; none for one-cell pieces.
-  CellView* TopMostCell = nullptr;
+  engine::NotCopied<CellView*> TopMostCell{nullptr};
 
   Item();
-  // Runtime state (pool links, tweens, routines, the visual) is not copied from a template.
-  Item(const Item& other);
+  // A copy takes the editor data only: the run state (pool links, tweens, the visual) is marked.
+  Item(const Item& other) = default;
   ~Item() override;
 
   void RemapReferences(const engine::CloneMap& map) override;
@@ -170,7 +171,7 @@ class Item : public engine::Component {
   void SetStable(bool value) { _stable = value; }
   bool IsColor() const;
   bool IsPowerUp() const;
-  bool IsBreakableGPE() const { return static_cast<int>(_item) > 11; }
+  bool IsBreakableGPE() const { return static_cast<int>(GetTileItem()) > 11; }
   bool Dropping() const;
   const ItemTypeData* Data() const { return _itemData; }
   TileItem GetTileItem() const { return _item; }
@@ -193,42 +194,42 @@ class Item : public engine::Component {
   // The board that made this piece, else the game's.
   LevelView* Board() const;
 
-  engine::Ref<LevelView> _board;
+  engine::NotCopied<engine::Ref<LevelView>> _board;
 
-  engine::Ref<ItemVisual> _itemVisual;
-  std::unordered_set<int> _matches;
+  engine::NotCopied<engine::Ref<ItemVisual>> _itemVisual;
+  engine::NotCopied<std::unordered_set<int>> _matches;
   // The gameplay element on the current visual, if any.
-  engine::Ref<GPEs::GPEBase> _colorGPE;
-  Item* _nextInPool = nullptr;
-  ProtectionMode _protectionMode = ProtectionMode::NotProtected;
-  bool _maskable = true;
-  bool _matchHighlighted = false;
-  engine::Tween _matchTween;
-  bool _hintHighlighted = false;
-  engine::TweenBase _hintTween;
-  engine::Tween _discoTween;
-  bool _isDisco = false;
-  engine::Color _hintHighlightColor{0.f, 0.f, 0.f, 0.f};
-  engine::Color _matchHighlightColor{0.f, 0.f, 0.f, 0.f};
-  engine::Color _highlightColor{0.f, 0.f, 0.f, 0.f};
-  const ItemTypeData* _itemData = nullptr;
-  TileItem _item = TileItem::RandomColor;
-  bool _stable = false;
-  engine::Tween _bounceTween;
-  bool _isUnderAboveSurface = false;
-  engine::Tween _underSurfaceTween;
-  float _gravity = 2.f;
-  float _lastMove;
-  float _moveStart;
+  engine::NotCopied<engine::Ref<GPEs::GPEBase>> _colorGPE;
+  engine::NotCopied<Item*> _nextInPool{nullptr};
+  engine::NotCopied<ProtectionMode> _protectionMode{ProtectionMode::NotProtected};
+  engine::NotCopied<bool> _maskable{true};
+  engine::NotCopied<bool> _matchHighlighted{false};
+  engine::NotCopied<engine::Tween> _matchTween;
+  engine::NotCopied<bool> _hintHighlighted{false};
+  engine::NotCopied<engine::TweenBase> _hintTween;
+  engine::NotCopied<engine::Tween> _discoTween;
+  engine::NotCopied<bool> _isDisco{false};
+  engine::NotCopied<engine::Color> _hintHighlightColor{engine::Color(0.f, 0.f, 0.f, 0.f)};
+  engine::NotCopied<engine::Color> _matchHighlightColor{engine::Color(0.f, 0.f, 0.f, 0.f)};
+  engine::NotCopied<engine::Color> _highlightColor{engine::Color(0.f, 0.f, 0.f, 0.f)};
+  engine::NotCopied<const ItemTypeData*> _itemData{nullptr};
+  engine::NotCopied<TileItem> _item{TileItem::RandomColor};
+  engine::NotCopied<bool> _stable{false};
+  engine::NotCopied<engine::Tween> _bounceTween;
+  engine::NotCopied<bool> _isUnderAboveSurface{false};
+  engine::NotCopied<engine::Tween> _underSurfaceTween;
+  engine::NotCopied<float> _gravity{2.f};
+  engine::NotCopied<float> _lastMove;
+  engine::NotCopied<float> _moveStart;
   // The fall in progress: stepped once a frame until it reaches the floor (the target's local y).
-  bool _falling = false;
-  float _fallFloor = 0.f;
-  engine::TweenBase _dropTween;
-  std::function<void()> _dropOnComplete;
-  bool _above = false;
-  int _lifePoints = 0;
+  engine::NotCopied<bool> _falling{false};
+  engine::NotCopied<float> _fallFloor{0.f};
+  engine::NotCopied<engine::TweenBase> _dropTween;
+  engine::NotCopied<std::function<void()>> _dropOnComplete;
+  engine::NotCopied<bool> _above{false};
+  engine::NotCopied<int> _lifePoints{0};
   // Moves on at every release, so handles taken before it answer none.
-  uint32_t _generation = 1;
+  engine::NotCopied<uint32_t> _generation{1};
 };
 
 }  // namespace Grid

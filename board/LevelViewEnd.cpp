@@ -158,7 +158,7 @@ void LevelView::LastMovesAfterLevelComplete(engine::Vector3 movesPosition, engin
       for (int x = 0; x < _scene._cells->width; ++x) {
         for (int y = 0; y < _scene._cells->height; ++y) {
           CellView* cell = GetCellView(x, y);
-          const Item* piece = cell ? cell->CurrentItem : nullptr;
+          const Item* piece = cell ? static_cast<Item*>(cell->CurrentItem) : nullptr;
           if (piece && piece->IsColor() && piece->GetProtectionMode() == Item::ProtectionMode::NotProtected)
             candidates.push_back(cell);
         }

@@ -158,7 +158,7 @@ void LevelView::EliminateGolfBalls() {
   // By index: destroying a ball must not leave this walk on a moved list.
   for (size_t i = 0; i < _flow._golfClusters.size(); ++i) {
     CellView* cell = _flow._golfClusters[i].Get();
-    Item* piece = cell ? cell->CurrentItem : nullptr;
+    Item* piece = cell ? static_cast<Item*>(cell->CurrentItem) : nullptr;
     if (!piece) continue;
     piece->ProtectForDestruction();
     DestroyItemOnCell(piece, cell, 0);
@@ -214,7 +214,7 @@ bool LevelView::MarkGolfRoute(CellView* c) {
 }
 
 bool LevelView::IsCellBlockedByUndestructible(const CellView* cell) const {
-  const Item* piece = cell ? cell->CurrentItem : nullptr;
+  const Item* piece = cell ? static_cast<Item*>(cell->CurrentItem) : nullptr;
   return piece && piece->Data() && piece->Data()->Destroyable == DestroyMode::Undestructible;
 }
 

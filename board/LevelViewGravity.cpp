@@ -278,7 +278,7 @@ bool LevelView::Stabilize(int maxIterations) {
       for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
           CellView* cell = GetCellView(x, y);
-          Item* piece = cell ? cell->ReservedByItem : nullptr;
+          Item* piece = cell ? static_cast<Item*>(cell->ReservedByItem) : nullptr;
           if (!piece) continue;
           piece->CompleteDrop();
           if (Item* still = cell->ReservedByItem) {

@@ -186,7 +186,8 @@ int LevelView::CellHitScore(std::optional<TileColor> matchColor, int posX, int p
   if (!cell || Contains(cells, cell)) return 0;
   cells.push_back(cell);
   if (cell->AreaLocked()) return 0;
-  const SurfaceTypeData* surface = cell->GetSurfaceGPE() != SurfaceGPE::None ? cell->CurrentSurface : nullptr;
+  const SurfaceTypeData* surface = nullptr;
+  if (cell->GetSurfaceGPE() != SurfaceGPE::None) surface = cell->CurrentSurface;
   if (surface && !surface->Under) return surface->DestroyMode == DestroyMode::All || !matchColor ? HIT : 0;
   if (Item* piece = cell->CurrentItem) {
     const TileItem kind = piece->GetTileItem();
@@ -208,7 +209,7 @@ int LevelView::CellHitScore(std::optional<TileColor> matchColor, int posX, int p
 }
 
 int LevelView::ComputePowerUpScore(CellView* cell, ScoredCells* cells, ScoredItems* items) {
-  Item* piece = cell ? cell->CurrentItem : nullptr;
+  Item* piece = cell ? static_cast<Item*>(cell->CurrentItem) : nullptr;
   if (!piece || !piece->IsPowerUp()) return 0;
   ScoredCells ownCells;
   ScoredItems ownItems;

@@ -172,7 +172,7 @@ void LevelView::OnMouseUp() {
     DestroyCurrentPath();
     OnMoveWasMade();
   } else {
-    Item* piece = clicked ? clicked->CurrentItem : nullptr;
+    Item* piece = clicked ? static_cast<Item*>(clicked->CurrentItem) : nullptr;
     const bool surfaceAllows = clicked && (clicked->GetSurfaceGPE() == SurfaceGPE::None ||
                                            (clicked->CurrentSurface && clicked->CurrentSurface->Under));
     if (ExtensionMethods::IsPowerUp(_path._currentItem) && !_path._mouseDragged && piece && !piece->Protected() &&

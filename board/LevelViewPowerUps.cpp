@@ -58,7 +58,7 @@ void Haptic(HapticKind kind) {
 // ---- a tap, merged with its neighbours ----
 
 void LevelView::ActivatePowerUpWithCombo(CellView* cell) {
-  Item* powerUpItem = cell ? cell->CurrentItem : nullptr;
+  Item* powerUpItem = cell ? static_cast<Item*>(cell->CurrentItem) : nullptr;
   if (!powerUpItem) return;
   powerUpItem->ProtectForDestruction();
   cell->ReserveCell(powerUpItem);

@@ -138,7 +138,7 @@ class Component : public Object {
   };
 
  private:
-  NotCopied<GameObject*> _gameObject = nullptr;
+  NotCopied<GameObject*> _gameObject{nullptr};
   std::uint32_t _kinds = 0;
   bool _enabled = true;
   NotCopied<LifeState> _state;

@@ -6,9 +6,9 @@
 //
 // A copy starts from the value the original started with: the declared initial value for
 // numbers, flags, pointers and plain structs, an empty one for handles and containers.
-// Only the owner's copy starts afresh: the copy constructor is explicit, so reading the field
-// into `auto`, passing it on or swapping two of them takes the current value, as for a plain
-// field, and so does assignment.
+// Declare them with braces: `NotCopied<int> moves{3};`. Only the owner's copy starts afresh:
+// the copy constructors are explicit, so a number or pointer read into `auto` or swapped does
+// not compile (write its own type), and a handle read alone takes its current value.
 
 #include <type_traits>
 #include <utility>
@@ -43,14 +43,22 @@ class NotCopied<T, true> : public T {
   NotCopied() = default;
   NotCopied(T value) : T(std::move(value)), _start(static_cast<const T&>(*this)) {}
   explicit NotCopied(const NotCopied& other) : T(other._start.Get()), _start(other._start) {}
+  // Moving the field alone moves its value: a std::function made from the field, which
+  // wraps it, still calls what the field held.
+  NotCopied(NotCopied&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
+      : T(std::move(static_cast<T&>(other))), _start(other._start) {}
   NotCopied& operator=(const NotCopied& other)
     requires std::is_copy_assignable_v<T>
   {
     static_cast<T&>(*this) = static_cast<const T&>(other);
     return *this;
   }
+  NotCopied& operator=(NotCopied&& other) noexcept(std::is_nothrow_move_assignable_v<T>) {
+    static_cast<T&>(*this) = std::move(static_cast<T&>(other));
+    return *this;
+  }
   template <class U>
-    requires std::is_assignable_v<T&, U&&>
+    requires(!std::is_same_v<std::remove_cvref_t<U>, NotCopied> && std::is_assignable_v<T&, U &&>)
   NotCopied& operator=(U&& value) {
     static_cast<T&>(*this) = std::forward<U>(value);
     return *this;
@@ -65,7 +73,9 @@ template <class T>
 class NotCopied<T, false> {
  public:
   NotCopied() = default;
-  NotCopied(T value) : _initial(value), _value(value) {}
+  // Explicit, so that nothing else becomes one unasked: in `cell ? cell->item : nullptr` a
+  // conversion of nullptr would make the result a fresh copy of the field, the initial value.
+  explicit NotCopied(T value) : _initial(value), _value(value) {}
   explicit NotCopied(const NotCopied& other) : _initial(other._initial), _value(other._initial) {}
   NotCopied& operator=(const NotCopied& other) {
     _value = other._value;

@@ -88,14 +88,14 @@ class Transform : public Component {
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one;
-  NotCopied<Transform*> _parent = nullptr;
+  NotCopied<Transform*> _parent{nullptr};
   NotCopied<std::vector<Transform*>> _children;
   // The matrices are read only behind their flags, so a copy works them out afresh.
   mutable Matrix4x4 _localToWorld = Matrix4x4::identity;
-  mutable NotCopied<bool> _worldDirty = true;
+  mutable NotCopied<bool> _worldDirty{true};
   // The inverse, worked out once per new _localToWorld (pointer raycasts ask every frame).
   mutable Matrix4x4 _worldToLocal = Matrix4x4::identity;
-  mutable NotCopied<bool> _inverseDirty = true;
+  mutable NotCopied<bool> _inverseDirty{true};
 };
 
 }  // namespace engine

@@ -101,7 +101,7 @@ void GameManager::OnLevelEnterOnScreen() {
   for (int x = 0; x < level->Width(); ++x) {
     for (int y = 0; y < level->Height(); ++y) {
       Grid::CellView* cell = board->GetCellView(x, y);
-      Grid::Item* item = cell ? cell->CurrentItem : nullptr;
+      Grid::Item* item = cell ? static_cast<Grid::Item*>(cell->CurrentItem) : nullptr;
       if (!item) continue;
       if (item->TopMostCell == nullptr || item->TopMostCell == cell) item->OnLevelEnter();
     }

@@ -53,7 +53,7 @@ class NativeImage : public engine::Component {
                                  float focalY);
 
  private:
-  engine::NotCopied<engine::Image*> _image = nullptr;
+  engine::NotCopied<engine::Image*> _image{nullptr};
   engine::NotCopied<std::unique_ptr<engine::Texture>> _texture;
   engine::NotCopied<std::unique_ptr<engine::Sprite>> _sprite;
 };

@@ -71,10 +71,10 @@ class AutoGuidedPowerUp : public SpriteVisual {
   void FlightStep();
   Grid::CellView* FindCandidate() const;
 
-  engine::NotCopied<bool> _seekAndDestroy = false;
-  engine::NotCopied<bool> _isFlying = false;
+  engine::NotCopied<bool> _seekAndDestroy{false};
+  engine::NotCopied<bool> _isFlying{false};
   engine::NotCopied<engine::Ref<Grid::CellView>> _target;
   engine::NotCopied<engine::Tween> _flyTween;
-  engine::NotCopied<bool> firstFlight = true;
-  engine::NotCopied<bool> _targetDestroyed = false;
+  engine::NotCopied<bool> firstFlight{true};
+  engine::NotCopied<bool> _targetDestroyed{false};
 };

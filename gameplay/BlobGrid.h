@@ -31,7 +31,7 @@ class BlobGrid : public engine::Component {
   static constexpr int MAX_BOUNCES = 16;
   static inline const BounceParams nullBounce{engine::Vector2(1000.f, 1000.f), 1.f, 0.f};
 
-  engine::NotCopied<engine::Material*> BlobMaterial = nullptr;
+  engine::NotCopied<engine::Material*> BlobMaterial{nullptr};
   engine::NotCopied<std::vector<std::shared_ptr<BounceParams>>> Bounces;
 
   BlobGrid() = default;
@@ -51,8 +51,8 @@ class BlobGrid : public engine::Component {
   bool isDirty() const { return _isDirty; }
 
  private:
-  engine::NotCopied<int> _bounceCount = 0;
-  engine::NotCopied<bool> _isDirty = false;
+  engine::NotCopied<int> _bounceCount{0};
+  engine::NotCopied<bool> _isDirty{false};
 };
 
 }  // namespace Grid

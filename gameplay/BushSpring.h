@@ -31,5 +31,5 @@ class BushSpring : public engine::Component {
 
  private:
   void WriteBend(float value);
-  engine::NotCopied<bool> _canShake = true;
+  engine::NotCopied<bool> _canShake{true};
 };

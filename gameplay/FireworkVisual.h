@@ -34,8 +34,8 @@ class FireworkVisual : public engine::Component {
 
  private:
   void Disarm();
-  engine::NotCopied<bool> _armed = false;
-  engine::NotCopied<bool> _restKnown = false;
+  engine::NotCopied<bool> _armed{false};
+  engine::NotCopied<bool> _restKnown{false};
   engine::NotCopied<engine::Vector3> _restPosition;
   engine::NotCopied<engine::EventToken> _token;
 };

@@ -38,8 +38,8 @@ class GarageDoorBlocker : public engine::Component {
 
   engine::NotCopied<Level::Cell::GateBlocker> _blocker;
   engine::NotCopied<engine::Ref<CellView>> _cell;
-  engine::NotCopied<int> _remainingObjective = 0;
-  engine::NotCopied<bool> _opened = false;
+  engine::NotCopied<int> _remainingObjective{0};
+  engine::NotCopied<bool> _opened{false};
   // Degrees of the lock's shake.
   float _torqueForce = 50.f;
   engine::Ref<SortingOrder> _planeOrder;
@@ -51,7 +51,7 @@ class GarageDoorBlocker : public engine::Component {
   // The door plane: a 10 x 10 unit plane mesh.
   engine::Ref<engine::Transform> _gatePlane;
   engine::Ref<engine::Transform> _joint;
-  engine::NotCopied<engine::Material*> _gateMaterial = nullptr;
+  engine::NotCopied<engine::Material*> _gateMaterial{nullptr};
 
   GarageDoorBlocker() = default;
   GarageDoorBlocker(const GarageDoorBlocker& other) = default;

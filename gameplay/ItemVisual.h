@@ -134,5 +134,5 @@ class ItemVisual : public engine::Component, public IItemDataStateManipulator {
   engine::NotCopied<std::shared_ptr<ItemVisualPool>> _pool;
   engine::NotCopied<engine::Ref<ItemVisual>> _nextInPool;
   // On a free list; also true for the last visual of a list, which has no successor.
-  engine::NotCopied<bool> _parked = false;
+  engine::NotCopied<bool> _parked{false};
 };

@@ -62,15 +62,15 @@ class PimboFace : public engine::Component {
  private:
   engine::Ref<engine::Renderer> _renderer;
   int _spriteColumn = 0;
-  engine::NotCopied<float> _prevX = 0.f;
-  engine::NotCopied<float> _prevY = 0.f;
-  engine::NotCopied<float> _nextDelay = -1.f;
-  engine::NotCopied<float> _timeCounter = 0.f;
+  engine::NotCopied<float> _prevX{0.f};
+  engine::NotCopied<float> _prevY{0.f};
+  engine::NotCopied<float> _nextDelay{-1.f};
+  engine::NotCopied<float> _timeCounter{0.f};
   engine::NotCopied<engine::Ref<SpriteVisual>> _spriteVisual;
-  engine::NotCopied<float> _distFromStartPos = 0.f;
-  engine::NotCopied<bool> _willDance = false;
-  engine::NotCopied<bool> _isDancing = false;
-  engine::NotCopied<int> _id = ROW_OPEN;
-  engine::NotCopied<float> _bend = 0.f;
-  engine::NotCopied<float> _squash = 0.f;
+  engine::NotCopied<float> _distFromStartPos{0.f};
+  engine::NotCopied<bool> _willDance{false};
+  engine::NotCopied<bool> _isDancing{false};
+  engine::NotCopied<int> _id{ROW_OPEN};
+  engine::NotCopied<float> _bend{0.f};
+  engine::NotCopied<float> _squash{0.f};
 };

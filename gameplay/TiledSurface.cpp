@@ -12,16 +12,6 @@ using engine::Vector2;
 using engine::Vector2Int;
 using engine::Vector3;
 
-TiledSurface::TiledSurface(const TiledSurface& other)
-    : engine::Component(other),
-      OutsidePattern(other.OutsidePattern),
-      FillInside(other.FillInside),
-      FillOutside(other.FillOutside),
-      SortingOrder(other.SortingOrder),
-      MarginX(other.MarginX),
-      MarginY(other.MarginY),
-      Tesselation(other.Tesselation) {}
-
 void TiledSurface::RemapReferences(const engine::CloneMap& map) { map.Remap(_meshFilter); }
 
 void TiledSurface::Awake() {
@@ -71,6 +61,7 @@ void TiledSurface::Refresh() {
 
 TiledSurface::Neighbourhood TiledSurface::Ask(int x, int y) const {
   Neighbourhood h{};
+  if (!_isPresent) return h;
   h.c = _isPresent(x, y, x, y);
   h.n = _isPresent(x, y - 1, x, y);
   h.s = _isPresent(x, y + 1, x, y);

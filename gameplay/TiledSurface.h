@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 
 namespace engine {
 class Mesh;
@@ -35,7 +36,6 @@ class TiledSurface : public engine::Component {
   int Tesselation = 1;
 
   TiledSurface() = default;
-  TiledSurface(const TiledSurface& other);
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
@@ -67,12 +67,13 @@ class TiledSurface : public engine::Component {
   Neighbourhood Ask(int x, int y) const;
   void AddOutsideQuad(float x0, float y0, engine::Vector2Int tile);
 
-  int _width = 0;
-  int _height = 0;
-  PresenceDelegate _isPresent = &TiledSurface::DefaultEmpty;
-  PresenceDelegate _roundedShape;
-  engine::Ref<engine::MeshFilter> _meshFilter;
-  std::vector<engine::Vector3> _vertices;
-  std::vector<engine::Vector2> _uvs;
-  std::vector<int> _triangles;
+  engine::NotCopied<int> _width{0};
+  engine::NotCopied<int> _height{0};
+  // None until SetGrid (a copy has none either): nothing is present.
+  engine::NotCopied<PresenceDelegate> _isPresent;
+  engine::NotCopied<PresenceDelegate> _roundedShape;
+  engine::NotCopied<engine::Ref<engine::MeshFilter>> _meshFilter;
+  engine::NotCopied<std::vector<engine::Vector3>> _vertices;
+  engine::NotCopied<std::vector<engine::Vector2>> _uvs;
+  engine::NotCopied<std::vector<int>> _triangles;
 };

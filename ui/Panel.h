@@ -53,8 +53,8 @@ class Panel : public engine::Component {
 
  protected:
   engine::NotCopied<engine::Ref<engine::CanvasGroup>> _canvasGroup;
-  engine::NotCopied<bool> _isInit = false;
-  engine::NotCopied<bool> _isDisplayed = false;
+  engine::NotCopied<bool> _isInit{false};
+  engine::NotCopied<bool> _isDisplayed{false};
 };
 
 }  // namespace UI

@@ -68,12 +68,12 @@ class PathPUBar : public engine::Component {
   engine::Sprite* _normalSprite = nullptr;
   engine::Sprite* _fullSprite = nullptr;
   engine::NotCopied<std::vector<engine::Ref<PetitTaquet>>> _petitTaquets;
-  engine::NotCopied<bool> _hasTickList = false;
-  engine::NotCopied<int> _highestMatchCount = 0;
+  engine::NotCopied<bool> _hasTickList{false};
+  engine::NotCopied<int> _highestMatchCount{0};
   engine::NotCopied<engine::Tween> _fillBarTween;
   engine::NotCopied<engine::Tween> _blinkBarTween;
-  engine::NotCopied<int> _lastCount = 0;
-  engine::NotCopied<bool> _desintegrate = false;
+  engine::NotCopied<int> _lastCount{0};
+  engine::NotCopied<bool> _desintegrate{false};
   engine::NotCopied<engine::Ref<Grid::LevelView>> _board;
   engine::NotCopied<engine::EventToken> _pathToken{};
 

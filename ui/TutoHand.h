@@ -82,8 +82,8 @@ class TutoHand : public engine::Component {
   void Stroke();
   void OnStrokeDone();
 
-  engine::NotCopied<Intent> _intent = Intent::None;
-  engine::NotCopied<bool> _worldPos = true;
+  engine::NotCopied<Intent> _intent{Intent::None};
+  engine::NotCopied<bool> _worldPos{true};
   engine::NotCopied<engine::Vector3> _startPos;
   engine::NotCopied<engine::Vector3> _endPos;
   engine::NotCopied<engine::Ref<engine::Transform>> _target;

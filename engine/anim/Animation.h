@@ -44,8 +44,8 @@ class Animation : public Component {
 
  private:
   NotCopied<AnimationClipPtr> _playing;
-  NotCopied<float> _time = 0.f;
-  NotCopied<bool> _fresh = false;
+  NotCopied<float> _time{0.f};
+  NotCopied<bool> _fresh{false};
 };
 
 }  // namespace engine

@@ -79,7 +79,7 @@ class Animator : public Component {
   NotCopied<std::map<std::string, Param>> _params;
   NotCopied<std::vector<LayerState>> _layers;
   NotCopied<AnimatorControllerPtr> _bound;
-  NotCopied<bool> _rebindOnEnable = false;
+  NotCopied<bool> _rebindOnEnable{false};
 
   void EnsureBound();
   Param* Find(const std::string& name, AnimatorControllerParameterType type, const char* what);

@@ -57,7 +57,7 @@ class AudioSource : public Component {
     VoiceSettings sent;
   };
   NotCopied<Voice> _main;
-  NotCopied<bool> _paused = false;
+  NotCopied<bool> _paused{false};
   NotCopied<std::vector<Voice>> _oneShots;
 
   VoiceSettings Settings(float scale, bool looping) const;

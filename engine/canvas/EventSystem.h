@@ -50,9 +50,9 @@ class EventSystem : public UIBehaviour {
   NotCopied<Ref<GameObject>> _press;
   NotCopied<Ref<GameObject>> _click;
   NotCopied<Ref<GameObject>> _drag;
-  NotCopied<bool> _pressed = false;
-  NotCopied<bool> _overUI = false;
-  NotCopied<bool> _hasPosition = false;
+  NotCopied<bool> _pressed{false};
+  NotCopied<bool> _overUI{false};
+  NotCopied<bool> _hasPosition{false};
 
   void Hover(GameObject* hit);
   void Press(GameObject* hit);

@@ -71,18 +71,18 @@ class Graphic : public UIBehaviour {
 
  private:
   NotCopied<VertexHelper> _mesh;
-  NotCopied<bool> _verticesDirty = true;
-  NotCopied<bool> _materialDirty = true;
-  NotCopied<Color> _builtColor = Color::white;
-  NotCopied<Color> _tint = Color::white;
-  NotCopied<Color> _tintFrom = Color::white;
-  NotCopied<Color> _tintTo = Color::white;
-  NotCopied<float> _tintElapsed = 0.f;
-  NotCopied<float> _tintDuration = 0.f;
-  NotCopied<bool> _tintUnscaled = false;
+  NotCopied<bool> _verticesDirty{true};
+  NotCopied<bool> _materialDirty{true};
+  NotCopied<Color> _builtColor{Color::white};
+  NotCopied<Color> _tint{Color::white};
+  NotCopied<Color> _tintFrom{Color::white};
+  NotCopied<Color> _tintTo{Color::white};
+  NotCopied<float> _tintElapsed{0.f};
+  NotCopied<float> _tintDuration{0.f};
+  NotCopied<bool> _tintUnscaled{false};
   // canvas() as found while the hierarchy stays the same.
-  mutable NotCopied<Canvas*> _canvas = nullptr;
-  mutable NotCopied<std::uint64_t> _canvasVersion = 0;
+  mutable NotCopied<Canvas*> _canvas{nullptr};
+  mutable NotCopied<std::uint64_t> _canvasVersion{0};
 };
 
 }  // namespace engine

@@ -78,15 +78,15 @@ class RectTransform : public Transform {
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100.f, 100.f};
   Vector2 _anchoredPosition;
-  NotCopied<bool> _syncing = false;
+  NotCopied<bool> _syncing{false};
   // What the local position was last derived from.
-  NotCopied<const Transform*> _layoutParent = nullptr;
+  NotCopied<const Transform*> _layoutParent{nullptr};
   Vector3 _lastLocalPosition;
   Vector2 _lastSize{100.f, 100.f};
   // rect() as last worked out, and the versions it was worked out at (read only behind them).
   mutable Rect _rect;
-  mutable NotCopied<std::uint64_t> _rectSizeVersion = 0;
-  mutable NotCopied<std::uint64_t> _rectHierarchyVersion = 0;
+  mutable NotCopied<std::uint64_t> _rectSizeVersion{0};
+  mutable NotCopied<std::uint64_t> _rectHierarchyVersion{0};
   static inline std::uint64_t s_sizeVersion = 1;
   static void SizeChanged() { ++s_sizeVersion; }
 

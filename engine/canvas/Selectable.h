@@ -57,13 +57,13 @@ class Selectable : public UIBehaviour,
   void RemapReferences(const CloneMap& map) override;
 
  protected:
-  NotCopied<bool> _isPointerInside = false;
-  NotCopied<bool> _isPointerDown = false;
+  NotCopied<bool> _isPointerInside{false};
+  NotCopied<bool> _isPointerDown{false};
   void DoStateTransition(bool instant);
 
  private:
   bool _interactable = true;
-  NotCopied<SelectionState> _shownState = SelectionState::Normal;
+  NotCopied<SelectionState> _shownState{SelectionState::Normal};
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class TextLabel : public Graphic, public ILayoutElement {
   bool richText = true;
   bool enableWordWrapping = true;
   // Set to lay the text out again at the next update even when nothing else changed.
-  NotCopied<bool> havePropertiesChanged = false;
+  NotCopied<bool> havePropertiesChanged{false};
 
   // The laid-out text (laid out first if it never was). The mesh arrays may be edited.
   TextInfo& textInfo();
@@ -64,7 +64,7 @@ class TextLabel : public Graphic, public ILayoutElement {
   NotCopied<TextInfo> _info;
   NotCopied<std::vector<TextMeshInfo>> _drawn;
   NotCopied<TextSettings> _built;
-  NotCopied<bool> _everBuilt = false;
+  NotCopied<bool> _everBuilt{false};
 };
 
 }  // namespace engine

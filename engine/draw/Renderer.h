@@ -76,11 +76,11 @@ class Renderer : public Component {
  private:
   Material* _sharedMaterial = nullptr;
   std::shared_ptr<Material> _ownMaterial;
-  NotCopied<bool> _ownsMaterial = false;
+  NotCopied<bool> _ownsMaterial{false};
   MaterialPropertyBlock _propertyBlock;
   // The last name looked up, so sorting does not compare layer names every frame.
   mutable NotCopied<std::string> _cachedLayerName;
-  mutable NotCopied<int> _cachedLayerValue = -1;
+  mutable NotCopied<int> _cachedLayerValue{-1};
 };
 
 }  // namespace engine

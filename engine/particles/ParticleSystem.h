@@ -170,15 +170,15 @@ class ParticleSystem : public Component {
 
  private:
   enum class State { Stopped, Playing, Paused };
-  NotCopied<State> _state = State::Stopped;
-  NotCopied<bool> _emitting = false;
-  NotCopied<bool> _stopHandled = true;
-  NotCopied<bool> _wasDisabled = false;
-  NotCopied<float> _time = 0.f;
-  NotCopied<float> _emitAccumulator = 0.f;
+  NotCopied<State> _state{State::Stopped};
+  NotCopied<bool> _emitting{false};
+  NotCopied<bool> _stopHandled{true};
+  NotCopied<bool> _wasDisabled{false};
+  NotCopied<float> _time{0.f};
+  NotCopied<float> _emitAccumulator{0.f};
   NotCopied<std::vector<int>> _burstFired;
   NotCopied<std::vector<Particle>> _particles;
-  NotCopied<std::uint32_t> _rng = 1;
+  NotCopied<std::uint32_t> _rng{1};
 
   float Random01();
   void EmitOne();

@@ -56,7 +56,7 @@ class ObjectiveEmitterGPE : public engine::Component {
   // "Emit" and, after the delay, a toast; `counted` decides whether its arrival counts.
   void PlayAndFly(bool counted);
   engine::NotCopied<std::shared_ptr<Objectives::ItemObjective>> _itemObjective;
-  engine::NotCopied<bool> _lookedUp = false;
+  engine::NotCopied<bool> _lookedUp{false};
 };
 
 }  // namespace GPEs

@@ -29,7 +29,7 @@ class ObjectiveBase {
   engine::NotCopied<std::shared_ptr<ObjectiveBase>> ParentObjective;
   std::type_index ReportType;  // the report class this objective takes
   int Target = 0;
-  engine::NotCopied<bool> Completed = false;
+  engine::NotCopied<bool> Completed{false};
 
   virtual std::string ToString() const = 0;
   // The name of the objective's kind ("BreakableBlocker1").

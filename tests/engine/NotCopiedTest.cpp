@@ -7,8 +7,11 @@
 #include "engine/canvas/Image.h"
 #include "tests/support/ProcessState.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 using engine::NotCopied;
@@ -22,12 +25,12 @@ struct Tint {
 
 struct Owner {
   std::string name = "template";
-  NotCopied<int> moves = 3;
-  NotCopied<float> delay = -1.f;
-  NotCopied<bool> playing = false;
+  NotCopied<int> moves{3};
+  NotCopied<float> delay{-1.f};
+  NotCopied<bool> playing{false};
   NotCopied<std::string> handle;
   NotCopied<std::shared_ptr<int>> shared;
-  NotCopied<Tint> tint = Tint{1.f, 1.f};
+  NotCopied<Tint> tint{Tint{1.f, 1.f}};
 };
 
 }  // namespace
@@ -66,24 +69,43 @@ TEST(NotCopiedTest, ACopyTakesTheSceneDataAndStartsItsRunStateAfresh) {
   EXPECT_TRUE(other.handle.empty());
 }
 
-TEST(NotCopiedTest, TheFieldAloneCopiesAndSwapsItsCurrentValue) {
+// A number or pointer read into `auto`, swapped, or met in `p ? p->field : nullptr` would be a
+// fresh copy holding the initial value: none of these compiles. A handle read alone keeps its
+// current value.
+template <class A, class B>
+concept Conditional = requires(bool c, A a, B b) { c ? a : b; };
+static_assert(!std::is_convertible_v<NotCopied<int>&, NotCopied<int>>);
+static_assert(!std::is_convertible_v<NotCopied<int*>&&, NotCopied<int*>>);
+static_assert(!Conditional<NotCopied<int*>&, std::nullptr_t>);
+static_assert(Conditional<NotCopied<int>&, int>);
+
+TEST(NotCopiedTest, TheFieldAloneKeepsItsCurrentValue) {
   Owner a, b;
   a.moves = 10;
   a.handle = "a";
   a.tint.a = 0.5f;
   b.handle = "b";
-  auto moves = a.moves;
+  const int moves = a.moves;
   auto handle = a.handle;
   auto tint = a.tint;
   EXPECT_EQ(moves, 10);
+  EXPECT_EQ(true ? a.moves : 0, 10);
   EXPECT_EQ(handle, "a");
   EXPECT_FLOAT_EQ(tint.a, 0.5f);
-  std::swap(a.moves, b.moves);
   std::swap(a.handle, b.handle);
-  EXPECT_EQ(a.moves, 3);
-  EXPECT_EQ(b.moves, 10);
   EXPECT_EQ(a.handle, "b");
   EXPECT_EQ(b.handle, "a");
+
+  // A callback moved out of its field, or from one field to another, still calls.
+  NotCopied<std::function<int()>> callback;
+  callback = [] { return 5; };
+  std::function<int()> taken = std::move(callback);
+  callback = nullptr;
+  EXPECT_EQ(taken(), 5);
+  NotCopied<std::function<int()>> first, second;
+  first = [] { return 6; };
+  second = std::move(first);
+  EXPECT_EQ(second(), 6);
 }
 
 // The engine's own components mark their run state the same way: a copy of a faded graphic

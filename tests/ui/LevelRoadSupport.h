@@ -90,7 +90,7 @@ class LevelRoadTest : public frametest::GameSceneTest {
     for (int x = 0; level && x < level->Width(); ++x) {
       for (int y = 0; y < level->Height(); ++y) {
         const Grid::CellView* cell = board->GetCellView(x, y);
-        const Grid::Item* item = cell ? cell->CurrentItem : nullptr;
+        const Grid::Item* item = cell ? static_cast<Grid::Item*>(cell->CurrentItem) : nullptr;
         if (item && std::find(kinds.begin(), kinds.end(), item->GetTileItem()) != kinds.end()) ++n;
       }
     }
