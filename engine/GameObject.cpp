@@ -49,7 +49,7 @@ GameObject* GameObject::CreateWithTransform(const std::string& objectName, std::
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
   if (!component) throw std::invalid_argument("Component is null");
   if (IsDestroyed() || _destroying) throw std::logic_error("Cannot add a component to a destroyed GameObject");
-  if (dynamic_cast<Transform*>(component.get())) throw std::invalid_argument("A GameObject has exactly one Transform");
+  if (component->kinds() & ComponentKind::Transform) throw std::invalid_argument("A GameObject has exactly one Transform");
   if (component->gameObject()) throw std::logic_error("Component already belongs to a GameObject");
   Component* raw = component.get();
   raw->Attach(this);

@@ -84,9 +84,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Log::Error("Cannot make '" + go->name + "' a child of its own descendant '" + newParent->gameObject()->name + "'");
     return;
   }
-  const Vector3 worldPosition = position();
-  const Quaternion worldRotation = rotation();
-  const Vector3 worldScale = lossyScale();
+  // Only a move that keeps the world placement needs it.
+  const Vector3 worldPosition = worldPositionStays ? position() : Vector3();
+  const Quaternion worldRotation = worldPositionStays ? rotation() : Quaternion::identity;
+  const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3();
 
   if (_parent) {
     _parent->RemoveChild(this);
