@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/TextAnchor.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/UIBehaviour.h"
 
@@ -20,8 +21,6 @@ struct RectOffset {
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
 };
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement {
   KindMark _layoutSource{this, ComponentKind::LayoutSource};

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/canvas/FontProvider.h"
+#include "engine/FontProvider.h"
 
 namespace engine {
 

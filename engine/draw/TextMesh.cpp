@@ -1,7 +1,7 @@
 #include "engine/draw/TextMesh.h"
 
+#include "engine/FontProvider.h"
 #include "engine/Transform.h"
-#include "engine/canvas/FontProvider.h"
 
 namespace engine {
 

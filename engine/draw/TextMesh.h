@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/canvas/LayoutGroup.h"
+#include "engine/TextAnchor.h"
 #include "engine/draw/Renderer.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Screen.h"
-#include "engine/canvas/FontProvider.h"
+#include "engine/FontProvider.h"
 #include "engine/sdl/FrameDrawer.h"
 #include "engine/sdl/KeyMap.h"
 #include "engine/sdl/SdlImageCodec.h"

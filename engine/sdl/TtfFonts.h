@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/canvas/FontProvider.h"
+#include "engine/FontProvider.h"
 
 typedef struct _TTF_Font TTF_Font;
 

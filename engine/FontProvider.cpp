@@ -1,4 +1,4 @@
-#include "engine/canvas/FontProvider.h"
+#include "engine/FontProvider.h"
 
 namespace engine {
 
