@@ -21,6 +21,7 @@
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
 
 namespace {
@@ -39,28 +40,15 @@ class BoardEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("board-end");
-    engine::Application::ResetForTests();
-    engine::Application::UseFixedStep(STEP);
-    engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
-    LevelView::InstantPlay = false;
-    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->SetActive(false);
-    game = object->AddComponent<GameManager>();
-    game->LevelView = board;
-    scenes::LoadGameTables(*game);
-    scenes::BuildGameplayElements(*board, *game);
-    object->SetActive(true);
+    const boardtest::BoardGame made = boardtest::StartBoardGame(STEP, false);
+    board = made.board;
+    game = made.game;
     engine::Application::RunFrames(1);
     board->OnLevelCompleted.Subscribe([this] { ++won; });
     board->OnLevelFailed.Subscribe([this] { ++lost; });
   }
   void TearDown() override {
-    LevelView::InstantPlay = false;
-    engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
+    boardtest::StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }

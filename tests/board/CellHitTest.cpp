@@ -15,6 +15,7 @@
 #include "gameplay/GPEs/SafeGPE.h"
 #include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
 
 namespace {
@@ -31,19 +32,10 @@ class CellHitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("hits");
-    engine::Application::ResetForTests();
-    engine::Application::UseFixedStep(0.02f);
-    engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
+    const boardtest::BoardGame made = boardtest::StartBoardGame(0.02f, false);
+    board = made.board;
+    game = made.game;
     LevelView::InstantPlay = true;
-    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->SetActive(false);
-    game = object->AddComponent<GameManager>();
-    game->LevelView = board;
-    scenes::LoadGameTables(*game);
-    scenes::BuildGameplayElements(*board, *game);
-    object->SetActive(true);
     auto level = std::make_shared<Level>(4, 4);
     for (int x = 0; x < 4; ++x) level->Cells(x, 0).Access = Level::Cell::CellAccess::None;
     level->Cells(1, 1).StartItem = TileItem::Safe;
@@ -55,10 +47,7 @@ class CellHitTest : public ::testing::Test {
     board->Load(level, 0, 3);
   }
   void TearDown() override {
-    LevelView::InstantPlay = false;
-    engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
+    boardtest::StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }

@@ -23,6 +23,7 @@
 #include "gameplay/Objectives/ItemObjective.h"
 #include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
 
 namespace {
@@ -40,26 +41,13 @@ class GateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("gates");
-    engine::Application::ResetForTests();
-    engine::Application::UseFixedStep(0.02f);
-    engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
-    LevelView::InstantPlay = false;
-    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->SetActive(false);
-    game = object->AddComponent<GameManager>();
-    game->LevelView = board;
-    scenes::LoadGameTables(*game);
-    scenes::BuildGameplayElements(*board, *game);
-    object->SetActive(true);
+    const boardtest::BoardGame made = boardtest::StartBoardGame(0.02f, false);
+    board = made.board;
+    game = made.game;
     engine::Application::RunFrames(1);
   }
   void TearDown() override {
-    LevelView::InstantPlay = false;
-    engine::TweenManager::Reset();
-    engine::Application::ResetForTests();
-    GameManager::ResetStaticsForTests();
+    boardtest::StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }

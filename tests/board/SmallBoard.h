@@ -38,32 +38,53 @@ using Grid::LevelView;
 using TileItem = Level::Cell::TileItem;
 using SurfaceGPE = Level::Cell::SurfaceGPE;
 
+// A board on a GameManager of its own, with the shipped tables and gameplay elements, and the
+// power-ups and their effects when asked; the whole process reset first, frames on a fixed step,
+// and the random generator seeded with `seed` unless it is 0.
+struct BoardGame {
+  LevelView* board = nullptr;
+  GameManager* game = nullptr;
+};
+inline BoardGame StartBoardGame(float step, bool withPowerUps, int seed = 0) {
+  ResetProcessStateForTests();
+  engine::Application::UseFixedStep(step);
+  engine::TweenManager::Reset();
+  GameManager::ResetStaticsForTests();
+  LevelView::InstantPlay = false;
+  if (seed != 0) engine::Random::InitState(seed);
+  BoardGame made;
+  made.board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
+  engine::GameObject* object = engine::GameObject::Create("GameManager");
+  object->SetActive(false);
+  made.game = object->AddComponent<GameManager>();
+  made.game->LevelView = made.board;
+  scenes::LoadGameTables(*made.game);
+  scenes::BuildGameplayElements(*made.board, *made.game);
+  if (withPowerUps) {
+    scenes::BuildPowerUps(*made.game);
+    made.board->FXPowerUpAppear = scenes::BuildPowerUpAppear();
+    scenes::BuildSurfaceBursts(*made.game);
+  }
+  object->SetActive(true);
+  return made;
+}
+inline void StopBoardGame() {
+  LevelView::InstantPlay = false;
+  ResetProcessStateForTests();
+  engine::TweenManager::Reset();
+  GameManager::ResetStaticsForTests();
+}
+
 class SmallBoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("smallboard");
-    ResetProcessStateForTests();
-    engine::Application::UseFixedStep(0.02f);
-    engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
-    LevelView::InstantPlay = false;
-    engine::Random::InitState(7);
-    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->SetActive(false);
-    game = object->AddComponent<GameManager>();
-    game->LevelView = board;
-    scenes::LoadGameTables(*game);
-    scenes::BuildGameplayElements(*board, *game);
-    scenes::BuildPowerUps(*game);
-    board->FXPowerUpAppear = scenes::BuildPowerUpAppear();
-    scenes::BuildSurfaceBursts(*game);
-    object->SetActive(true);
+    const BoardGame made = StartBoardGame(0.02f, true, 7);
+    board = made.board;
+    game = made.game;
   }
   void TearDown() override {
-    ResetProcessStateForTests();
-    engine::TweenManager::Reset();
-    GameManager::ResetStaticsForTests();
+    StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }
