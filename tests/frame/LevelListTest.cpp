@@ -231,8 +231,15 @@ TEST_F(LevelManagerTest, TheShippedLevelsLoadAndCanBeWon) {
     EXPECT_GT(level->NbMoves, 0);
     bool entrance = false;
     for (int x = 0; x < level->Width(); ++x)
-      for (int y = 0; y < level->Height(); ++y)
-        entrance |= Grid::HasFlag(level->Cells(x, y).Access, Grid::Level::Cell::CellAccess::Entrance);
+      for (int y = 0; y < level->Height(); ++y) {
+        const Grid::Level::Cell& cell = level->Cells(x, y);
+        entrance |= Grid::HasFlag(cell.Access, Grid::Level::Cell::CellAccess::Entrance);
+        // A gate reaching past the board is drawn off it, over the bars and the screen's edge.
+        if (cell.Blocker) {
+          EXPECT_LE(x + cell.Blocker->width, level->Width()) << x << "," << y;
+          EXPECT_LE(y + cell.Blocker->height, level->Height()) << x << "," << y;
+        }
+      }
     EXPECT_TRUE(entrance);
     Grid::Level::ObjectiveList objectives = level->ComputeObjectives(true);
     EXPECT_FALSE(objectives.empty());
