@@ -32,6 +32,12 @@ struct Hook {
   bool removed;
 };
 
+// The components one per-frame callback reaches, while the run state stays the same.
+struct RunningList {
+  std::uint64_t version = 0;
+  std::vector<std::size_t> indices;
+};
+
 struct AppState {
   bool fixedStep = true;
   float step = 1.f / 60.f;
@@ -44,6 +50,7 @@ struct AppState {
   std::vector<Hook> hooks;
   int hookDepth = 0;
   FrameHookToken nextToken = 1;
+  RunningList fixedUpdaters, updaters, lateUpdaters;
 };
 
 AppState& A() {
@@ -89,22 +96,13 @@ void ForEachComponent(const char* what, P wanted, F callback) {
 }
 
 // Started, enabled components of active objects: the per-frame callbacks. Most registered
-// components (transforms, hidden objects) take none, so the indices of the running ones are kept
-// while the world's run state stays the same. Each is checked again when its turn comes; once a
-// callback changes the run state, the rest of the registry is walked whole, as without the list.
+// components (transforms, hidden objects, those without the callback) take none, so for each
+// callback the indices of the ones that do are kept while the world's run state stays the same.
+// Each is checked again when its turn comes; once a callback changes the run state, the rest of
+// the registry is walked whole, as without the list.
 bool Running(Component* c) {
   const Component::LifeState& s = c->State();
   return s.started && !s.destroying && c->enabled() && c->gameObject()->activeInHierarchy();
-}
-
-struct RunningList {
-  std::uint64_t version = 0;
-  std::vector<std::size_t> indices;
-};
-
-RunningList& Runners() {
-  static RunningList list;
-  return list;
 }
 
 template <class F>
@@ -118,15 +116,16 @@ void RunOne(const char* what, Component* c, F& callback) {
   }
 }
 
+// `empty` is the callback's bit among the defaults a component is known to have.
 template <class F>
-void ForEachRunning(const char* what, F callback) {
+void ForEachRunning(const char* what, std::uint8_t empty, RunningList& runners, F callback) {
   std::vector<Component*>& list = World::Components();
-  RunningList& runners = Runners();
-  std::uint64_t version = World::RunVersion();
+  auto wanted = [empty](Component* c) { return c && !(c->State().emptyCallbacks & empty) && Running(c); };
+  const std::uint64_t version = World::RunVersion();
   if (runners.version != version) {
     runners.indices.clear();
     for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i] && Running(list[i])) runners.indices.push_back(i);
+      if (wanted(list[i])) runners.indices.push_back(i);
     runners.version = version;
   }
   const std::size_t count = list.size();
@@ -134,15 +133,14 @@ void ForEachRunning(const char* what, F callback) {
   for (std::size_t i : runners.indices) {
     Component* c = list[i];
     next = i + 1;
-    if (!c || !Running(c)) continue;
+    if (!wanted(c)) continue;
     RunOne(what, c, callback);
     if (World::RunVersion() != version) break;
   }
   if (World::RunVersion() == version) return;
   for (std::size_t i = next; i < count; ++i) {
     Component* c = list[i];
-    if (!c || !Running(c)) continue;
-    RunOne(what, c, callback);
+    if (wanted(c)) RunOne(what, c, callback);
   }
 }
 
@@ -206,16 +204,16 @@ void Application::Step() {
   while (a.fixedAccumulator + 1e-6 >= fixedStep) {
     a.fixedAccumulator -= fixedStep;
     Time::BeginFixedStep();
-    ForEachRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    ForEachRunning("FixedUpdate", Component::FIXED_UPDATE, a.fixedUpdaters, [](Component* c) { c->FixedUpdate(); });
     Time::EndFixedStep();
   }
   if (a.fixedAccumulator < 0.0) a.fixedAccumulator = 0.0;
 
   World::RunStarts();
-  ForEachRunning("Update", [](Component* c) { c->Update(); });
+  ForEachRunning("Update", Component::UPDATE, a.updaters, [](Component* c) { c->Update(); });
   RoutineRunner::ResumeFramePhase();
   RunHooks(FramePhase::Tweens);
-  ForEachRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
+  ForEachRunning("LateUpdate", Component::LATE_UPDATE, a.lateUpdaters, [](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::Draw);
   RoutineRunner::ResumeEndOfFramePhase();
   World::RunDeferredDestroys(Time::deltaTime());

@@ -20,6 +20,12 @@ bool Component::isActiveAndEnabled() const {
   return _enabled && _gameObject && _gameObject->activeInHierarchy() && !IsDestroyed();
 }
 
+void Component::DefaultReached(std::uint8_t callback) {
+  if (State().emptyCallbacks & callback) return;
+  State().emptyCallbacks |= callback;
+  World::RunStateChanged();
+}
+
 void Component::SetEnabled(bool value) {
   if (_enabled == value) return;
   _enabled = value;

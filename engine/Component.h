@@ -96,9 +96,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame loop stops calling a per-frame callback once it reaches one of these empty
+  // defaults, so an override must not call them.
+  virtual void FixedUpdate() { DefaultReached(FIXED_UPDATE); }
+  virtual void Update() { DefaultReached(UPDATE); }
+  virtual void LateUpdate() { DefaultReached(LATE_UPDATE); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -122,7 +124,10 @@ class Component : public Object {
     bool destroying = false;     // end-of-life callbacks running or done
     int registryIndex = -1;
     int routineCount = 0;
+    // Per-frame callbacks (FIXED_UPDATE, UPDATE, LATE_UPDATE) known to be the empty defaults.
+    std::uint8_t emptyCallbacks = 0;
   };
+  static constexpr std::uint8_t FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4;
   LifeState& State() { return _state; }
   const LifeState& State() const { return _state; }
   void Attach(GameObject* owner);
@@ -138,6 +143,8 @@ class Component : public Object {
   };
 
  private:
+  void DefaultReached(std::uint8_t callback);
+
   NotCopied<GameObject*> _gameObject{nullptr};
   std::uint32_t _kinds = 0;
   bool _enabled = true;

@@ -9,7 +9,6 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/draw/MaterialPropertyBlock.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Shader.h"
 #include "engine/tween/TweenManager.h"
@@ -47,12 +46,8 @@ void PimboFace::UpdateFace(int index) {
   _id = index;
   engine::Renderer* r = _renderer.Get();
   if (!r) return;
-  // Kept between calls so that copying the renderer's values in and out allocates nothing.
-  static engine::MaterialPropertyBlock block;
-  r->GetPropertyBlock(block);
-  block.SetVector(MAIN_TEX_ST, engine::Vector4(0.125f, 0.25f, static_cast<float>(_spriteColumn) * 0.125f,
-                                               static_cast<float>(index) * 0.25f));
-  r->SetPropertyBlock(block);
+  r->SetPropertyBlockVector(MAIN_TEX_ST, engine::Vector4(0.125f, 0.25f, static_cast<float>(_spriteColumn) * 0.125f,
+                                                         static_cast<float>(index) * 0.25f));
 }
 
 void PimboFace::LateUpdate() {
@@ -98,12 +93,8 @@ void PimboFace::SetBendSquash(float bend, float squash) {
   _squash = squash;
   engine::Renderer* r = _renderer.Get();
   if (!r) return;
-  // Kept between calls so that copying the renderer's values in and out allocates nothing.
-  static engine::MaterialPropertyBlock block;
-  r->GetPropertyBlock(block);
-  block.SetFloat(BEND, bend);
-  block.SetFloat(SQUASH, squash);
-  r->SetPropertyBlock(block);
+  r->SetPropertyBlockFloat(BEND, bend);
+  r->SetPropertyBlockFloat(SQUASH, squash);
 }
 
 void PimboFace::TriggerBlink() {

@@ -58,6 +58,9 @@ class Renderer : public Component {
 
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
   void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+  // One value of the block set in place, for values that change every frame.
+  void SetPropertyBlockFloat(int id, float value) { _propertyBlock.SetFloat(id, value); }
+  void SetPropertyBlockVector(int id, const Vector4& value) { _propertyBlock.SetVector(id, value); }
   bool HasPropertyBlock() const { return !_propertyBlock.isEmpty(); }
 
   // Position of this renderer's layer in the drawing order.
