@@ -29,12 +29,10 @@ void ObjectiveEmitterGPE::RemapReferences(const engine::CloneMap& map) {
 }
 
 std::shared_ptr<Objectives::ItemObjective> ObjectiveEmitterGPE::ItemObjective() {
-  if (!_lookedUp) {
-    Grid::LevelView* board = GameLevelView();
-    if (board && board->ObjectiveManager) {
-      _itemObjective = board->ObjectiveManager->GetObjective(TileItemID);
-      _lookedUp = true;
-    }
+  Grid::LevelView* board = GameLevelView();
+  if (board && board->ObjectiveManager && _lookedUpIn.lock() != board->ObjectiveManager) {
+    _itemObjective = board->ObjectiveManager->GetObjective(TileItemID);
+    _lookedUpIn = board->ObjectiveManager;
   }
   return _itemObjective;
 }

@@ -19,7 +19,8 @@ class Renderer;
 
 namespace Objectives {
 class ItemObjective;
-}
+class ObjectiveManager;
+}  // namespace Objectives
 
 namespace GPEs {
 
@@ -47,7 +48,8 @@ class ObjectiveEmitterGPE : public engine::Component {
   void Emit();
   // One emitted item arrived.
   void OnEmit();
-  // The level's objective for TileItemID, looked up on first use.
+  // The level's objective for TileItemID, looked up on first use and again whenever the board's
+  // objectives have been made anew since (a pooled visual outlives a replay of its level).
   std::shared_ptr<Objectives::ItemObjective> ItemObjective();
 
   void Update() override;
@@ -56,7 +58,8 @@ class ObjectiveEmitterGPE : public engine::Component {
   // "Emit" and, after the delay, a toast; `counted` decides whether its arrival counts.
   void PlayAndFly(bool counted);
   engine::NotCopied<std::shared_ptr<Objectives::ItemObjective>> _itemObjective;
-  engine::NotCopied<bool> _lookedUp{false};
+  // The objectives the cached one was found in; none before the first look-up.
+  engine::NotCopied<std::weak_ptr<Objectives::ObjectiveManager>> _lookedUpIn;
 };
 
 }  // namespace GPEs

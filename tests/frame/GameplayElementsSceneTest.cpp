@@ -164,6 +164,27 @@ TEST_F(GameplayElementsSceneTest, TheLastToastEndsEveryToasterAndLateToastsCount
   EXPECT_TRUE(Pieces(board, TileItem::Toaster).empty());
 }
 
+TEST_F(GameplayElementsSceneTest, AToasterTakenFromThePoolCountsForTheBoardsNewObjectives) {
+  Grid::LevelView* board = Play(21);
+  std::vector<ItemVisual*> used;
+  for (Item* toaster : Pieces(board, TileItem::Toaster)) used.push_back(toaster->GetItemVisual());
+  Grid::LevelView::InstantPlay = true;
+  for (int i = 0; i < 8; ++i) used[0]->gameObject()->GetComponent<GPEs::ObjectiveEmitterGPE>()->Emit();
+  ASSERT_TRUE(board->ObjectiveManager->GetObjective(TileItem::Toaster)->Completed);
+  board->Stabilize(500);
+  ASSERT_TRUE(Pieces(board, TileItem::Toaster).empty());
+  // The level's objectives made anew while both toaster visuals wait in their pool, as a replay
+  // that keeps the pools does: each counts for the new objective, as a new visual would.
+  board->InitEntrancesAndObjectives();
+  for (int i = 0; i < 2; ++i) {
+    ItemVisual* visual = board->CreateItem(TileItem::Toaster)->GetItemVisual();
+    ASSERT_NE(std::find(used.begin(), used.end(), visual), used.end());
+    visual->gameObject()->GetComponent<GPEs::ObjectiveEmitterGPE>()->Emit();
+  }
+  Grid::LevelView::InstantPlay = false;
+  EXPECT_EQ(board->ObjectiveManager->GetObjective(TileItem::Toaster)->Current(), 2);
+}
+
 TEST_F(GameplayElementsSceneTest, AMatchedGolfBallFliesToItsGoalTileASecondLater) {
   Grid::LevelView* board = Play(22);
   std::vector<Item*> balls = Pieces(board, TileItem::GolfBall);
