@@ -40,7 +40,7 @@ class BoardEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("board-end");
-    const boardtest::BoardGame made = boardtest::StartBoardGame(STEP, false);
+    const boardtest::BoardGame made = boardtest::StartBoardGame({.step = STEP});
     board = made.board;
     game = made.game;
     engine::Application::RunFrames(1);

@@ -22,6 +22,7 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "gameplay/TiledSurface.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/ProcessState.h"
 
@@ -30,6 +31,7 @@ namespace {
 using Grid::CellView;
 using Grid::Level;
 using Grid::LevelView;
+using boardtest::NoEntranceLevel;
 using TileItem = Level::Cell::TileItem;
 using CellType = Level::Cell::CellType;
 using CellAccess = Level::Cell::CellAccess;
@@ -50,12 +52,6 @@ class BoardLoadTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }
-  // A level with no entrance at all: each test marks the cells it needs.
-  static std::shared_ptr<Level> Plain(int w, int h) {
-    auto level = std::make_shared<Level>(w, h);
-    for (int x = 0; x < w; ++x) level->Cells(x, 0).Access = CellAccess::None;
-    return level;
-  }
   engine::Camera* MakeCamera() {
     auto* rig = engine::GameObject::Create("Rig")->AddComponent<CameraRig>();
     auto* camera = engine::GameObject::Create("Camera", rig->transform())->AddComponent<engine::Camera>();
@@ -71,7 +67,7 @@ class BoardLoadTest : public ::testing::Test {
 };
 
 TEST_F(BoardLoadTest, EntrancesAreNumberedRowByRowAndExitsPairWithReEntrances) {
-  auto level = Plain(5, 4);
+  auto level = NoEntranceLevel(5, 4);
   level->Cells(2, 0).Access = CellAccess::Entrance;
   level->Cells(4, 0).Access = CellAccess::Entrance;
   // (0, 1) sits under an outside cell, so it may be an entrance.
@@ -109,7 +105,7 @@ TEST_F(BoardLoadTest, EntrancesAreNumberedRowByRowAndExitsPairWithReEntrances) {
 }
 
 TEST_F(BoardLoadTest, APipeCarriesPiecesFromItsTopOpeningToTheCellBelowItsEnd) {
-  auto level = Plain(5, 8);
+  auto level = NoEntranceLevel(5, 8);
   level->Cells(3, 0).Access = CellAccess::Entrance;
   for (int y = 2; y <= 5; ++y) level->Cells(3, y).Pipe = PipeType::Up | PipeType::Down;
   // A pipe with three openings steps in place: no link.
@@ -137,7 +133,7 @@ TEST_F(BoardLoadTest, APipeCarriesPiecesFromItsTopOpeningToTheCellBelowItsEnd) {
 }
 
 TEST_F(BoardLoadTest, CleanupKeepsAccessOnlyWhereTheBoardEnds) {
-  auto level = Plain(3, 3);
+  auto level = NoEntranceLevel(3, 3);
   level->Cells(0, 1).Pipe = PipeType::Up | PipeType::Down;
   level->Cells(0, 1).Access = CellAccess::Entrance;
   level->Cells(1, 1).Access = CellAccess::Entrance | CellAccess::ReEntrance;  // inside cell above it
@@ -153,7 +149,7 @@ TEST_F(BoardLoadTest, CleanupKeepsAccessOnlyWhereTheBoardEnds) {
 }
 
 TEST_F(BoardLoadTest, AGateLocksTheCellsOfItsRectangleThatExist) {
-  auto level = Plain(4, 5);
+  auto level = NoEntranceLevel(4, 5);
   level->Cells(0, 0).Access = CellAccess::Entrance;
   level->Cells(1, 2).Blocker = Level::Cell::GateBlocker{2, 3, Level::Cell::TileColor::Blue, 10};
   level->Cells(3, 3).Blocker = Level::Cell::GateBlocker{3, 3, Level::Cell::TileColor::Pink, 4};  // past the grid
@@ -192,7 +188,7 @@ TEST_F(BoardLoadTest, TheFillIsTheSameForTheSameSeed) {
 }
 
 TEST_F(BoardLoadTest, FixedStartPiecesAndBigPiecesTakeTheirCells) {
-  auto level = Plain(3, 3);
+  auto level = NoEntranceLevel(3, 3);
   level->Cells(0, 0).StartItem = TileItem::Empty;
   level->Cells(1, 1).StartItem = TileItem::UnbreakableBlocker;
   level->Cells(2, 2).Type = CellType::Outside;

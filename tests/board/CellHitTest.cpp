@@ -32,7 +32,7 @@ class CellHitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("hits");
-    const boardtest::BoardGame made = boardtest::StartBoardGame(0.02f, false);
+    const boardtest::BoardGame made = boardtest::StartBoardGame({});
     board = made.board;
     game = made.game;
     LevelView::InstantPlay = true;

@@ -32,6 +32,7 @@ using Grid::CellView;
 using Grid::GarageDoorBlocker;
 using Grid::Level;
 using Grid::LevelView;
+using boardtest::NoEntranceLevel;
 using TileColor = Level::Cell::TileColor;
 using TileItem = Level::Cell::TileItem;
 using CellType = Level::Cell::CellType;
@@ -41,7 +42,7 @@ class GateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("gates");
-    const boardtest::BoardGame made = boardtest::StartBoardGame(0.02f, false);
+    const boardtest::BoardGame made = boardtest::StartBoardGame({});
     board = made.board;
     game = made.game;
     engine::Application::RunFrames(1);
@@ -50,11 +51,6 @@ class GateTest : public ::testing::Test {
     boardtest::StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
-  }
-  static std::shared_ptr<Level> Plain(int w, int h) {
-    auto level = std::make_shared<Level>(w, h);
-    for (int x = 0; x < w; ++x) level->Cells(x, 0).Access = CellAccess::None;
-    return level;
   }
   // The game's gate template over (x, y), on a board already loaded.
   GarageDoorBlocker* Gate(int x, int y, int w, int h, int amount, TileColor colour = TileColor::Blue) {
@@ -73,7 +69,7 @@ class GateTest : public ::testing::Test {
 };
 
 TEST_F(GateTest, TheDoorOverhangsTheBoardsOutsideAndStaysInsideTowardItsCells) {
-  auto level = Plain(4, 4);
+  auto level = NoEntranceLevel(4, 4);
   for (int y = 0; y < 4; ++y) level->Cells(0, y).Type = CellType::Outside;
   board->Load(level, 0, 3);
   GarageDoorBlocker* gate = Gate(1, 1, 2, 2, 5);
@@ -99,7 +95,7 @@ TEST_F(GateTest, TheDoorOverhangsTheBoardsOutsideAndStaysInsideTowardItsCells) {
 }
 
 TEST_F(GateTest, ArrivalsCountDownAndShakeTheLockAwayFromWhereTheyCameFrom) {
-  board->Load(Plain(5, 5), 0, 3);
+  board->Load(NoEntranceLevel(5, 5), 0, 3);
   GarageDoorBlocker* gate = Gate(1, 1, 2, 2, 3);
   const float gx = gate->transform()->position().x;
   gate->Report(1, engine::Vector3(gx + 2.f, 0.f, 0.f));
@@ -117,7 +113,7 @@ TEST_F(GateTest, ArrivalsCountDownAndShakeTheLockAwayFromWhereTheyCameFrom) {
 }
 
 TEST_F(GateTest, TheLastArrivalOpensTheDoorAndItsCellsJoinTheBoardWhileItOpens) {
-  auto level = Plain(5, 5);
+  auto level = NoEntranceLevel(5, 5);
   level->Cells(1, 1).Blocker = Level::Cell::GateBlocker{1, 3, TileColor::Green, 2};
   board->Load(level, 0, 3);
   ASSERT_EQ(board->GarageDoorBlockers().size(), 1u);
@@ -147,7 +143,7 @@ TEST_F(GateTest, TheLastArrivalOpensTheDoorAndItsCellsJoinTheBoardWhileItOpens) 
 }
 
 TEST_F(GateTest, UnderInstantPlayTheGateOpensWithinTheReport) {
-  auto level = Plain(4, 4);
+  auto level = NoEntranceLevel(4, 4);
   level->Cells(0, 2).Blocker = Level::Cell::GateBlocker{2, 2, TileColor::Pink, 1};
   board->Load(level, 0, 3);
   GarageDoorBlocker* gate = board->GarageDoorBlockers()[0].Get();
@@ -158,7 +154,7 @@ TEST_F(GateTest, UnderInstantPlayTheGateOpensWithinTheReport) {
 }
 
 TEST_F(GateTest, PiecesGoToTheFirstGateOfTheirColourInRowOrderUntilItIsSatisfied) {
-  auto level = Plain(6, 6);
+  auto level = NoEntranceLevel(6, 6);
   // Column-major reading would meet (0, 4) first; the board sets gates up row by row.
   level->Cells(0, 4).Blocker = Level::Cell::GateBlocker{1, 1, TileColor::Blue, 1};
   level->Cells(4, 1).Blocker = Level::Cell::GateBlocker{1, 1, TileColor::Blue, 2};
@@ -191,7 +187,7 @@ TEST_F(GateTest, PiecesGoToTheFirstGateOfTheirColourInRowOrderUntilItIsSatisfied
 TEST_F(GateTest, AGateWhoseColourTheTableLacksIsNamedInAnErrorAndStillLocks) {
   game->TileColors.pop_back();  // no Blue
   engine::LogCapture log;
-  auto level = Plain(3, 3);
+  auto level = NoEntranceLevel(3, 3);
   level->Cells(1, 1).Blocker = Level::Cell::GateBlocker{1, 1, TileColor::Blue, 3};
   board->Load(level, 0, 3);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "wants the colour Blue"));

@@ -20,6 +20,7 @@
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "scenes/GameTables.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/ProcessState.h"
 
@@ -42,6 +43,7 @@ using Grid::GravityTestAccess;
 using Grid::Item;
 using Grid::Level;
 using Grid::LevelView;
+using boardtest::NoEntranceLevel;
 using TileItem = Level::Cell::TileItem;
 using CellType = Level::Cell::CellType;
 using CellAccess = Level::Cell::CellAccess;
@@ -68,12 +70,6 @@ class GravityTest : public ::testing::Test {
     std::filesystem::remove_all(_dir, ec);
   }
 
-  // Every cell inside and filled with colours; no entrance unless a test makes one.
-  static std::shared_ptr<Level> Plain(int w, int h) {
-    auto level = std::make_shared<Level>(w, h);
-    for (int x = 0; x < w; ++x) level->Cells(x, 0).Access = CellAccess::None;
-    return level;
-  }
   CellView* At(int x, int y) const { return board->GetCellView(x, y); }
   Item* PieceAt(int x, int y) const { return At(x, y)->CurrentItem; }
   void Remove(int x, int y) { At(x, y)->ClearItem(); }
@@ -164,7 +160,7 @@ TEST_F(GravityTest, TheWorkedExampleRefillsPassByPass) {
 }
 
 TEST_F(GravityTest, TheThirdSettledPassRestartsEverySpeedRamp) {
-  board->Load(Plain(2, 2), 0, 5);
+  board->Load(NoEntranceLevel(2, 2), 0, 5);
   Item* piece = PieceAt(0, 1);
   piece->OnMove();
   engine::Application::RunFrames(90);  // 1.5 s into a run of moves: the ramp is under way
@@ -225,7 +221,7 @@ TEST_F(GravityTest, SidewaysSlidesLeadOnlyAwayFromTheEntrances) {
   };
   for (const Case& c : {Case{1, 1, 0}, Case{2, 1, 2}, Case{2, 2, -1}, Case{3, 3, -1}}) {
     SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.right));
-    auto level = Plain(3, 2);
+    auto level = NoEntranceLevel(3, 2);
     level->Cells(0, 0).Type = CellType::Outside;
     level->Cells(2, 0).Type = CellType::Outside;
     level->Cells(1, 0).StartItem = TileItem::UnbreakableBlocker;
@@ -332,7 +328,7 @@ TEST_F(GravityTest, TheSameSeedGivesTheSameRefill) {
 }
 
 TEST_F(GravityTest, APipeCarriesAPieceToTheCellBelowItsEnd) {
-  auto level = Plain(3, 4);
+  auto level = NoEntranceLevel(3, 4);
   level->Cells(1, 0).Access = CellAccess::Entrance;
   level->Cells(1, 1).Pipe = PipeType::Up | PipeType::Down;
   level->Cells(1, 2).Pipe = PipeType::Up | PipeType::Down;
@@ -374,7 +370,7 @@ TEST_F(GravityTest, PiecesPassThroughPassThroughPieces) {
     EXPECT_TRUE(PieceAt(0, 2)->IsColor());
   }
   // Row 0 outside but the entrance (2,0); bushes on (0,1) and (1,1); the cell to fill is (0,2).
-  auto level = Plain(3, 3);
+  auto level = NoEntranceLevel(3, 3);
   for (int x : {0, 1}) level->Cells(x, 0).Type = CellType::Outside;
   for (int x : {1, 2}) level->Cells(x, 2).Type = CellType::Outside;
   level->Cells(2, 0).Access = CellAccess::Entrance;
@@ -436,7 +432,7 @@ TEST_F(GravityTest, AGolfBallIsCollectedOnItsGoal) {
 TEST_F(GravityTest, GolfMarksFollowTheWaysABallCanFall) {
   // Columns 0 and 3 outside; two cells side by side over unbreakable blockers reach each other
   // sideways only: the search ends, with no way down.
-  auto level = Plain(4, 3);
+  auto level = NoEntranceLevel(4, 3);
   for (int y = 0; y < 3; ++y) {
     level->Cells(0, y).Type = CellType::Outside;
     level->Cells(3, y).Type = CellType::Outside;
@@ -449,7 +445,7 @@ TEST_F(GravityTest, GolfMarksFollowTheWaysABallCanFall) {
   EXPECT_FALSE(At(2, 0)->GolfBallDependency);
   // Off the bottom or the side of the grid counts as a goal, through every cell on the way.
   EXPECT_TRUE(board->MarkGolfTargetDependencies(nullptr));
-  auto open = Plain(2, 3);
+  auto open = NoEntranceLevel(2, 3);
   open->Cells(1, 2).Access = CellAccess::Exit;
   open->Cells(0, 1).StartItem = TileItem::UnbreakableBlocker;
   board->Load(open, 0, 5);
@@ -485,7 +481,7 @@ TEST_F(GravityTest, StabilizeSettlesAMovingBoardAndLeavesASettledOneAlone) {
 }
 
 TEST_F(GravityTest, ACollapseRemovesThePieceAfterItsDelayOnceOnly) {
-  auto level = Plain(1, 3);
+  auto level = NoEntranceLevel(1, 3);
   level->Cells(0, 0).Access = CellAccess::Entrance;
   level->Cells(0, 1).StartItem = TileItem::UnbreakableBlocker;
   level->SerializedItemObjectives = {std::make_shared<Objectives::ItemObjective>(5, TileItem::UnbreakableBlocker)};
@@ -520,7 +516,7 @@ TEST_F(GravityTest, ACollapseRemovesThePieceAfterItsDelayOnceOnly) {
 
 TEST_F(GravityTest, TheFlowIndexIsTheShortestWayFromAnEntrance) {
   // Entrances at (0,0) and (4,0); a blocker wall on row 2 but for a pipe past it.
-  auto level = Plain(5, 5);
+  auto level = NoEntranceLevel(5, 5);
   level->Cells(0, 0).Access = CellAccess::Entrance;
   level->Cells(4, 0).Access = CellAccess::Entrance;
   for (int x = 0; x < 5; ++x) level->Cells(x, 2).StartItem = TileItem::UnbreakableBlocker;
@@ -536,7 +532,7 @@ TEST_F(GravityTest, TheFlowIndexIsTheShortestWayFromAnEntrance) {
 
 // Under instant play every delay and flight of a destruction completes at once.
 TEST_F(GravityTest, ADestroyedPieceTurnsLosesALayerOrGoesAndReports) {
-  auto level = Plain(3, 1);
+  auto level = NoEntranceLevel(3, 1);
   level->Cells(0, 0).StartItem = TileItem::Bush2;
   level->Cells(1, 0).StartItem = TileItem::UnbreakableBlocker;
   level->Cells(2, 0).StartItem = TileItem::Purple;

@@ -18,15 +18,10 @@
 #include "board/SimulationState.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjective.h"
-#include "scenes/GPETemplates.h"
-#include "scenes/GameTables.h"
-#include "scenes/PowerUpTemplates.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
-#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -37,60 +32,30 @@ using Grid::Item;
 using Grid::Level;
 using Grid::LevelView;
 using TileItem = Level::Cell::TileItem;
+using boardtest::Goal;
 
 class MovesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("moves");
-    ResetProcessStateForTests();
-    engine::Random::InitState(5);
-    engine::Application::UseFixedStep(0.02f);
-    engine::TweenManager::Reset();
-    LevelView::InstantPlay = true;
-    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->SetActive(false);
-    game = object->AddComponent<GameManager>();
-    game->LevelView = board;
-    scenes::LoadGameTables(*game);
-    scenes::BuildGameplayElements(*board, *game);
-    scenes::BuildPowerUps(*game);
-    object->SetActive(true);
+    const boardtest::BoardGame made = boardtest::StartBoardGame({.powerUps = true, .instantPlay = true, .seed = 5});
+    board = made.board;
+    game = made.game;
   }
   void TearDown() override {
-    ResetProcessStateForTests();
-    engine::TweenManager::Reset();
+    boardtest::StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }
 
-  // Rows of one letter per cell: p g y o k b the six colours (k is Pink), B a bomb, H and V
-  // fireworks, D a disco ball, S a safe. No entrance.
+  // Rows of the small board's letters (k is Pink). No entrance.
   void Load(const std::vector<std::string>& rows,
             std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}, bool superHints = false) {
-    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
-    auto level = std::make_shared<Level>(w, h);
+    auto level = boardtest::LevelOf(rows, {}, std::move(objectives));
     level->SuperHints = superHints;
-    const std::string letters = "pgyokb";
-    const std::map<char, TileItem> others{{'B', TileItem::BombPU},       {'H', TileItem::FireworkHPU},
-                                          {'V', TileItem::FireworkVPU},  {'D', TileItem::DiscoBallPU},
-                                          {'S', TileItem::Safe}};
-    for (int x = 0; x < w; ++x) {
-      for (int y = 0; y < h; ++y) {
-        Level::Cell& cell = level->Cells(x, y);
-        cell.Access = Level::Cell::CellAccess::None;
-        const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        if (const size_t i = letters.find(ch); i != std::string::npos) cell.StartItem = static_cast<TileItem>(i + 1);
-        if (auto it = others.find(ch); it != others.end()) cell.StartItem = it->second;
-      }
-    }
-    level->SerializedItemObjectives = std::move(objectives);
     board->Load(level, 0, 11);
   }
   CellView* Cell(int x, int y) const { return board->GetCellView(x, y); }
-  static std::shared_ptr<Objectives::ItemObjective> Goal(TileItem item) {
-    return std::make_shared<Objectives::ItemObjective>(10, item);
-  }
   std::map<TileItem, int> Counts() const {
     std::map<TileItem, int> counts;
     for (int x = 0; x < board->Level()->Width(); ++x)

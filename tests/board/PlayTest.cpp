@@ -27,6 +27,7 @@
 #include "gameplay/Boost.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "tests/board/SmallBoard.h"
 #include "ui/IngameScreen.h"
 #include "ui/PopUpLevelObjective.h"
 #include "ui/UIController.h"
@@ -57,25 +58,10 @@ class PlayTest : public frametest::GameSceneTest {
     while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
   }
 
-  // Rows of one letter per cell: p g y o k b the six colours, B a bomb, H a horizontal firework,
-  // S a safe, U an unbreakable blocker. No entrance: what goes is not refilled.
+  // Rows of the small board's letters, twenty moves. No entrance: what goes is not refilled.
   static std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows) {
-    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
-    auto level = std::make_shared<Level>(w, h);
+    auto level = boardtest::LevelOf(rows);
     level->NbMoves = 20;
-    const std::string letters = "pgyokb";
-    for (int x = 0; x < w; ++x) {
-      for (int y = 0; y < h; ++y) {
-        Level::Cell& cell = level->Cells(x, y);
-        cell.Access = Level::Cell::CellAccess::None;
-        const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        if (const size_t i = letters.find(ch); i != std::string::npos) cell.StartItem = static_cast<TileItem>(i + 1);
-        if (ch == 'B') cell.StartItem = TileItem::BombPU;
-        if (ch == 'H') cell.StartItem = TileItem::FireworkHPU;
-        if (ch == 'S') cell.StartItem = TileItem::Safe;
-        if (ch == 'U') cell.StartItem = TileItem::UnbreakableBlocker;
-      }
-    }
     return level;
   }
 

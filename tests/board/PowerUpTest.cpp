@@ -17,17 +17,13 @@
 #include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "frame/ItemTypeData.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "gameplay/SpriteVisual.h"
-#include "scenes/GPETemplates.h"
-#include "scenes/GameTables.h"
-#include "scenes/PowerUpTemplates.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
-#include "tests/support/ProcessState.h"
 
 namespace {
 
@@ -44,52 +40,25 @@ class PowerUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("powerups");
-    ResetProcessStateForTests();
-    engine::Application::UseFixedStep(0.02f);
-    engine::TweenManager::Reset();
-    LevelView::InstantPlay = true;
-    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->SetActive(false);
-    game = object->AddComponent<GameManager>();
-    game->LevelView = board;
-    scenes::LoadGameTables(*game);
-    scenes::BuildGameplayElements(*board, *game);
-    scenes::BuildPowerUps(*game);
-    object->SetActive(true);
+    const boardtest::BoardGame made = boardtest::StartBoardGame({.powerUps = true, .instantPlay = true});
+    board = made.board;
+    game = made.game;
   }
   void TearDown() override {
-    ResetProcessStateForTests();
-    engine::TweenManager::Reset();
+    boardtest::StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }
 
-  // Rows of one letter per cell: p g y o k b the six colours, B a bomb, H and V fireworks, D a
-  // disco ball, S a safe, U an unbreakable blocker on grass. No entrance.
+  // Rows of the small board's letters; its unbreakable blocker U stands on grass here. No entrance.
   void Load(const std::vector<std::string>& rows,
             std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}) {
     const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
-    auto level = std::make_shared<Level>(w, h);
-    const std::string letters = "pgyokb";
-    for (int x = 0; x < w; ++x) {
-      for (int y = 0; y < h; ++y) {
-        Level::Cell& cell = level->Cells(x, y);
-        cell.Access = Level::Cell::CellAccess::None;
-        const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        if (const size_t i = letters.find(ch); i != std::string::npos) cell.StartItem = static_cast<TileItem>(i + 1);
-        if (ch == 'B') cell.StartItem = TileItem::BombPU;
-        if (ch == 'H') cell.StartItem = TileItem::FireworkHPU;
-        if (ch == 'V') cell.StartItem = TileItem::FireworkVPU;
-        if (ch == 'D') cell.StartItem = TileItem::DiscoBallPU;
-        if (ch == 'S') cell.StartItem = TileItem::Safe;
-        if (ch == 'U') {
-          cell.StartItem = TileItem::UnbreakableBlocker;
-          cell.StartSurface = Level::Cell::SurfaceGPE::Under1;
-        }
-      }
-    }
-    level->SerializedItemObjectives = std::move(objectives);
+    auto level = boardtest::LevelOf(rows, {}, std::move(objectives));
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y)
+        if (level->Cells(x, y).StartItem == TileItem::UnbreakableBlocker)
+          level->Cells(x, y).StartSurface = Level::Cell::SurfaceGPE::Under1;
     board->Load(level, 0, 11);
     _handles.clear();
     for (int x = 0; x < w; ++x)

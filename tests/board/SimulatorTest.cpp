@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "gameplay/Objectives/ItemObjective.h"
+#include "tests/board/SmallBoard.h"
 #include "ui/IngameScreen.h"
 #include "ui/PopUpLevelObjective.h"
 #include "ui/UIController.h"
@@ -164,17 +165,8 @@ TEST_F(SimulatorTest, WithNoGameWonTheQuartilesAreNotANumber) {
 
 TEST_F(SimulatorTest, AStuckBoardReportsItsShuffleAndALevelEndingMeanwhileLeavesNothingInFlight) {
   // Two of each colour never make a group.
-  auto level = std::make_shared<Level>(4, 3);
+  auto level = boardtest::LevelOf({"pgyo", "kbpg", "yokb"});
   level->NbMoves = 20;
-  const std::vector<std::string> rows{"pgyo", "kbpg", "yokb"};
-  const std::string letters = "pgyokb";
-  for (int x = 0; x < 4; ++x) {
-    for (int y = 0; y < 3; ++y) {
-      Level::Cell& cell = level->Cells(x, y);
-      cell.Access = Level::Cell::CellAccess::None;
-      cell.StartItem = static_cast<TileItem>(letters.find(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]) + 1);
-    }
-  }
   board->Load(level, 0, 7);
   game->SetLevelOutOfScreen();
   UIController* ui = UIController::Instance();

@@ -23,6 +23,7 @@
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjective.h"
+#include "scenes/BoardTemplates.h"
 #include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
 #include "scenes/PowerUpTemplates.h"
@@ -38,20 +39,29 @@ using Grid::LevelView;
 using TileItem = Level::Cell::TileItem;
 using SurfaceGPE = Level::Cell::SurfaceGPE;
 
-// A board on a GameManager of its own, with the shipped tables and gameplay elements, and the
-// power-ups and their effects when asked; the whole process reset first, frames on a fixed step,
-// and the random generator seeded with `seed` unless it is 0.
+// A board on a GameManager of its own, with the shipped tables and the board's templates; the
+// whole process reset first and frames on a fixed step.
+struct BoardGameSetup {
+  float step = 0.02f;
+  // The templates the board builds from: the gameplay elements', or the game scene's whole board.
+  void (*templates)(LevelView&, GameManager&) = scenes::BuildGameplayElements;
+  bool powerUps = false;
+  // The power-ups' appear effect and the surfaces' bursts, with the power-ups.
+  bool powerUpEffects = false;
+  bool instantPlay = false;
+  int seed = 0;  // 0: the generator as the reset leaves it
+};
 struct BoardGame {
   LevelView* board = nullptr;
   GameManager* game = nullptr;
 };
-inline BoardGame StartBoardGame(float step, bool withPowerUps, int seed = 0) {
+inline BoardGame StartBoardGame(const BoardGameSetup& setup) {
   ResetProcessStateForTests();
-  engine::Application::UseFixedStep(step);
+  engine::Application::UseFixedStep(setup.step);
   engine::TweenManager::Reset();
   GameManager::ResetStaticsForTests();
-  LevelView::InstantPlay = false;
-  if (seed != 0) engine::Random::InitState(seed);
+  LevelView::InstantPlay = setup.instantPlay;
+  if (setup.seed != 0) engine::Random::InitState(setup.seed);
   BoardGame made;
   made.board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
   engine::GameObject* object = engine::GameObject::Create("GameManager");
@@ -59,11 +69,13 @@ inline BoardGame StartBoardGame(float step, bool withPowerUps, int seed = 0) {
   made.game = object->AddComponent<GameManager>();
   made.game->LevelView = made.board;
   scenes::LoadGameTables(*made.game);
-  scenes::BuildGameplayElements(*made.board, *made.game);
-  if (withPowerUps) {
+  setup.templates(*made.board, *made.game);
+  if (setup.powerUps) {
     scenes::BuildPowerUps(*made.game);
-    made.board->FXPowerUpAppear = scenes::BuildPowerUpAppear();
-    scenes::BuildSurfaceBursts(*made.game);
+    if (setup.powerUpEffects) {
+      made.board->FXPowerUpAppear = scenes::BuildPowerUpAppear();
+      scenes::BuildSurfaceBursts(*made.game);
+    }
   }
   object->SetActive(true);
   return made;
@@ -75,11 +87,66 @@ inline void StopBoardGame() {
   GameManager::ResetStaticsForTests();
 }
 
+inline TileItem PieceOf(char ch) {
+  static const std::string colours = "pgyokb";
+  if (const size_t i = colours.find(ch); i != std::string::npos) return static_cast<TileItem>(i + 1);
+  switch (ch) {
+    case 'B': return TileItem::BombPU;
+    case 'H': return TileItem::FireworkHPU;
+    case 'V': return TileItem::FireworkVPU;
+    case 'D': return TileItem::DiscoBallPU;
+    case 'A': return TileItem::AutoGuidedPU;
+    case 'C': return TileItem::Coin;
+    case 'X': return TileItem::BreakableBlocker1;
+    case 'S': return TileItem::Safe;
+    case 'U': return TileItem::UnbreakableBlocker;
+    default: return TileItem::Empty;
+  }
+}
+inline SurfaceGPE SurfaceOf(char ch) {
+  switch (ch) {
+    case '1': return SurfaceGPE::Under1;
+    case 'J': return SurfaceGPE::Above;
+    case 'I': return SurfaceGPE::AboveIce;
+    default: return SurfaceGPE::None;
+  }
+}
+
+// The level of the rows, not loaded yet.
+inline std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows, const std::vector<std::string>& surfaces = {},
+                                      std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}) {
+  const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+  auto level = std::make_shared<Level>(w, h);
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) {
+      Level::Cell& cell = level->Cells(x, y);
+      cell.Access = Level::Cell::CellAccess::None;
+      const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+      if (ch == '#') cell.Type = Level::Cell::CellType::Outside;
+      cell.StartItem = PieceOf(ch);
+      if (!surfaces.empty()) cell.StartSurface = SurfaceOf(surfaces[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+    }
+  }
+  level->SerializedItemObjectives = std::move(objectives);
+  return level;
+}
+
+// Every cell inside and left to the level's colours; no entrance unless a test makes one.
+inline std::shared_ptr<Level> NoEntranceLevel(int w, int h) {
+  auto level = std::make_shared<Level>(w, h);
+  for (int x = 0; x < w; ++x) level->Cells(x, 0).Access = Level::Cell::CellAccess::None;
+  return level;
+}
+
+inline std::shared_ptr<Objectives::ItemObjective> Goal(TileItem item, int amount = 10) {
+  return std::make_shared<Objectives::ItemObjective>(amount, item);
+}
+
 class SmallBoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("smallboard");
-    const BoardGame made = StartBoardGame(0.02f, true, 7);
+    const BoardGame made = StartBoardGame({.powerUps = true, .powerUpEffects = true, .seed = 7});
     board = made.board;
     game = made.game;
   }
@@ -89,56 +156,9 @@ class SmallBoardTest : public ::testing::Test {
     std::filesystem::remove_all(_dir, ec);
   }
 
-  static TileItem PieceOf(char ch) {
-    static const std::string colours = "pgyokb";
-    if (const size_t i = colours.find(ch); i != std::string::npos) return static_cast<TileItem>(i + 1);
-    switch (ch) {
-      case 'B': return TileItem::BombPU;
-      case 'H': return TileItem::FireworkHPU;
-      case 'V': return TileItem::FireworkVPU;
-      case 'D': return TileItem::DiscoBallPU;
-      case 'A': return TileItem::AutoGuidedPU;
-      case 'C': return TileItem::Coin;
-      case 'X': return TileItem::BreakableBlocker1;
-      case 'S': return TileItem::Safe;
-      case 'U': return TileItem::UnbreakableBlocker;
-      default: return TileItem::Empty;
-    }
-  }
-  static SurfaceGPE SurfaceOf(char ch) {
-    switch (ch) {
-      case '1': return SurfaceGPE::Under1;
-      case 'J': return SurfaceGPE::Above;
-      case 'I': return SurfaceGPE::AboveIce;
-      default: return SurfaceGPE::None;
-    }
-  }
-
-  // The level of the rows, not loaded yet.
-  static std::shared_ptr<Level> LevelOf(const std::vector<std::string>& rows,
-                                        const std::vector<std::string>& surfaces = {},
-                                        std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}) {
-    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
-    auto level = std::make_shared<Level>(w, h);
-    for (int x = 0; x < w; ++x) {
-      for (int y = 0; y < h; ++y) {
-        Level::Cell& cell = level->Cells(x, y);
-        cell.Access = Level::Cell::CellAccess::None;
-        const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        if (ch == '#') cell.Type = Level::Cell::CellType::Outside;
-        cell.StartItem = PieceOf(ch);
-        if (!surfaces.empty()) cell.StartSurface = SurfaceOf(surfaces[static_cast<size_t>(y)][static_cast<size_t>(x)]);
-      }
-    }
-    level->SerializedItemObjectives = std::move(objectives);
-    return level;
-  }
   void Load(const std::vector<std::string>& rows, const std::vector<std::string>& surfaces = {},
             std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}) {
     board->Load(LevelOf(rows, surfaces, std::move(objectives)), 0, 11);
-  }
-  static std::shared_ptr<Objectives::ItemObjective> Goal(TileItem item, int amount = 10) {
-    return std::make_shared<Objectives::ItemObjective>(amount, item);
   }
 
   CellView* Cell(int x, int y) const { return board->GetCellView(x, y); }

@@ -17,7 +17,6 @@
 #include "board/PimboLevelMemento.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "frame/SurfaceTypeData.h"
 #include "gameplay/Objectives/ItemObjective.h"
@@ -26,9 +25,8 @@
 #include "scenes/BoardTemplates.h"
 #include "script/interpreter/Script.h"
 #include "script/interpreter/ScriptContext.h"
-#include "scenes/GameTables.h"
+#include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
-#include "tests/support/ProcessState.h"
 
 namespace Grid {
 struct SnapshotTestAccess {
@@ -92,21 +90,12 @@ class SnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _dir = UseNewDataFolder("snapshots");
-    ResetProcessStateForTests();
-    engine::Application::UseFixedStep(0.02f);
-    engine::TweenManager::Reset();
-    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-    engine::GameObject* object = engine::GameObject::Create("GameManager");
-    object->SetActive(false);
-    game = object->AddComponent<GameManager>();
-    game->LevelView = board;
-    scenes::LoadGameTables(*game);
-    scenes::BuildBoard(*board, *game);
-    object->SetActive(true);
+    const boardtest::BoardGame made = boardtest::StartBoardGame({.templates = scenes::BuildBoard});
+    board = made.board;
+    game = made.game;
   }
   void TearDown() override {
-    engine::TweenManager::Reset();
-    ResetProcessStateForTests();
+    boardtest::StopBoardGame();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
   }

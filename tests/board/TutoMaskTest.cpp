@@ -2,6 +2,7 @@
 // of a show and a hide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "engine/draw/MeshFilter.h"
 #include "engine/draw/SortingGroup.h"
 #include "gameplay/TiledSurface.h"
+#include "tests/board/SmallBoard.h"
 
 namespace {
 
@@ -47,30 +49,14 @@ class TutoMaskTest : public frametest::GameSceneTest {
     while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
   }
 
-  // Rows of one letter per cell: p g y the colours, H and V fireworks, S a safe, u a purple on
-  // grass. The board is built, not played: nothing falls.
+  // Rows of the small board's letters, and u a purple on grass. The board is built, not played:
+  // nothing falls.
   void Build(const std::vector<std::string>& rows) {
-    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
-    auto level = std::make_shared<Level>(w, h);
-    for (int x = 0; x < w; ++x) {
-      for (int y = 0; y < h; ++y) {
-        Level::Cell& cell = level->Cells(x, y);
-        cell.Access = Level::Cell::CellAccess::None;
-        switch (rows[static_cast<size_t>(y)][static_cast<size_t>(x)]) {
-          case 'p': cell.StartItem = TileItem::Purple; break;
-          case 'g': cell.StartItem = TileItem::Green; break;
-          case 'y': cell.StartItem = TileItem::Yellow; break;
-          case 'H': cell.StartItem = TileItem::FireworkHPU; break;
-          case 'V': cell.StartItem = TileItem::FireworkVPU; break;
-          case 'S': cell.StartItem = TileItem::Safe; break;
-          case 'u':
-            cell.StartItem = TileItem::Purple;
-            cell.StartSurface = SurfaceGPE::Under1;
-            break;
-          default: break;
-        }
-      }
-    }
+    std::vector<std::string> pieces = rows, surfaces = rows;
+    for (std::string& row : pieces) std::replace(row.begin(), row.end(), 'u', 'p');
+    for (std::string& row : surfaces)
+      for (char& ch : row) ch = ch == 'u' ? '1' : '.';
+    const std::shared_ptr<Level> level = boardtest::LevelOf(pieces, surfaces);
     board->transform()->SetPosition(engine::Vector3::zero);
     board->Load(level, 0, 7);
   }
