@@ -17,6 +17,7 @@ namespace {
 constexpr std::uint64_t KEEP_FRAMES = 30;
 constexpr std::size_t MAX_ENTRIES = 4096;
 constexpr int MARGIN = 2;
+constexpr std::uint64_t SETTLE_FRAMES = 8;
 constexpr std::size_t MAX_ONCE_TRIANGLES = 32;  // pairs are compared: small meshes only  // pixels around the vertices' box, for the rasteriser's rounding
 
 // Word at a time: this runs over every vertex of every untextured batch each frame.
@@ -89,6 +90,10 @@ bool GeometryLayers::Draw(const std::vector<SDL_Vertex>& vertices, const std::ve
   if (!e.built) {
     // Only what was drawn in an earlier frame as well: moving triangles are not worth a picture.
     if (e.firstSeen == _frame) return texture && DrawOnce(e);
+    // A few triangles that can be blended directly wait until they have kept still for a while:
+    // a wobbling face rests for a frame or two between moves, too short for a picture to pay
+    // for its checked first draw.
+    if (texture && _frame - e.firstSeen < SETTLE_FRAMES && DrawOnce(e)) return true;
     e.built = true;
     e.usable = Build(e);
     if (e.usable && e.source && e.w > 0) return DrawAndCheck(e);
