@@ -41,21 +41,11 @@ using Grid::ItemHandle;
 using Grid::Level;
 using TileItem = Level::Cell::TileItem;
 
-class PlayTest : public frametest::GameSceneTest {
+class PlayTest : public frametest::StartedGameTest {
  protected:
   void SetUp() override {
-    frametest::GameSceneTest::SetUp();
-    game = StartGame();
-    ui = UIController::Instance();
-    ASSERT_NE(ui, nullptr);
-    board = game->LevelView.Get();
-    ASSERT_NE(board, nullptr);
+    frametest::StartedGameTest::SetUp();
     RunSeconds(0.5f);
-  }
-
-  static void RunSeconds(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
   }
 
   // Rows of the small board's letters, twenty moves. No entrance: what goes is not refilled.
@@ -114,9 +104,6 @@ class PlayTest : public frametest::GameSceneTest {
     return t ? t->gameObject()->GetComponent<engine::TextLabel>()->text : "<no moves label>";
   }
 
-  GameManager* game = nullptr;
-  UIController* ui = nullptr;
-  Grid::LevelView* board = nullptr;
   engine::ScriptedInput input;
 };
 

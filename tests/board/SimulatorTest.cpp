@@ -44,19 +44,8 @@ std::map<int, std::pair<int, int>> ReportRows(const std::string& report) {
   return rows;
 }
 
-class SimulatorTest : public frametest::GameSceneTest {
+class SimulatorTest : public frametest::StartedGameTest {
  protected:
-  void SetUp() override {
-    frametest::GameSceneTest::SetUp();
-    game = StartGame();
-    board = game->LevelView.Get();
-    ASSERT_NE(board, nullptr);
-  }
-
-  static void RunSeconds(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
-  }
   // Frames until `done`, at most `frames` of them.
   static bool RunUntil(const std::function<bool()>& done, int frames = 200000) {
     for (int i = 0; i < frames && !done(); ++i) engine::Application::Step();
@@ -70,9 +59,6 @@ class SimulatorTest : public frametest::GameSceneTest {
       if (entries[i].text == "Simulation finished") reports.push_back(entries[i + 1].text);
     return reports;
   }
-
-  GameManager* game = nullptr;
-  LevelView* board = nullptr;
 };
 
 TEST_F(SimulatorTest, EveryShippedLevelIsWonWithinItsMovesAndTheReportCountsEachMove) {
@@ -169,7 +155,6 @@ TEST_F(SimulatorTest, AStuckBoardReportsItsShuffleAndALevelEndingMeanwhileLeaves
   level->NbMoves = 20;
   board->Load(level, 0, 7);
   game->SetLevelOutOfScreen();
-  UIController* ui = UIController::Instance();
   ui->ChangeScreen(ui->InGameScreen());
   RunSeconds(0.6f);
   UI::PopUpLevelObjective* popup = nullptr;

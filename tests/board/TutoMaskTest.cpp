@@ -34,19 +34,12 @@ using TileItem = Level::Cell::TileItem;
 using SurfaceGPE = Level::Cell::SurfaceGPE;
 using Cells = std::set<std::pair<int, int>>;
 
-class TutoMaskTest : public frametest::GameSceneTest {
+class TutoMaskTest : public frametest::StartedGameTest {
  protected:
   void SetUp() override {
-    frametest::GameSceneTest::SetUp();
-    game = StartGame();
-    board = game->LevelView.Get();
-    ASSERT_NE(board, nullptr);
+    frametest::StartedGameTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_NE(board->TutoMask.Get(), nullptr);
-  }
-
-  static void RunSeconds(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
   }
 
   // Rows of the small board's letters, and u a purple on grass. The board is built, not played:
@@ -97,9 +90,6 @@ class TutoMaskTest : public frametest::GameSceneTest {
   }
   bool MaskShown() const { return board->TutoMask->gameObject()->activeSelf(); }
   float MaskAlpha() const { return board->TutoMaskMaterial->color().a; }
-
-  GameManager* game = nullptr;
-  Grid::LevelView* board = nullptr;
 };
 
 TEST_F(TutoMaskTest, EachMaskOpensHolesOnItsCellsInFocus) {

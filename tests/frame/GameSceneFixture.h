@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "FrameTestSupport.h"
+#include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "frame/AnalyticsService.h"
 #include "frame/GameManager.h"
 #include "frame/TrackingManager.h"
 #include "scenes/Scenes.h"
 #include "tests/support/ProcessState.h"
+#include "ui/UIController.h"
 
 struct GameManagerTestAccess {
   static void SetLoadingContent(GameManager& game, bool loading) { game._loadingContent = loading; }
@@ -77,8 +80,30 @@ class GameSceneTest : public DataFolderTest {
   }
   // Unloads the scene, as quitting the app does, and starts a fresh process's statics.
   void Restart() { ResetProcessStateForTests(); }
+  // Frames until `seconds` of game time have passed, whatever the clock's step.
+  static void RunSeconds(float seconds) {
+    const float end = engine::Time::time() + seconds;
+    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
+  }
 
   std::shared_ptr<RecordingAnalytics> analytics;
+};
+
+// The game scene started, with its screens and its board.
+class StartedGameTest : public GameSceneTest {
+ protected:
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    game = StartGame();
+    ui = UI::UIController::Instance();
+    ASSERT_NE(ui, nullptr);
+    board = game->LevelView.Get();
+    ASSERT_NE(board, nullptr);
+  }
+
+  GameManager* game = nullptr;
+  UI::UIController* ui = nullptr;
+  Grid::LevelView* board = nullptr;
 };
 
 }  // namespace frametest

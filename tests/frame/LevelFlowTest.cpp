@@ -16,20 +16,8 @@
 
 namespace {
 
-using frametest::GameSceneTest;
-
-class LevelFlowTest : public GameSceneTest {
+class LevelFlowTest : public frametest::StartedGameTest {
  protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    game = StartGame();
-    board = game->LevelView.Get();
-    ASSERT_NE(board, nullptr);
-  }
-  static void RunSeconds(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
-  }
   float BoardX() const { return board->transform()->position().x; }
   const frametest::RecordingAnalytics::Event* Last(const std::string& name) const {
     for (auto it = analytics->events.rbegin(); it != analytics->events.rend(); ++it) {
@@ -49,9 +37,6 @@ class LevelFlowTest : public GameSceneTest {
     game->PlayLevel();
     RunSeconds(0.5f);
   }
-
-  GameManager* game = nullptr;
-  Grid::LevelView* board = nullptr;
 };
 
 TEST_F(LevelFlowTest, TheBoardIsBuiltParkedThenSlidesInAndTheStartIsReported) {

@@ -16,15 +16,11 @@
 
 namespace hudtest {
 
-class HudTest : public frametest::GameSceneTest {
+class HudTest : public frametest::StartedGameTest {
  protected:
   void SetUp() override {
-    frametest::GameSceneTest::SetUp();
-    game = StartGame();
-    ui = UI::UIController::Instance();
-    ASSERT_NE(ui, nullptr);
-    board = game->LevelView.Get();
-    ASSERT_NE(board, nullptr);
+    frametest::StartedGameTest::SetUp();
+    if (HasFatalFailure()) return;
     top = ui->InGameScreen()->levelTopPanel.Get();
     ASSERT_NE(top, nullptr);
   }
@@ -35,19 +31,11 @@ class HudTest : public frametest::GameSceneTest {
   void ShowTopBar() {
     ui->ChangeScreen(ui->InGameScreen());
     top->Show();
-    RunGameSeconds(0.3f);
+    RunSeconds(0.3f);
   }
   void SetObjectives(std::vector<std::shared_ptr<Objectives::ObjectiveBase>> objectives) {
     board->ObjectiveManager = std::make_shared<Objectives::ObjectiveManager>(std::move(objectives));
   }
-  static void RunGameSeconds(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
-  }
-
-  GameManager* game = nullptr;
-  UI::UIController* ui = nullptr;
-  Grid::LevelView* board = nullptr;
   UI::LevelTopPanel* top = nullptr;
 };
 

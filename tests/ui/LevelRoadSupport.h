@@ -32,22 +32,12 @@
 
 namespace uitest {
 
-class LevelRoadTest : public frametest::GameSceneTest {
+class LevelRoadTest : public frametest::StartedGameTest {
  protected:
   void SetUp() override {
-    frametest::GameSceneTest::SetUp();
-    game = StartGame();
-    ui = UIController::Instance();
-    ASSERT_NE(ui, nullptr);
-    board = game->LevelView.Get();
-    ASSERT_NE(board, nullptr);
+    frametest::StartedGameTest::SetUp();
     // Play requests within half a second of the start are dropped.
     RunSeconds(0.5f);
-  }
-
-  static void RunSeconds(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
   }
 
   // A tap on the centre of a control, the release seen in the frame after.
@@ -120,9 +110,6 @@ class LevelRoadTest : public frametest::GameSceneTest {
     return p ? std::get<std::string>(p->value) : std::string();
   }
 
-  GameManager* game = nullptr;
-  UIController* ui = nullptr;
-  Grid::LevelView* board = nullptr;
   engine::ScriptedInput input;
 };
 

@@ -53,23 +53,23 @@ TEST_F(LevelTopPanelTest, SlidesInFromAboveAndOutAgain) {
   const float height = static_cast<engine::RectTransform*>(Body())->rect().height;
   const float in = BodyY() - height;  // starts one height above its place
   EXPECT_EQ(GroupAlpha(), 0.f);
-  RunGameSeconds(0.3f);
+  RunSeconds(0.3f);
   EXPECT_NEAR(BodyY(), in, 0.01f);
   EXPECT_NEAR(GroupAlpha(), 1.f, 1e-4f);
 
   top->Hide();
-  RunGameSeconds(0.1f);
+  RunSeconds(0.1f);
   EXPECT_TRUE(top->gameObject()->activeSelf());
   EXPECT_GT(BodyY(), in);
   // Showing during the slide-out kills it: the bar stays.
   top->Show();
   EXPECT_NEAR(BodyY(), in + height, 0.01f);
-  RunGameSeconds(0.4f);
+  RunSeconds(0.4f);
   EXPECT_TRUE(top->gameObject()->activeSelf());
   EXPECT_NEAR(BodyY(), in, 0.01f);
 
   top->Hide();
-  RunGameSeconds(0.3f);
+  RunSeconds(0.3f);
   EXPECT_FALSE(top->gameObject()->activeSelf());
   EXPECT_NEAR(BodyY(), in + height, 0.01f);
   EXPECT_NEAR(GroupAlpha(), 0.f, 1e-4f);
@@ -103,9 +103,9 @@ TEST_F(LevelTopPanelTest, CoinModeCountsCoinsIntoTheBalanceAndTheLevelsWinnings)
   top->AddCoin();
   top->AddCoin();
   EXPECT_EQ(CoinText()->text, "2");
-  RunGameSeconds(0.06f);
+  RunSeconds(0.06f);
   EXPECT_GT(CoinText()->transform()->localScale().x, 1.1f);
-  RunGameSeconds(0.4f);
+  RunSeconds(0.4f);
   EXPECT_NEAR(CoinText()->transform()->localScale().x, 1.f, 1e-4f);
 
   // Under instant play the coins still count, but the label stays as it was.
@@ -141,16 +141,16 @@ TEST_F(LevelTopPanelTest, GoalTileCountsDownBumpsAndTicksWhenComplete) {
 
   objective->Increment(2);
   EXPECT_EQ(count->text, "3");
-  RunGameSeconds(0.1f);
+  RunSeconds(0.1f);
   EXPECT_GT(count->transform()->localScale().x, 1.05f);
-  RunGameSeconds(0.4f);
+  RunSeconds(0.4f);
   EXPECT_NEAR(count->transform()->localScale().x, 1.f, 1e-4f);
 
   objective->Increment(3);
   EXPECT_TRUE(objective->Completed);
   EXPECT_TRUE(tick->activeSelf());
   EXPECT_FALSE(count->gameObject()->activeSelf());
-  RunGameSeconds(0.6f);
+  RunSeconds(0.6f);
   EXPECT_NEAR(tick->transform()->localScale().x, 1.f, 1e-4f);
 }
 
@@ -187,7 +187,7 @@ TEST_F(LevelTopPanelTest, LoseMarkPopsAndKeepsTheCount) {
   EXPECT_TRUE(cross->activeSelf());
   EXPECT_EQ(cross->transform()->localScale().x, 0.f);
   EXPECT_TRUE(tile->transform()->Find("Count")->gameObject()->activeSelf());
-  RunGameSeconds(0.25f);
+  RunSeconds(0.25f);
   EXPECT_NEAR(cross->transform()->localScale().x, 1.5f, 0.05f);
   tile->DisableText();
   EXPECT_FALSE(tile->transform()->Find("Count")->GetComponent<engine::TextLabel>()->enabled());
@@ -207,9 +207,9 @@ TEST_F(LevelTopPanelTest, CoinLabelShowsTheBalanceAndCountsToATarget) {
   EXPECT_EQ(label->text, "1,250");
 
   EXPECT_TRUE(coins->TweenValue(1000, 2000, 1.f).IsActive());
-  RunGameSeconds(0.5f);
+  RunSeconds(0.5f);
   EXPECT_EQ(label->text, "1,500");
-  RunGameSeconds(0.6f);
+  RunSeconds(0.6f);
   EXPECT_EQ(label->text, "2,000");
 }
 

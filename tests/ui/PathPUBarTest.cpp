@@ -39,7 +39,7 @@ class PathPUBarTest : public HudTest {
   // The path reaches `count` and the fill's tween has run.
   void Path(int count) {
     board->OnPathCountChanged.Invoke(count);
-    RunGameSeconds(0.3f);
+    RunSeconds(0.3f);
   }
   UI::PetitTaquet* Tick(int i) const { return bar->PetitTaquets().at(static_cast<std::size_t>(i)).Get(); }
   std::string State(int i) const {
@@ -142,7 +142,7 @@ TEST_F(PathPUBarTest, ReleasingAnEarningPathFadesTheFillAndActivatesTheTick) {
   EXPECT_EQ(State(1), "Activate");
   EXPECT_FALSE(Tick(1)->Highlight());
   EXPECT_FALSE(particle->isPlaying());
-  RunGameSeconds(0.3f);
+  RunSeconds(0.3f);
   EXPECT_NEAR(fill->color.a, 0.f, 1e-4f);
   EXPECT_NEAR(slider->value(), 6.f / 8.f, 1e-4f);  // kept until the next change
 
@@ -150,7 +150,7 @@ TEST_F(PathPUBarTest, ReleasingAnEarningPathFadesTheFillAndActivatesTheTick) {
   board->OnPathCountChanged.Invoke(1);
   EXPECT_EQ(fill->color, engine::Color::black);
   EXPECT_LT(slider->value(), 1.f / 8.f + 1e-4f);
-  RunGameSeconds(0.3f);
+  RunSeconds(0.3f);
   EXPECT_NEAR(slider->value(), 1.f / 8.f, 1e-4f);
 
   // A full-length path also bursts.
@@ -176,13 +176,13 @@ TEST_F(PathPUBarTest, HidingDropsTheTicksAndShowingRebuildsThemAndListensOnce) {
   EXPECT_TRUE(bar->PetitTaquets().empty());
   board->OnPathCountChanged.Invoke(7);
   EXPECT_EQ(counter->text, "5");
-  RunGameSeconds(0.3f);
+  RunSeconds(0.3f);
 
   top->Show();
   ASSERT_EQ(bar->PetitTaquets().size(), 3u);
   EXPECT_EQ(counter->text, "0");
   EXPECT_EQ(slider->value(), 0.f);
-  RunGameSeconds(0.3f);
+  RunSeconds(0.3f);
   board->OnPathCountChanged.Invoke(4);
   EXPECT_EQ(counter->text, "4");
   EXPECT_EQ(Highlights(), (std::vector<bool>{true, false, false}));

@@ -192,27 +192,11 @@ TEST_F(UIControllerTest, GameplayAreaIsEverythingBelowTheTopBar) {
 
 // ---- with the whole game scene: the board and the game manager ----
 
-class UIGameSceneTest : public frametest::GameSceneTest {
+class UIGameSceneTest : public frametest::StartedGameTest {
  protected:
-  void SetUp() override {
-    frametest::GameSceneTest::SetUp();
-    game = StartGame();
-    ui = UIController::Instance();
-    ASSERT_NE(ui, nullptr);
-    board = game->LevelView.Get();
-    ASSERT_NE(board, nullptr);
-  }
   void SetObjectives(std::vector<std::shared_ptr<Objectives::ObjectiveBase>> objectives) {
     board->ObjectiveManager = std::make_shared<Objectives::ObjectiveManager>(std::move(objectives));
   }
-  // Whatever the step of the game's clock.
-  static void RunGameSeconds(float seconds) {
-    const float end = engine::Time::time() + seconds;
-    while (engine::Time::time() < end - 1e-4f) engine::Application::Step();
-  }
-  GameManager* game = nullptr;
-  UIController* ui = nullptr;
-  Grid::LevelView* board = nullptr;
 };
 
 TEST_F(UIGameSceneTest, GoalRowHasOneTilePerObjectiveBetweenItsEndPieces) {
@@ -270,10 +254,10 @@ TEST_F(UIGameSceneTest, PlayLoadsTheLevelBeforeShowingTheInLevelScreenAndLeaving
   EXPECT_TRUE(ui->MainMenuScreen()->gameObject()->activeSelf());  // fading out
   EXPECT_EQ(game->Save()->LevelIndex, 1);
 
-  RunGameSeconds(0.4f);
+  RunSeconds(0.4f);
   ui->PlayLevel();
   EXPECT_EQ(loads, 1);
-  RunGameSeconds(0.2f);  // 0.6 s after the accepted one
+  RunSeconds(0.2f);  // 0.6 s after the accepted one
   EXPECT_FALSE(ui->MainMenuScreen()->gameObject()->activeSelf());
   ui->PlayLevel();
   EXPECT_EQ(loads, 2);
