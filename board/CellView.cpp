@@ -362,11 +362,11 @@ void CellView::ClearAboveSurface() {
   if (CurrentItem) CurrentItem->SetIsUnderAboveSurface(false, false, false);
   if (!LevelView::InstantPlay) {
     const bool jelly = _surfaceGPE == SurfaceGPE::Above;
-    const engine::Vector3 p = transform()->position() + engine::Vector3(engine::Random::insideUnitCircle() * 0.15f);
+    const engine::Vector3 p = transform()->position() + engine::Vector3(engine::CosmeticRandom::insideUnitCircle() * 0.15f);
     LevelView* board = Board();
     if (BlobGrid* blob = jelly && board ? board->AboveBlobGrid.Get() : nullptr) {
-      blob->Bounce(engine::Vector2(p.x, p.y), engine::Random::Range(0.8f, 1.2f), engine::Random::Range(0.4f, 0.65f), 0.5f, 4,
-                   0.7f, 0.7f, 16);
+      blob->Bounce(engine::Vector2(p.x, p.y), engine::CosmeticRandom::Range(0.8f, 1.2f),
+                   engine::CosmeticRandom::Range(0.4f, 0.65f), 0.5f, 4, 0.7f, 0.7f, 16);
     }
     if (SoundManager* sound = SoundManager::Instance())
       sound->PlayOnce(jelly ? "Slime" : "IceHit", false, jelly ? 0.5f : 0.6f, 0.8f, 0.1f);

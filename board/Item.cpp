@@ -404,10 +404,10 @@ void Item::SetIsUnderAboveSurface(bool value, bool instant, bool smooth) {
   _underSurfaceTween.SetLink(gameObject());
   LevelView* board = Board();
   if (BlobGrid* blob = board ? board->AboveBlobGrid.Get() : nullptr) {
-    const engine::Vector3 p = transform()->position() + engine::Vector3(engine::Random::insideUnitCircle() * 0.15f);
-    const float r = engine::Random::Range(0.1f, 0.15f);
+    const engine::Vector3 p = transform()->position() + engine::Vector3(engine::CosmeticRandom::insideUnitCircle() * 0.15f);
+    const float r = engine::CosmeticRandom::Range(0.1f, 0.15f);
     const float strength = smooth ? (value ? 0.8f * r : -0.8f * r) : -r;
-    blob->Bounce(engine::Vector2(p.x, p.y), engine::Random::Range(0.8f, 1.6f), strength, 0.6f, 2, 0.7f, 0.7f, 4);
+    blob->Bounce(engine::Vector2(p.x, p.y), engine::CosmeticRandom::Range(0.8f, 1.6f), strength, 0.6f, 2, 0.7f, 0.7f, 4);
   }
 }
 

@@ -274,6 +274,7 @@ void Application::ResetForTests() {
   LayerMask::ResetLayerNames();
   // A test must not depend on the clock the global generator was seeded from.
   Random::SetSource(std::make_unique<XorShiftSource>());
+  CosmeticRandom::InitState(0x2545F491);
   a.fixedStep = true;
   a.step = 1.f / 60.f;
   a.haveLastFrame = false;

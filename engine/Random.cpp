@@ -21,6 +21,20 @@ std::unique_ptr<RandomSource>& Current() {
   return source;
 }
 
+XorShiftSource& Cosmetic() {
+  static XorShiftSource source(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                               0x9E3779B9u);
+  return source;
+}
+
+float ValueOf(RandomSource& source) { return static_cast<float>(source.NextUInt() / 4294967295.0); }
+
+Vector2 InsideUnitCircleOf(RandomSource& source) {
+  float angle = ValueOf(source) * 2.0f * 3.14159265358979f;
+  float radius = std::sqrt(ValueOf(source));
+  return Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
 }  // namespace
 
 void XorShiftSource::Seed(uint32_t seed) {
@@ -61,17 +75,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 
-float Random::value() { return static_cast<float>(Source().NextUInt() / 4294967295.0); }
+float Random::value() { return ValueOf(Source()); }
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-Vector2 Random::insideUnitCircle() {
-  float angle = value() * 2.0f * 3.14159265358979f;
-  float radius = std::sqrt(value());
-  return Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
-}
+Vector2 Random::insideUnitCircle() { return InsideUnitCircleOf(Source()); }
 
 Vector3 Random::insideUnitSphere() {
   // A uniform direction and a radius by the cube root: no rejection loop, so any source ends.
@@ -81,5 +91,15 @@ Vector3 Random::insideUnitSphere() {
   const float ring = std::sqrt(std::max(0.f, 1.f - z * z));
   return Vector3{ring * std::cos(angle) * radius, ring * std::sin(angle) * radius, z * radius};
 }
+
+float CosmeticRandom::value() { return ValueOf(Cosmetic()); }
+
+float CosmeticRandom::Range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+Vector2 CosmeticRandom::insideUnitCircle() { return InsideUnitCircleOf(Cosmetic()); }
+
+void CosmeticRandom::InitState(int seed) { Cosmetic().Seed(static_cast<uint32_t>(seed)); }
 
 }  // namespace engine

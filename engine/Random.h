@@ -42,4 +42,17 @@ class Random {
   static RandomSource& Source();
 };
 
+// A generator of its own for draws that only change how things look (a face's blinks and
+// wobble, a piece's swing): how many such objects are built, and when, then never moves the
+// global generator that the game's choices and the level simulator draw from.
+class CosmeticRandom {
+ public:
+  // [minInclusive, maxInclusive].
+  static float Range(float minInclusive, float maxInclusive);
+  // [0, 1].
+  static float value();
+  static Vector2 insideUnitCircle();
+  static void InitState(int seed);
+};
+
 }  // namespace engine

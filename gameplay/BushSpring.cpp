@@ -41,7 +41,7 @@ void BushSpring::OnLevelEnterOnScreen() {
   };
   engine::TweenManager::CreateSequence()
       .Append(engine::TweenManager::Value(0.f, -0.45f, 0.2f, step).SetEase(engine::Ease::OutQuad))
-      .Append(engine::TweenManager::Value(-0.45f, 0.f, engine::Random::Range(1.6f, 1.8f), step)
+      .Append(engine::TweenManager::Value(-0.45f, 0.f, engine::CosmeticRandom::Range(1.6f, 1.8f), step)
                   .SetEase(engine::Ease::OutElastic))
       .SetLink(gameObject())
       .OnComplete([animator] {
@@ -56,8 +56,8 @@ void BushSpring::Shake() {
         .SetEase(engine::Ease::OutBack)
         .SetLink(gameObject());
   }
-  const float side = engine::Random::value() > 0.5f ? 1.f : -1.f;
-  _springFloat.AddForce(engine::Random::Range(0.8f, 1.4f) * side, true);
+  const float side = engine::CosmeticRandom::value() > 0.5f ? 1.f : -1.f;
+  _springFloat.AddForce(engine::CosmeticRandom::Range(0.8f, 1.4f) * side, true);
 }
 
 void BushSpring::Update() {

@@ -166,7 +166,7 @@ void ItemVisual::OnTransition() {
   engine::Transform* t = transform();
   engine::GameObject* go = gameObject();
   engine::TransformTweens::PunchScale(t, engine::Vector3(0.2f, 0.2f, 0.2f), 0.5f, 10, 1.f).SetLink(go);
-  const float angle = engine::Random::value() > 0.5f ? TransitionShakeForce : -TransitionShakeForce;
+  const float angle = engine::CosmeticRandom::value() > 0.5f ? TransitionShakeForce : -TransitionShakeForce;
   engine::Ref<engine::Transform> self(t);
   engine::TransformTweens::Rotate(t, engine::Vector3(0.f, 0.f, angle), 0.15f)
       .SetLink(go)

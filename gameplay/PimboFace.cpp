@@ -26,10 +26,10 @@ void PimboFace::RemapReferences(const engine::CloneMap& map) {
 
 void PimboFace::Start() {
   // Each face wobbles a little differently.
-  BendSpring.damping *= engine::Random::Range(0.7f, 1.2f);
-  BendSpring.stifness *= engine::Random::Range(0.7f, 1.2f);
-  SquashSpring.damping *= engine::Random::Range(0.7f, 1.2f);
-  SquashSpring.stifness *= engine::Random::Range(0.7f, 1.2f);
+  BendSpring.damping *= engine::CosmeticRandom::Range(0.7f, 1.2f);
+  BendSpring.stifness *= engine::CosmeticRandom::Range(0.7f, 1.2f);
+  SquashSpring.damping *= engine::CosmeticRandom::Range(0.7f, 1.2f);
+  SquashSpring.stifness *= engine::CosmeticRandom::Range(0.7f, 1.2f);
   _spriteVisual = GetComponent<SpriteVisual>();
 }
 
@@ -39,7 +39,7 @@ void PimboFace::OnEnable() {
   _prevY = p.y;
   UpdateFace(ROW_OPEN);
   _timeCounter = 0.f;
-  _nextDelay = engine::Random::Range(1.f, 10.f);
+  _nextDelay = engine::CosmeticRandom::Range(1.f, 10.f);
 }
 
 void PimboFace::UpdateFace(int index) {
@@ -83,7 +83,7 @@ void PimboFace::LateUpdate() {
   _timeCounter += std::min(0.1f, engine::Time::unscaledDeltaTime());
   if (_nextDelay > 0.f && _nextDelay < _timeCounter) {
     TriggerBlink();
-    _nextDelay += engine::Random::Range(8.f, 12.f);
+    _nextDelay += engine::CosmeticRandom::Range(8.f, 12.f);
   }
 }
 
@@ -117,7 +117,7 @@ void PimboFace::TriggerBlink() {
 
 void PimboFace::ResetBlink() {
   if (blink.IsPlaying()) blink.Kill();
-  _nextDelay += engine::Random::Range(15.f, 25.f);
+  _nextDelay += engine::CosmeticRandom::Range(15.f, 25.f);
 }
 
 void PimboFace::InjectGiggleForce(float bend, float squash) {

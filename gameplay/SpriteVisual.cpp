@@ -191,8 +191,8 @@ void SpriteVisual::SetHighLightColor(engine::Color color) {
 void SpriteVisual::OnBounce() {
   PimboFace* face = _pimboFace.Get();
   if (!face || Grid::LevelView::InstantPlay) return;
-  const float bend = engine::Random::Range(-5.f, 5.f);
-  const float squash = engine::Random::Range(-7.f, 7.f);
+  const float bend = engine::CosmeticRandom::Range(-5.f, 5.f);
+  const float squash = engine::CosmeticRandom::Range(-7.f, 7.f);
   face->InjectGiggleForce(bend, squash);
 }
 
@@ -202,7 +202,7 @@ void SpriteVisual::OnClickWiggle() {
     return;
   }
   if (wiggleTween.IsPlaying()) wiggleTween.Kill();
-  const float angle = engine::Random::value() > 0.5f ? -10.f : 10.f;
+  const float angle = engine::CosmeticRandom::value() > 0.5f ? -10.f : 10.f;
   engine::Ref<SpriteVisual> self(this);
   wiggleTween = engine::TransformTweens::LocalRotate(transform(), engine::Vector3(0.f, 0.f, angle), 0.12f)
                     .SetEase(engine::Ease::OutQuad)

@@ -31,7 +31,7 @@ int GPEBase::BoardOrder() const {
 
 void GPEBase::Giggle(engine::Transform* tr, float torqueForce, float baseAngle, float firstDuration, float rnd) {
   if (Grid::LevelView::InstantPlay || !tr) return;
-  const float scale = engine::Random::Range(0.6f, 1.2f);
+  const float scale = engine::CosmeticRandom::Range(0.6f, 1.2f);
   engine::TweenManager::KillByTarget(tr);
   const float side = rnd > 0.5f ? 1.f : -1.f;
   tr->SetLocalEulerAngles(Vector3(0.f, 0.f, baseAngle));
@@ -79,10 +79,10 @@ void GPEBase::EjectSprites(engine::Renderer* renderer, const engine::Curve& ejec
   engine::TweenManager::KillByTarget(t);
 
   const Vector3 p0 = t->position();
-  const float height = engine::Random::Range(0.75f * maxHeight, maxHeight);
+  const float height = engine::CosmeticRandom::Range(0.75f * maxHeight, maxHeight);
   const float side = overrideEjectDirection != 0 ? static_cast<float>(overrideEjectDirection)
-                                                 : (engine::Random::value() > 0.5f ? 1.f : -1.f);
-  const float distance = engine::Random::Range(2.f, 7.f);
+                                                 : (engine::CosmeticRandom::value() > 0.5f ? 1.f : -1.f);
+  const float distance = engine::CosmeticRandom::Range(2.f, 7.f);
   const Vector3 p2(p0.x + side * distance, p0.y - 10.f, p0.z);
   const Vector3 p1(p0.x + (p2.x - p0.x) * midPosRatio, p0.y + height, p0.z);
   if (particleSystem) {
@@ -90,7 +90,8 @@ void GPEBase::EjectSprites(engine::Renderer* renderer, const engine::Curve& ejec
     particleSystem->transform()->SetLocalRotation(engine::Quaternion::LookRotation((p0 - q).normalized(), Vector3::up));
     particleSystem->Play();
   }
-  const float spin = engine::Random::Range(0.75f * speedSpin, speedSpin) * (engine::Random::value() > 0.5f ? 1.f : -1.f);
+  const float spin =
+      engine::CosmeticRandom::Range(0.75f * speedSpin, speedSpin) * (engine::CosmeticRandom::value() > 0.5f ? 1.f : -1.f);
   engine::Ref<engine::Transform> flying(t);
   engine::TweenManager::Value(0.f, 1.f, ejectDuration,
                               [flying, p0, p1, p2, spin](float v) {

@@ -107,7 +107,7 @@ void GPE_TV::Animator_BreakTheGrid() {
 void GPE_TV::Animator_GiggleTheGrid() {
   engine::Transform* grid = _gridRoot.Get();
   if (!grid) return;
-  Giggle(grid, 15.f, grid->localEulerAngles().z, 0.2f, engine::Random::value());
+  Giggle(grid, 15.f, grid->localEulerAngles().z, 0.2f, engine::CosmeticRandom::value());
 }
 
 }  // namespace GPEs

@@ -149,7 +149,7 @@ void MultiColorGPE::TakeAHit(std::optional<TileColor> color) {
       flask.GetHit();
       broken = true;
     }
-    Giggle(flask.Attach.Get(), 15.f, 0.2f, engine::Random::value());
+    Giggle(flask.Attach.Get(), 15.f, 0.2f, engine::CosmeticRandom::value());
   }
   for (const ColorFlask& flask : _items) {
     if (flask.IsActive()) return;

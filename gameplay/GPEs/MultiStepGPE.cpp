@@ -58,7 +58,7 @@ void MultiStepGPE::TakeAHit(std::optional<TileColor> /*color*/) {
       }
       if (step.AssociatedFX && !instant) step.AssociatedFX->Play();
     } else if (step.CanGiggle) {
-      Giggle(step.Root.Get(), _torqueForce, 0.f, 0.2f, engine::Random::value());
+      Giggle(step.Root.Get(), _torqueForce, 0.f, 0.2f, engine::CosmeticRandom::value());
     }
   }
   _currentStep = k + 1;

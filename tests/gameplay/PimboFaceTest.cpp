@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/CellView.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/draw/Renderer.h"
 #include "gameplay/PimboFace.h"
@@ -112,6 +113,27 @@ TEST_F(PimboFaceTest, BlinksComeByThemselvesEightToTwelveSecondsApart) {
   const float gap = face->nextDelay() - first;
   EXPECT_GE(gap, 8.f);
   EXPECT_LE(gap, 12.f);
+}
+
+// The simulator and the game's choices draw from the global generator: faces built, blinking,
+// highlighted and bounced must leave it where it was.
+TEST_F(PimboFaceTest, FacesDrawNothingFromTheGlobalGenerator) {
+  engine::Random::InitState(11);
+  const uint32_t untouched = engine::Random::Source().NextUInt();
+  engine::Random::InitState(11);
+  std::vector<SpriteVisual*> visuals;
+  for (int i = 0; i < 3; ++i) {
+    visuals.push_back(static_cast<SpriteVisual*>(ItemVisual::New(purple, parent)));
+    engine::Application::RunFrames(1);
+  }
+  visuals[0]->MatchHighlight(true);
+  visuals[0]->MatchHighlight(false);
+  visuals[1]->OnBounce();
+  visuals[2]->OnClickWiggle();
+  visuals[2]->Release();
+  ItemVisual::New(purple, parent);  // taken again from the pool: enabled anew
+  Advance(12.f);                    // every face has blinked
+  EXPECT_EQ(engine::Random::Source().NextUInt(), untouched);
 }
 
 TEST_F(PimboFaceTest, MovingAndBouncingBendAndSquashTheFace) {
