@@ -325,7 +325,10 @@ void LevelView::ResetCurrentLevel(int seed) {
   SettleShuffle(false);
   if (seed != -1) _load._Seed = seed;
   SyncLDParamsToLevel();
-  ClearItems(true);
+  // The simulator replays hundreds of games: its replays take the parked pieces and visuals
+  // again instead of cloning the board anew each time. A pooled visual plays as a new one, so
+  // the games are the same either way.
+  ClearItems(!_simulator._runningSimulation);
   InitLevelItems();
   InitLevelBlockers();
   CleanupCurrentLevel();
