@@ -165,8 +165,7 @@ void RegisterBuiltinTypes() {
   b.single = Primitive<float>("System.Single", PrimitiveKind::Single);
   b.doubleType = Primitive<double>("System.Double", PrimitiveKind::Double);
   b.decimal = Primitive<Decimal>("System.Decimal", PrimitiveKind::Decimal, TypeKind::Struct);
-  detail::inlineTypes = {b.boolean, b.character, b.sbyte, b.byte,   b.int16,      b.uint16, b.int32,
-                         b.uint32,  b.int64,     b.uint64, b.single, b.doubleType, b.type,   b.string, b.decimal, object};
+  detail::inlineTypes = b;
   for (const Type* t : {b.boolean, b.character, b.sbyte, b.byte, b.int16, b.uint16, b.int32, b.uint32, b.int64, b.uint64, b.single,
                         b.doubleType, b.decimal})
     const_cast<Type*>(t)->SetBase(valueType, nullptr);

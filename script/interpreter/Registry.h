@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "script/interpreter/Type.h"
+#include "script/interpreter/Value.h"
 
 namespace ZibScript {
 
@@ -55,29 +56,7 @@ class Registry {
   // Calls the value's one-parameter "Add"; fails for values that are not appendable lists.
   void Append(const Value& list, const Value& element);
 
-  struct Builtins {
-    const Type* object = nullptr;
-    const Type* valueType = nullptr;
-    const Type* enumBase = nullptr;
-    const Type* array = nullptr;
-    const Type* type = nullptr;
-    const Type* string = nullptr;
-    const Type* boolean = nullptr;
-    const Type* character = nullptr;
-    const Type* sbyte = nullptr;
-    const Type* byte = nullptr;
-    const Type* int16 = nullptr;
-    const Type* uint16 = nullptr;
-    const Type* int32 = nullptr;
-    const Type* uint32 = nullptr;
-    const Type* int64 = nullptr;
-    const Type* uint64 = nullptr;
-    const Type* single = nullptr;
-    const Type* doubleType = nullptr;
-    const Type* decimal = nullptr;
-    const Type* listDefinition = nullptr;
-    const Type* dictionaryDefinition = nullptr;
-  };
+  using Builtins = BuiltinTypeSet;
   const Builtins& Builtin() const { return _builtins; }
   Builtins& MutableBuiltins() { return _builtins; }
 

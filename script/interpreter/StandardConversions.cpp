@@ -9,6 +9,7 @@
 #include "script/interpreter/Registry.h"
 #include "script/interpreter/ScriptError.h"
 #include "script/interpreter/Type.h"
+#include "script/interpreter/Utf16Text.h"
 
 namespace ZibScript {
 
@@ -248,18 +249,8 @@ bool StandardConversions::DecodeChar(const std::string& text, size_t pos, char16
 
 std::string StandardConversions::CharToString(char16_t c) {
   std::string out;
-  uint32_t cp = c;
-  if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate has no text of its own
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  // A lone surrogate has no text of its own.
+  Utf16Text::AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c);
   return out;
 }
 

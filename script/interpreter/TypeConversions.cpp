@@ -12,6 +12,7 @@
 #include "script/interpreter/StandardConversions.h"
 #include "script/interpreter/Type.h"
 #include "script/interpreter/TypeBuilder.h"
+#include "script/interpreter/Utf16Text.h"
 
 namespace ZibScript {
 
@@ -79,24 +80,6 @@ int RankOf(const Type* t) {
 }
 
 std::string FullName(const Type* t) { return t ? t->FullName() : std::string("null"); }
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // The 32- and 64-bit integers that most script arithmetic is made of.
 [[gnu::always_inline]] inline bool CommonInteger(const Value& v, int64_t& out) {
@@ -222,7 +205,7 @@ std::string TypeConversions::StringSubstitutions(const std::string& text) {
             i += 6;
           }
         }
-        AppendUtf8(out, cp >= 0xD800 && cp <= 0xDFFF ? 0xFFFD : cp);
+        Utf16Text::AppendUtf8(out, cp >= 0xD800 && cp <= 0xDFFF ? 0xFFFD : cp);
         break;
       }
       case 'c': {
@@ -236,7 +219,7 @@ std::string TypeConversions::StringSubstitutions(const std::string& text) {
         if (e >= '0' && e <= '7') {
           uint32_t value = static_cast<uint32_t>(e - '0');
           for (int k = 0; k < 2 && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '7'; ++k) value = value * 8 + static_cast<uint32_t>(text[++i] - '0');
-          AppendUtf8(out, value & 0xFF);
+          Utf16Text::AppendUtf8(out, value & 0xFF);
         } else {
           out += e;  // any other escaped character stands for itself
         }
@@ -288,7 +271,7 @@ Value TypeConversions::ConvertType(const Value& value, const Type* wanted) {
   // The common integer changes, with the same answers as the general one below.
   int64_t x = 0;
   if (CommonInteger(value, x)) {
-    const detail::InlineTypes& types = detail::inlineTypes;
+    const BuiltinTypeSet& types = detail::inlineTypes;
     if (wanted == types.int32 && x >= INT32_MIN && x <= INT32_MAX) return Value::Int32(static_cast<int32_t>(x));
     if (wanted == types.int64) return Value::Int64(x);
     if (wanted == types.doubleType) return Value::Double(static_cast<double>(x));

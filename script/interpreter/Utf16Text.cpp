@@ -55,24 +55,6 @@ uint32_t Next(const std::string& text, size_t& pos) {
   return cp;
 }
 
-void Append(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 int32_t UnitsOf(uint32_t cp) { return cp > 0xFFFF ? 2 : 1; }
 
 template <size_t N>
@@ -95,7 +77,7 @@ std::string MapText(const std::string& text, F map) {
     const uint32_t mapped = map(cp);
     // Characters without a mapping keep their bytes, not-UTF-8 ones included.
     if (mapped == cp) out.append(text, start, pos - start);
-    else Append(out, mapped);
+    else AppendUtf8(out, mapped);
   }
   return out;
 }
@@ -106,6 +88,24 @@ bool IsWhiteSpace(uint32_t cp) {
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
 
 int32_t Length(const std::string& text) {
   if (IsAscii(text)) return static_cast<int32_t>(text.size());
@@ -155,7 +155,7 @@ std::string Substring(const std::string& text, int32_t start, int32_t length) {
     const uint32_t cp = Next(text, pos);
     const int32_t units = UnitsOf(cp);
     if (at >= start && at + units <= end) out.append(text, first, pos - first);
-    else if (at + units > start) Append(out, REPLACEMENT);  // the half of a pair inside the range
+    else if (at + units > start) AppendUtf8(out, REPLACEMENT);  // the half of a pair inside the range
     at += units;
   }
   return out;

@@ -16,6 +16,8 @@
 namespace ZibScript::Utf16Text {
 
 int32_t Length(const std::string& text);
+// The UTF-8 bytes of one code point, at the end of `out`.
+void AppendUtf8(std::string& out, uint32_t codePoint);
 // The unit at `index`; false when the index is outside the text.
 bool UnitAt(const std::string& text, int32_t index, char16_t& unit);
 // The units [start, start + length), both within the text.

@@ -8,9 +8,9 @@ namespace ZibScript {
 
 namespace detail {
 
-InlineTypes inlineTypes;
+BuiltinTypeSet inlineTypes;
 
-const InlineTypes& StartInlineTypes() {
+const BuiltinTypeSet& StartInlineTypes() {
   Registry::Instance();
   return inlineTypes;
 }

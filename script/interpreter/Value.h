@@ -68,9 +68,14 @@ class RefBox final : public Box {
   std::shared_ptr<engine::ObjectLife> _life;
 };
 
-namespace detail {
-// The types of the values held in place, filled when the registry starts.
-struct InlineTypes {
+// The language's own types, filled when the registry starts.
+struct BuiltinTypeSet {
+  const Type* object = nullptr;
+  const Type* valueType = nullptr;
+  const Type* enumBase = nullptr;
+  const Type* array = nullptr;
+  const Type* type = nullptr;  // type objects, which hold the type they name
+  const Type* string = nullptr;
   const Type* boolean = nullptr;
   const Type* character = nullptr;
   const Type* sbyte = nullptr;
@@ -83,15 +88,19 @@ struct InlineTypes {
   const Type* uint64 = nullptr;
   const Type* single = nullptr;
   const Type* doubleType = nullptr;
-  const Type* type = nullptr;  // type objects, which hold the type they name
-  const Type* string = nullptr;   // boxed; here for quick tests
-  const Type* decimal = nullptr;  // boxed; here for quick tests
-  const Type* object = nullptr;   // the root object type; here for quick tests
+  const Type* decimal = nullptr;
+  const Type* listDefinition = nullptr;
+  const Type* dictionaryDefinition = nullptr;
 };
-extern InlineTypes inlineTypes;
+
+namespace detail {
+// A copy of the registry's set, read by values without going through the registry: taken once
+// the object, text and number types are made (the generic definitions come later and are not
+// read here).
+extern BuiltinTypeSet inlineTypes;
 // Starts the registry (which fills the table) when a value is made before it ran.
-const InlineTypes& StartInlineTypes();
-inline const InlineTypes& Inline() { return inlineTypes.int64 ? inlineTypes : StartInlineTypes(); }
+const BuiltinTypeSet& StartInlineTypes();
+inline const BuiltinTypeSet& Inline() { return inlineTypes.int64 ? inlineTypes : StartInlineTypes(); }
 }  // namespace detail
 
 class Value {

@@ -40,7 +40,7 @@ class IdentifierNode final : public ASTNode {
   // is or as a 32-bit integer in range (what the general store would make of it); false:
   // the caller stores it the general way.
   static bool StoreInteger(LocalVariable& variable, int64_t result) {
-    const detail::InlineTypes& types = detail::inlineTypes;
+    const BuiltinTypeSet& types = detail::inlineTypes;
     if (variable.variableType == types.int64 || variable.variableType == types.object) {
       variable.currentValue = Value::Int64(result);
       return true;
