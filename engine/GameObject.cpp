@@ -1,6 +1,8 @@
 #include "engine/GameObject.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -107,10 +109,48 @@ void GameObject::SetActive(bool active) {
   RefreshActiveInHierarchy();
 }
 
+namespace {
+
+// The lists one refresh works with, kept from call to call so that parking and unparking an
+// object allocates nothing. A callback may refresh another subtree: each nesting level has its own.
+struct RefreshLists {
+  std::vector<GameObject*> changed;
+  std::vector<Ref<GameObject>> handles;
+  std::vector<Ref<Component>> components;
+};
+
+std::vector<std::unique_ptr<RefreshLists>>& RefreshStack() {
+  static std::vector<std::unique_ptr<RefreshLists>> stack;
+  return stack;
+}
+
+std::size_t& RefreshDepth() {
+  static std::size_t depth = 0;
+  return depth;
+}
+
+}  // namespace
+
 void GameObject::RefreshActiveInHierarchy() {
+  auto& stack = RefreshStack();
+  std::size_t& depth = RefreshDepth();
+  if (stack.size() <= depth) stack.push_back(std::make_unique<RefreshLists>());
+  RefreshLists& lists = *stack[depth];
+  struct Level {
+    RefreshLists& lists;
+    std::size_t& depth;
+    ~Level() {
+      lists.changed.clear();
+      lists.handles.clear();  // no object kept alive by a spare list
+      lists.components.clear();
+      --depth;
+    }
+  } level{lists, depth};
+  ++depth;
+
   // Flip the flags of the whole affected subtree first, then run callbacks, so that a
   // callback sees a consistent hierarchy.
-  std::vector<GameObject*> changed;
+  std::vector<GameObject*>& changed = lists.changed;
   auto walk = [&changed](auto& self, GameObject* go) -> void {
     Transform* p = go->_transform->parent();
     bool parentActive = p ? p->gameObject()->_activeInHierarchy : true;
@@ -123,13 +163,14 @@ void GameObject::RefreshActiveInHierarchy() {
   walk(walk, this);
   if (changed.empty()) return;
   World::HierarchyChanged();
-  std::vector<Ref<GameObject>> handles(changed.begin(), changed.end());
+  std::vector<Ref<GameObject>>& handles = lists.handles;
+  handles.assign(changed.begin(), changed.end());
   const bool nowActive = changed.front()->_activeInHierarchy;
   for (auto& handle : handles) {
     GameObject* go = handle.Get();
     if (!go || go->_destroying || go->_activeInHierarchy != nowActive) continue;
-    std::vector<Ref<Component>> comps;
-    comps.reserve(go->_components.size());
+    std::vector<Ref<Component>>& comps = lists.components;
+    comps.clear();
     for (const auto& c : go->_components) comps.emplace_back(c.get());
     for (auto& ref : comps) {
       Component* c = ref.Get();
