@@ -36,21 +36,13 @@ using Policy = Level::EntryItemsPolicy;
 
 constexpr float STEP = 0.02f;
 
-class BoardEndTest : public ::testing::Test {
+class BoardEndTest : public boardtest::BoardGameTest {
  protected:
   void SetUp() override {
-    _dir = UseNewDataFolder("board-end");
-    const boardtest::BoardGame made = boardtest::StartBoardGame({.step = STEP});
-    board = made.board;
-    game = made.game;
+    StartBoardGame("board-end", {.step = STEP});
     engine::Application::RunFrames(1);
     board->OnLevelCompleted.Subscribe([this] { ++won; });
     board->OnLevelFailed.Subscribe([this] { ++lost; });
-  }
-  void TearDown() override {
-    boardtest::StopBoardGame();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
   }
 
   // Every cell inside and filled, no entrance; one Pink goal of `target` pieces.
@@ -85,13 +77,8 @@ class BoardEndTest : public ::testing::Test {
     return n;
   }
 
-  GameManager* game = nullptr;
-  LevelView* board = nullptr;
   int won = 0;
   int lost = 0;
-
- private:
-  std::filesystem::path _dir;
 };
 
 TEST_F(BoardEndTest, ObjectivesMetWinAtOnceEvenOnTheLastMoveWithPiecesStillFalling) {

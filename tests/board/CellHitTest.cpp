@@ -28,13 +28,10 @@ using TileColor = Level::Cell::TileColor;
 using TileItem = Level::Cell::TileItem;
 using SurfaceGPE = Level::Cell::SurfaceGPE;
 
-class CellHitTest : public ::testing::Test {
+class CellHitTest : public boardtest::BoardGameTest {
  protected:
   void SetUp() override {
-    _dir = UseNewDataFolder("hits");
-    const boardtest::BoardGame made = boardtest::StartBoardGame({});
-    board = made.board;
-    game = made.game;
+    StartBoardGame("hits", {});
     LevelView::InstantPlay = true;
     auto level = std::make_shared<Level>(4, 4);
     for (int x = 0; x < 4; ++x) level->Cells(x, 0).Access = Level::Cell::CellAccess::None;
@@ -46,18 +43,7 @@ class CellHitTest : public ::testing::Test {
     level->Cells(3, 3).StartSurface = SurfaceGPE::Above;
     board->Load(level, 0, 3);
   }
-  void TearDown() override {
-    boardtest::StopBoardGame();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
-  }
   Item* At(int x, int y) const { return board->GetCellView(x, y)->CurrentItem; }
-
-  LevelView* board = nullptr;
-  GameManager* game = nullptr;
-
- private:
-  std::filesystem::path _dir;
 };
 
 TEST_F(CellHitTest, AHitWoundsAnElementOncePerEffectAndAColourBlockerOnlyByItsColour) {

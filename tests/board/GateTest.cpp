@@ -38,19 +38,11 @@ using TileItem = Level::Cell::TileItem;
 using CellType = Level::Cell::CellType;
 using CellAccess = Level::Cell::CellAccess;
 
-class GateTest : public ::testing::Test {
+class GateTest : public boardtest::BoardGameTest {
  protected:
   void SetUp() override {
-    _dir = UseNewDataFolder("gates");
-    const boardtest::BoardGame made = boardtest::StartBoardGame({});
-    board = made.board;
-    game = made.game;
+    StartBoardGame("gates", {});
     engine::Application::RunFrames(1);
-  }
-  void TearDown() override {
-    boardtest::StopBoardGame();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
   }
   // The game's gate template over (x, y), on a board already loaded.
   GarageDoorBlocker* Gate(int x, int y, int w, int h, int amount, TileColor colour = TileColor::Blue) {
@@ -60,12 +52,6 @@ class GateTest : public ::testing::Test {
     return gate;
   }
   static void Advance(float seconds) { engine::Application::RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
-
-  LevelView* board = nullptr;
-  GameManager* game = nullptr;
-
- private:
-  std::filesystem::path _dir;
 };
 
 TEST_F(GateTest, TheDoorOverhangsTheBoardsOutsideAndStaysInsideTowardItsCells) {

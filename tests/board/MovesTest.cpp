@@ -34,18 +34,10 @@ using Grid::LevelView;
 using TileItem = Level::Cell::TileItem;
 using boardtest::Goal;
 
-class MovesTest : public ::testing::Test {
+class MovesTest : public boardtest::BoardGameTest {
  protected:
   void SetUp() override {
-    _dir = UseNewDataFolder("moves");
-    const boardtest::BoardGame made = boardtest::StartBoardGame({.powerUps = true, .instantPlay = true, .seed = 5});
-    board = made.board;
-    game = made.game;
-  }
-  void TearDown() override {
-    boardtest::StopBoardGame();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
+    StartBoardGame("moves", {.powerUps = true, .instantPlay = true, .seed = 5});
   }
 
   // Rows of the small board's letters (k is Pink). No entrance.
@@ -77,12 +69,6 @@ class MovesTest : public ::testing::Test {
     }
     return true;
   }
-
-  LevelView* board = nullptr;
-  GameManager* game = nullptr;
-
- private:
-  std::filesystem::path _dir;
 };
 
 // Two groups of five (columns 2 and 4) and one of four (column 0).

@@ -36,18 +36,10 @@ using Grid::LevelView;
 using TileItem = Level::Cell::TileItem;
 using Cells = std::set<std::pair<int, int>>;
 
-class PowerUpTest : public ::testing::Test {
+class PowerUpTest : public boardtest::BoardGameTest {
  protected:
   void SetUp() override {
-    _dir = UseNewDataFolder("powerups");
-    const boardtest::BoardGame made = boardtest::StartBoardGame({.powerUps = true, .instantPlay = true});
-    board = made.board;
-    game = made.game;
-  }
-  void TearDown() override {
-    boardtest::StopBoardGame();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
+    StartBoardGame("powerups", {.powerUps = true, .instantPlay = true});
   }
 
   // Rows of the small board's letters; its unbreakable blocker U stands on grass here. No entrance.
@@ -90,11 +82,7 @@ class PowerUpTest : public ::testing::Test {
     board->ClearPath();
   }
 
-  LevelView* board = nullptr;
-  GameManager* game = nullptr;
-
  private:
-  std::filesystem::path _dir;
   std::vector<std::pair<Vector2Int, ItemHandle>> _handles;
 };
 

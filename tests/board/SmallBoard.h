@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/CellView.h"
@@ -20,9 +23,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/MeshFilter.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/GameManager.h"
 #include "gameplay/Objectives/ItemObjective.h"
+#include "gameplay/TiledSurface.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
@@ -51,41 +57,69 @@ struct BoardGameSetup {
   bool instantPlay = false;
   int seed = 0;  // 0: the generator as the reset leaves it
 };
-struct BoardGame {
-  LevelView* board = nullptr;
-  GameManager* game = nullptr;
-};
-inline BoardGame StartBoardGame(const BoardGameSetup& setup) {
-  ResetProcessStateForTests();
-  engine::Application::UseFixedStep(setup.step);
-  engine::TweenManager::Reset();
-  GameManager::ResetStaticsForTests();
-  LevelView::InstantPlay = setup.instantPlay;
-  if (setup.seed != 0) engine::Random::InitState(setup.seed);
-  BoardGame made;
-  made.board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
-  engine::GameObject* object = engine::GameObject::Create("GameManager");
-  object->SetActive(false);
-  made.game = object->AddComponent<GameManager>();
-  made.game->LevelView = made.board;
-  scenes::LoadGameTables(*made.game);
-  setup.templates(*made.board, *made.game);
-  if (setup.powerUps) {
-    scenes::BuildPowerUps(*made.game);
-    if (setup.powerUpEffects) {
-      made.board->FXPowerUpAppear = scenes::BuildPowerUpAppear();
-      scenes::BuildSurfaceBursts(*made.game);
+// The cells of the board that its tutorial mask leaves open. A covered cell has its four quarter
+// quads centred a quarter cell from its centre, at (x, -y) in the mask's own frame.
+inline std::set<std::pair<int, int>> MaskHoles(const LevelView& board) {
+  const engine::Mesh* mesh = board.TutoMask->meshFilter()->sharedMesh.get();
+  std::set<std::pair<int, int>> covered;
+  for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
+    // A quad of the last atlas column only covers a board's rounded corner beside a hole.
+    if (mesh->uv[q].x > 0.79f) continue;
+    engine::Vector3 c;
+    for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
+    covered.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y))});
+  }
+  std::set<std::pair<int, int>> holes;
+  for (int x = 0; x < board.Level()->Width(); ++x) {
+    for (int y = 0; y < board.Level()->Height(); ++y) {
+      if (!covered.count({x, y})) holes.insert({x, y});
     }
   }
-  object->SetActive(true);
-  return made;
+  return holes;
 }
-inline void StopBoardGame() {
-  LevelView::InstantPlay = false;
-  ResetProcessStateForTests();
-  engine::TweenManager::Reset();
-  GameManager::ResetStaticsForTests();
-}
+
+// A test on a data folder of its own and a board game, both gone at the test's end.
+class BoardGameTest : public ::testing::Test {
+ protected:
+  void StartBoardGame(const std::string& folderTag, const BoardGameSetup& setup) {
+    _dir = UseNewDataFolder(folderTag);
+    ResetProcessStateForTests();
+    engine::Application::UseFixedStep(setup.step);
+    engine::TweenManager::Reset();
+    GameManager::ResetStaticsForTests();
+    LevelView::InstantPlay = setup.instantPlay;
+    if (setup.seed != 0) engine::Random::InitState(setup.seed);
+    board = engine::GameObject::Create("Board")->AddComponent<LevelView>();
+    engine::GameObject* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    game = object->AddComponent<GameManager>();
+    game->LevelView = board;
+    scenes::LoadGameTables(*game);
+    setup.templates(*board, *game);
+    if (setup.powerUps) {
+      scenes::BuildPowerUps(*game);
+      if (setup.powerUpEffects) {
+        board->FXPowerUpAppear = scenes::BuildPowerUpAppear();
+        scenes::BuildSurfaceBursts(*game);
+      }
+    }
+    object->SetActive(true);
+  }
+  void TearDown() override {
+    LevelView::InstantPlay = false;
+    ResetProcessStateForTests();
+    engine::TweenManager::Reset();
+    GameManager::ResetStaticsForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(_dir, ec);
+  }
+
+  LevelView* board = nullptr;
+  GameManager* game = nullptr;
+
+ private:
+  std::filesystem::path _dir;
+};
 
 inline TileItem PieceOf(char ch) {
   static const std::string colours = "pgyokb";
@@ -142,19 +176,9 @@ inline std::shared_ptr<Objectives::ItemObjective> Goal(TileItem item, int amount
   return std::make_shared<Objectives::ItemObjective>(amount, item);
 }
 
-class SmallBoardTest : public ::testing::Test {
+class SmallBoardTest : public BoardGameTest {
  protected:
-  void SetUp() override {
-    _dir = UseNewDataFolder("smallboard");
-    const BoardGame made = StartBoardGame({.powerUps = true, .powerUpEffects = true, .seed = 7});
-    board = made.board;
-    game = made.game;
-  }
-  void TearDown() override {
-    StopBoardGame();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
-  }
+  void SetUp() override { StartBoardGame("smallboard", {.powerUps = true, .powerUpEffects = true, .seed = 7}); }
 
   void Load(const std::vector<std::string>& rows, const std::vector<std::string>& surfaces = {},
             std::vector<std::shared_ptr<Objectives::ItemObjective>> objectives = {}) {
@@ -168,12 +192,6 @@ class SmallBoardTest : public ::testing::Test {
     return item ? item->GetTileItem() : TileItem::Empty;
   }
   static void Advance(float seconds) { engine::Application::RunFrames(static_cast<int>(seconds / 0.02f + 0.5f)); }
-
-  LevelView* board = nullptr;
-  GameManager* game = nullptr;
-
- private:
-  std::filesystem::path _dir;
 };
 
 }  // namespace boardtest

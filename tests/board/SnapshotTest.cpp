@@ -86,18 +86,10 @@ void PrintTo(const BoardLook& b, std::ostream* os) {
   *os << (b.allCompleted ? " all" : "") << " moves " << b.movesMade << " index " << b.moveIndex;
 }
 
-class SnapshotTest : public ::testing::Test {
+class SnapshotTest : public boardtest::BoardGameTest {
  protected:
   void SetUp() override {
-    _dir = UseNewDataFolder("snapshots");
-    const boardtest::BoardGame made = boardtest::StartBoardGame({.templates = scenes::BuildBoard});
-    board = made.board;
-    game = made.game;
-  }
-  void TearDown() override {
-    boardtest::StopBoardGame();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
+    StartBoardGame("snapshots", {.templates = scenes::BuildBoard});
   }
 
   CellView* At(int x, int y) const { return board->GetCellView(x, y); }
@@ -161,12 +153,6 @@ class SnapshotTest : public ::testing::Test {
       for (int i = 0; i < perEntrance; ++i) kinds.push_back(board->NextRandomItem(static_cast<int>(e)));
     return kinds;
   }
-
-  GameManager* game = nullptr;
-  LevelView* board = nullptr;
-
- private:
-  std::filesystem::path _dir;
 };
 
 // 6 x 6 under six entrances: a flask shelf over (1..2, 1..2), a safe, grass, jelly and ice, and a

@@ -54,26 +54,7 @@ class TutoMaskTest : public frametest::StartedGameTest {
     board->Load(level, 0, 7);
   }
 
-  // The board's cells that no quad of the mask covers. A covered cell has its four quarter
-  // quads centred a quarter cell from its centre, at (x, -y) in the mask's own frame.
-  Cells Holes() const {
-    const engine::Mesh* mesh = board->TutoMask->meshFilter()->sharedMesh.get();
-    Cells covered;
-    for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
-      // A quad of the last atlas column only covers a board's rounded corner beside a hole.
-      if (mesh->uv[q].x > 0.79f) continue;
-      engine::Vector3 c;
-      for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
-      covered.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y))});
-    }
-    Cells holes;
-    for (int x = 0; x < board->Level()->Width(); ++x) {
-      for (int y = 0; y < board->Level()->Height(); ++y) {
-        if (!covered.count({x, y})) holes.insert({x, y});
-      }
-    }
-    return holes;
-  }
+  Cells Holes() const { return boardtest::MaskHoles(*board); }
   // The quads that cover a board's rounded corners: the cell and the atlas row (0 top left,
   // 1 bottom left, 2 top right, 3 bottom right).
   std::set<std::tuple<int, int, int>> RoundedCorners() const {

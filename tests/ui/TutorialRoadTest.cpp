@@ -16,6 +16,7 @@
 #include "engine/draw/Mesh.h"
 #include "engine/draw/MeshFilter.h"
 #include "gameplay/TiledSurface.h"
+#include "tests/board/SmallBoard.h"
 #include "engine/canvas/Image.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Material.h"
@@ -84,26 +85,7 @@ class TutorialRoadTest : public uitest::LevelRoadTest {
   bool StepShown(int index) const {
     return Overlays()->InGameplayTuto() && Overlays()->CurrentTutoStepIndex() == index;
   }
-  // The cells of the board that the tutorial mask leaves open: no quarter quad of the mask is
-  // centred on them, at (x, -y) in the mask's frame.
-  Cells MaskHoles() const {
-    const engine::Mesh* mesh = board->TutoMask->meshFilter()->sharedMesh.get();
-    Cells covered;
-    for (size_t q = 0; mesh && q + 3 < mesh->vertices.size(); q += 4) {
-      // A quad of the last atlas column only covers a board's rounded corner beside a hole.
-      if (mesh->uv[q].x > 0.79f) continue;
-      engine::Vector3 c;
-      for (size_t i = 0; i < 4; ++i) c = c + mesh->vertices[q + i] * 0.25f;
-      covered.insert({static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(-c.y))});
-    }
-    Cells holes;
-    for (int x = 0; x < board->Level()->Width(); ++x) {
-      for (int y = 0; y < board->Level()->Height(); ++y) {
-        if (!covered.count({x, y})) holes.insert({x, y});
-      }
-    }
-    return holes;
-  }
+  Cells MaskHoles() const { return boardtest::MaskHoles(*board); }
   bool MaskShown() const { return board->TutoMask->gameObject()->activeSelf(); }
   // The cells the hand passes over during `seconds`, in order, each once per visit.
   std::vector<engine::Vector2Int> HandCells(float seconds) const {
