@@ -44,25 +44,33 @@ void Blast(SpriteVisual* visual, int radius) {
   Rect(visual, Vector2Int(-(radius - 1), -radius), Vector2Int(radius - 1, radius));
 }
 
-// A burst of sparks when the visual is matched.
-void Sparks(SpriteVisual* visual, int count, engine::Color color) {
-  auto* ps = GameObject::Create("Sparks", visual->transform())->AddComponent<engine::ParticleSystem>();
+// One burst of sparks from a small circle, fading out in their colour.
+engine::ParticleSystem* SparkBurst(GameObject* object, int count, engine::Color color, engine::MinMaxFloat lifetime,
+                                   engine::MinMaxFloat speed, engine::MinMaxFloat size, float radius, bool playOnAwake) {
+  auto* ps = object->AddComponent<engine::ParticleSystem>();
   ps->main.duration = 0.1f;
   ps->main.loop = false;
-  ps->main.playOnAwake = false;
-  ps->main.startLifetime = engine::MinMaxFloat(0.35f, 0.6f);
-  ps->main.startSpeed = engine::MinMaxFloat(2.f, 5.f);
-  ps->main.startSize = engine::MinMaxFloat(0.15f, 0.3f);
+  ps->main.playOnAwake = playOnAwake;
+  ps->main.startLifetime = lifetime;
+  ps->main.startSpeed = speed;
+  ps->main.startSize = size;
   ps->main.startColor = engine::MinMaxColor(color);
   ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
   ps->emission.rateOverTime = engine::MinMaxFloat(0.f);
   ps->emission.bursts = {engine::ParticleBurst{0.f, count, 1, 0.01f, 1.f}};
   ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-  ps->shape.radius = 0.2f;
+  ps->shape.radius = radius;
   ps->colorOverLifetime.enabled = true;
   ps->colorOverLifetime.color = engine::Gradient::FromTo(color, engine::Color(color.r, color.g, color.b, 0.f));
   ps->renderer.sprite = engine::SpriteLibrary::Get("fx/Spark");
   ps->renderer.sortingLayerName = "FrontFXs";
+  return ps;
+}
+
+// A burst of sparks when the visual is matched.
+void Sparks(SpriteVisual* visual, int count, engine::Color color) {
+  SparkBurst(GameObject::Create("Sparks", visual->transform()), count, color, engine::MinMaxFloat(0.35f, 0.6f),
+             engine::MinMaxFloat(2.f, 5.f), engine::MinMaxFloat(0.15f, 0.3f), 0.2f, false);
   visual->gameObject()->AddComponent<VisualEvents>()->Bind(VisualEvents::Source::OnMatched, [](GameObject& go, bool) {
     if (auto* sparks = go.transform()->Find("Sparks")) sparks->gameObject()->GetComponent<engine::ParticleSystem>()->Play();
   });
@@ -95,23 +103,8 @@ void DiscoTiming(SpriteVisual* visual) {
 // A burst that plays when its object is switched on: the guided flyer's take-off and impact.
 GameObject* Puff(const std::string& name, engine::Transform* parent, int count, engine::Color color, float speed) {
   GameObject* object = GameObject::Create(name, parent);
-  auto* ps = object->AddComponent<engine::ParticleSystem>();
-  ps->main.duration = 0.1f;
-  ps->main.loop = false;
-  ps->main.playOnAwake = true;
-  ps->main.startLifetime = engine::MinMaxFloat(0.3f, 0.55f);
-  ps->main.startSpeed = engine::MinMaxFloat(speed * 0.5f, speed);
-  ps->main.startSize = engine::MinMaxFloat(0.15f, 0.35f);
-  ps->main.startColor = engine::MinMaxColor(color);
-  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-  ps->emission.rateOverTime = engine::MinMaxFloat(0.f);
-  ps->emission.bursts = {engine::ParticleBurst{0.f, count, 1, 0.01f, 1.f}};
-  ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-  ps->shape.radius = 0.25f;
-  ps->colorOverLifetime.enabled = true;
-  ps->colorOverLifetime.color = engine::Gradient::FromTo(color, engine::Color(color.r, color.g, color.b, 0.f));
-  ps->renderer.sprite = engine::SpriteLibrary::Get("fx/Spark");
-  ps->renderer.sortingLayerName = "FrontFXs";
+  SparkBurst(object, count, color, engine::MinMaxFloat(0.3f, 0.55f), engine::MinMaxFloat(speed * 0.5f, speed),
+             engine::MinMaxFloat(0.15f, 0.35f), 0.25f, true);
   object->SetActive(false);
   return object;
 }
