@@ -25,8 +25,7 @@ using engine::Vector2;
 using namespace UI::TemplateParts;
 
 const Color SPLASH_BACKGROUND = Color::FromHex("#5fb8e6");
-const Color TEXT_DARK = Color::FromHex("#5a3d1e");
-const Color DIM = Color(0.f, 0.f, 0.f, 0.6f);
+const Color SPLASH_DIM = Color(0.f, 0.f, 0.f, 0.6f);
 
 constexpr const char* CONSENT_TEXT =
     "We use analytics to make Tollamer better. By playing, you accept our "
@@ -68,7 +67,7 @@ void BootScene::Build(engine::Scene& /*scene*/) {
   engine::RectTransform* view = Stretched("View", popupRoot);
   view->gameObject()->SetActive(false);
   popup->_viewRoot = view->gameObject();
-  AddImage(Stretched("Dim", view), "", DIM, true);
+  AddImage(Stretched("Dim", view), "", SPLASH_DIM, true);
   engine::RectTransform* panel = Anchored("Panel", view, {0.08f, 0.3f}, {0.92f, 0.7f});
   AddImage(panel, "ui/Panel", Color::white, true);
   AddLabel(Anchored("Title", panel, {0.f, 0.78f}, {1.f, 0.95f}, {40.f, 0.f}, {-40.f, 0.f}), "Before you play", 72.f,

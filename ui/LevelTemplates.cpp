@@ -29,9 +29,6 @@ namespace {
 using engine::Color;
 using namespace TemplateParts;
 
-const Color TEXT_DARK = Color::FromHex("#5a3d1e");
-const Color DIM = Color{0.05f, 0.03f, 0.12f, 0.55f};
-
 // The panels' blur size is tweened on this material; the picture behind them is blurred by
 // the game's full-screen blur, which the same panels switch on.
 engine::Material* PanelBlurMaterial() {

@@ -27,8 +27,6 @@ namespace {
 using engine::Color;
 using namespace TemplateParts;
 
-const Color TEXT_DARK = Color::FromHex("#5a3d1e");
-
 }  // namespace
 
 MainMenuScreen* UITemplates::BuildMainMenuScreen(engine::Transform* parent, engine::Transform* holder,

@@ -23,9 +23,6 @@ namespace {
 using engine::Color;
 using namespace TemplateParts;
 
-const Color TEXT_DARK = Color::FromHex("#5a3d1e");
-const Color DIM = Color{0.05f, 0.03f, 0.12f, 0.55f};
-
 engine::GameObject* Hidden(engine::RectTransform* rt) {
   rt->gameObject()->SetActive(false);
   return rt->gameObject();

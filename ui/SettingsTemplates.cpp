@@ -18,7 +18,6 @@ namespace {
 using engine::Color;
 using namespace TemplateParts;
 
-const Color TEXT_DARK = Color::FromHex("#5a3d1e");
 const Color SWITCH_ON = Color::FromHex("#4fc35e");
 const Color SWITCH_OFF = Color::FromHex("#9aa0b4");
 constexpr float ROW_HEIGHT = 150.f;

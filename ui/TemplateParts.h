@@ -14,6 +14,10 @@
 
 namespace UI::TemplateParts {
 
+// The interface's dark brown text, and the veil drawn over the screen behind a panel.
+inline const engine::Color TEXT_DARK = engine::Color::FromHex("#5a3d1e");
+inline const engine::Color DIM = engine::Color{0.05f, 0.03f, 0.12f, 0.55f};
+
 inline engine::RectTransform* NewRect(const std::string& name, engine::Transform* parent) {
   return static_cast<engine::RectTransform*>(
       engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());

@@ -60,7 +60,6 @@ using engine::Color;
 using engine::Vector2;
 using namespace TemplateParts;
 
-const Color TEXT_DARK = Color::FromHex("#5a3d1e");
 const Color MENU_BACKGROUND = Color::FromHex("#5fb8e6");
 
 engine::CanvasScaler* AddCanvas(engine::GameObject* go, int sortingOrder) {
