@@ -16,7 +16,7 @@
 #include "gameplay/SpriteVisual.h"
 #include "scenes/GPETemplates.h"
 #include "scenes/GameTables.h"
-#include "VisualTestSupport.h"
+#include "VisualPictureSupport.h"
 #include "tests/support/DrawnPixel.h"
 
 namespace {
@@ -24,29 +24,12 @@ namespace {
 using TileItem = Grid::Level::Cell::TileItem;
 using TileColor = Grid::Level::Cell::TileColor;
 
-class GameplayElementsPictureTest : public VisualTest {
+class GameplayElementsPictureTest : public VisualPictureTest {
  protected:
   void SetUp() override {
-    VisualTest::SetUp();
+    VisualPictureTest::SetUp();
     scenes::LoadGameTables(*game);
-    std::string error;
-    display = engine::sdl::Display::OpenOffscreen(540, 960, error);
-    ASSERT_TRUE(display) << error;
-    // 96 pixels per world unit; the world origin at the centre (270, 480).
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition(engine::Vector3(0.f, 0.f, -10.f));
-    go->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0.f, 0.f, 0.f, 1.f);
   }
-  void TearDown() override {
-    display.reset();
-    VisualTest::TearDown();
-  }
-  SDL_Color PixelAt(int x, int y) {
-    engine::Application::Step();
-    return DrawnPixel(*display, x, y);
-  }
-  std::unique_ptr<engine::sdl::Display> display;
 };
 
 TEST_F(GameplayElementsPictureTest, EachElementShowsItsOwnPart) {

@@ -11,37 +11,15 @@
 #include "gameplay/PimboFace.h"
 #include "gameplay/SpriteVisual.h"
 #include "gameplay/SpriteVisualBuilder.h"
-#include "VisualTestSupport.h"
+#include "VisualPictureSupport.h"
 #include "tests/support/DrawnPixel.h"
 
 namespace {
 
-class SpriteVisualPictureTest : public VisualTest {
+class SpriteVisualPictureTest : public VisualPictureTest {
  protected:
-  void SetUp() override {
-    VisualTest::SetUp();
-    std::string error;
-    display = engine::sdl::Display::OpenOffscreen(540, 960, error);
-    ASSERT_TRUE(display) << error;
-    // 96 pixels per world unit; the world origin at the centre (270, 480).
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition(engine::Vector3(0.f, 0.f, -10.f));
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = engine::Color(0.f, 0.f, 0.f, 1.f);
-  }
-  void TearDown() override {
-    display.reset();
-    VisualTest::TearDown();
-  }
-  SDL_Color PixelAt(int x, int y) {
-    engine::Application::Step();
-    return DrawnPixel(*display, x, y);
-  }
   static bool IsDark(SDL_Color c) { return c.r < 60 && c.g < 60 && c.b < 60; }
   static bool IsBlue(SDL_Color c) { return c.b > 120 && c.b > c.r + 60; }
-
-  std::unique_ptr<engine::sdl::Display> display;
 };
 
 TEST_F(SpriteVisualPictureTest, TheFaceCellIsDrawnOverThePieceAndItsEyesClose) {
