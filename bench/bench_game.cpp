@@ -14,11 +14,6 @@
 // later launch can be measured on its own.
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,19 +27,16 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/sdl/Display.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "frame/GameManager.h"
 #include "frame/TrackingManager.h"
-#include "frame/WaitForServices.h"
-#include "scenes/Scenes.h"
 #include "ui/UIController.h"
 
 using namespace engine;
@@ -65,11 +57,6 @@ void UseFreshDataFolder() {
   Platform::SetPersistentDataPath(dir.string());
 }
 
-bool StartupFinished() {
-  UI::UIController* ui = UI::UIController::Instance();
-  return GameManager::IsInitialized && ui && ui->IsInitialized();
-}
-
 void ResetProcess() {
   Application::ResetForTests();
   GameManager::ResetStaticsForTests();
@@ -79,17 +66,8 @@ void ResetProcess() {
 // The game as the executable starts it, run until the main menu is up. False after 600 frames.
 bool StartGame(sdl::Display* display) {
   ResetProcess();
-  Random::InitState(19);  // the same board every run, so pictures and counts compare
-  Application::UseFixedStep(1.f / 60.f);
   if (display) Application::AddFrameHook(FramePhase::Draw, [display] { display->DrawFrame(); });
-  WaitForServices::Unattended = true;
-  scenes::RegisterScenes();
-  SceneManager::LoadScene(scenes::FirstScene());
-  for (int frame = 0; frame < 600; ++frame) {
-    Application::Step();
-    if (StartupFinished()) return true;
-  }
-  return false;
+  return bench::RunGameToMainMenu(19);  // the same board every run, so pictures and counts compare
 }
 
 // The level the in-level figures are taken on: one of the largest boards of the shipped list

@@ -10,11 +10,6 @@
 // that runs before and after a change can be compared (the global generator is seeded alike).
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -25,19 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "board/CellView.h"
 #include "board/Hint.h"
 #include "board/LevelView.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
 #include "frame/GameManager.h"
 #include "frame/TrackingManager.h"
-#include "frame/WaitForServices.h"
-#include "scenes/Scenes.h"
-#include "ui/UIController.h"
 
 using namespace engine;
 
@@ -47,11 +38,6 @@ using Clock = std::chrono::steady_clock;
 
 int gamesPerLevel = 20;
 bool printReports = false;
-
-bool StartupFinished() {
-  UI::UIController* ui = UI::UIController::Instance();
-  return GameManager::IsInitialized && ui && ui->IsInitialized();
-}
 
 // The game as the executable starts it, in a scratch data folder, up to its main menu.
 bool StartGame() {
@@ -64,15 +50,7 @@ bool StartGame() {
   std::filesystem::create_directories(data);
   Platform::SetPersistentDataPath(data.string());
   Log::SetTerminalEnabled(false);
-  Random::InitState(23);
-  Application::UseFixedStep(1.f / 60.f);
-  WaitForServices::Unattended = true;
-  scenes::RegisterScenes();
-  SceneManager::LoadScene(scenes::FirstScene());
-  for (int frame = 0; frame < 600 && !ok; ++frame) {
-    Application::Step();
-    ok = StartupFinished();
-  }
+  ok = bench::RunGameToMainMenu(23);
   return ok;
 }
 
