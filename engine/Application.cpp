@@ -96,10 +96,11 @@ void ForEachComponent(const char* what, P wanted, F callback) {
 }
 
 // Started, enabled components of active objects: the per-frame callbacks. Most registered
-// components (transforms, hidden objects, those without the callback) take none, so for each
-// callback the indices of the ones that do are kept while the world's run state stays the same.
-// Each is checked again when its turn comes; once a callback changes the run state, the rest of
-// the registry is walked whole, as without the list.
+// components (transforms, those without the callback, those never started) take none, so for
+// each callback the indices of the started ones that may take it are kept while the world's run
+// state stays the same; activation does not change it, since objects are shown and hidden all
+// the time. Each is checked again, enabled and active, when its turn comes; once a callback
+// changes the run state, the rest of the registry is walked whole, as without the list.
 bool Running(Component* c) {
   const Component::LifeState& s = c->State();
   return s.started && !s.destroying && c->enabled() && c->gameObject()->activeInHierarchy();
@@ -121,11 +122,14 @@ template <class F>
 void ForEachRunning(const char* what, std::uint8_t empty, RunningList& runners, F callback) {
   std::vector<Component*>& list = World::Components();
   auto wanted = [empty](Component* c) { return c && !(c->State().emptyCallbacks & empty) && Running(c); };
+  auto listed = [empty](Component* c) {
+    return c && !(c->State().emptyCallbacks & empty) && c->State().started && !c->State().destroying;
+  };
   const std::uint64_t version = World::RunVersion();
   if (runners.version != version) {
     runners.indices.clear();
     for (std::size_t i = 0; i < list.size(); ++i)
-      if (wanted(list[i])) runners.indices.push_back(i);
+      if (listed(list[i])) runners.indices.push_back(i);
     runners.version = version;
   }
   const std::size_t count = list.size();

@@ -135,10 +135,7 @@ std::uint64_t g_hierarchyVersion = 1;
 }  // namespace
 
 std::uint64_t World::HierarchyVersion() { return g_hierarchyVersion; }
-void World::HierarchyChanged() {
-  ++g_hierarchyVersion;
-  RunStateChanged();
-}
+void World::HierarchyChanged() { ++g_hierarchyVersion; }
 
 void World::Register(Component* component) {
   HierarchyChanged();
@@ -268,6 +265,7 @@ void World::FreeBuried() {
 
 void World::Clear() {
   HierarchyChanged();
+  RunStateChanged();
   auto& w = W();
   w.pendingDestroy.clear();
   w.pendingStart.clear();

@@ -44,8 +44,9 @@ class World {
   // it stays the same.
   static std::uint64_t HierarchyVersion();
   static void HierarchyChanged();
-  // Counts changes of which components the per-frame callbacks reach: every hierarchy change,
-  // and also a component started or dying, and the registry compacted.
+  // Counts changes of which components the per-frame callbacks may reach once they are enabled
+  // and active: a component started, dying or found to lack a callback, the registry compacted
+  // or cleared. Hierarchy and activation changes leave it alone.
   static std::uint64_t RunVersion() { return s_runVersion; }
   static void RunStateChanged() { ++s_runVersion; }
 
