@@ -58,13 +58,7 @@ class PlayTest : public frametest::StartedGameTest {
   // Builds the level as the frame does and presses its pre-level popup's START.
   void Play(const std::shared_ptr<Level>& level) {
     board->transform()->SetPosition(engine::Vector3::zero);
-    board->Load(level, 0, 7);
-    game->SetLevelOutOfScreen();
-    ui->ChangeScreen(ui->InGameScreen());
-    RunSeconds(0.6f);
-    UI::PopUpLevelObjective* popup = nullptr;
-    ASSERT_TRUE(UIController::TryGetOpenedPopUp(popup));
-    popup->OnPlayButtonClicked();
+    ASSERT_NO_FATAL_FAILURE(PressStartOn(level));
     RunSeconds(1.2f);
     ASSERT_TRUE(game->IsLevelReady());
     ASSERT_TRUE(board->IsBoardStable());

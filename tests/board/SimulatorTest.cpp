@@ -153,13 +153,7 @@ TEST_F(SimulatorTest, AStuckBoardReportsItsShuffleAndALevelEndingMeanwhileLeaves
   // Two of each colour never make a group.
   auto level = boardtest::LevelOf({"pgyo", "kbpg", "yokb"});
   level->NbMoves = 20;
-  board->Load(level, 0, 7);
-  game->SetLevelOutOfScreen();
-  ui->ChangeScreen(ui->InGameScreen());
-  RunSeconds(0.6f);
-  UI::PopUpLevelObjective* popup = nullptr;
-  ASSERT_TRUE(UIController::TryGetOpenedPopUp(popup));
-  popup->OnPlayButtonClicked();
+  ASSERT_NO_FATAL_FAILURE(PressStartOn(level));
   ASSERT_TRUE(RunUntil([this] { return board->IsShuffling(); }, 600));
   int shuffles = 0;
   for (const auto& event : analytics->events) {

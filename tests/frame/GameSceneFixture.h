@@ -17,6 +17,8 @@
 #include "frame/TrackingManager.h"
 #include "scenes/Scenes.h"
 #include "tests/support/ProcessState.h"
+#include "ui/IngameScreen.h"
+#include "ui/PopUpLevelObjective.h"
 #include "ui/UIController.h"
 
 struct GameManagerTestAccess {
@@ -99,6 +101,18 @@ class StartedGameTest : public GameSceneTest {
     ASSERT_NE(ui, nullptr);
     board = game->LevelView.Get();
     ASSERT_NE(board, nullptr);
+  }
+
+  // The level loaded off screen as the frame loads one, the in-level screen shown and its
+  // pre-level popup's START pressed.
+  void PressStartOn(const std::shared_ptr<Grid::Level>& level) {
+    board->Load(level, 0, 7);
+    game->SetLevelOutOfScreen();
+    ui->ChangeScreen(ui->InGameScreen());
+    RunSeconds(0.6f);
+    UI::PopUpLevelObjective* popup = nullptr;
+    ASSERT_TRUE(UI::UIController::TryGetOpenedPopUp(popup));
+    popup->OnPlayButtonClicked();
   }
 
   GameManager* game = nullptr;
