@@ -210,7 +210,9 @@ void Item::SetVisualTemplate(ItemVisual* visualTemplate) {
   visual->SetMaskable(_maskable);
   visual->ResetClipPlane();
   RefreshLifePointsCounter();
-  if (engine::Transform* holder = _lifepointsCounterRoot.Get()) {
+  // Placing the label measures the visual: worth it only for a kind whose label can show.
+  const bool labelShown = _itemData && _itemData->ShowLifePoints && _itemData->LifePoints > 1;
+  if (engine::Transform* holder = _lifepointsCounterRoot.Get(); holder && labelShown) {
     const engine::Bounds bounds = visual->GetBounds();
     holder->SetPosition(bounds.center + bounds.extents * 0.7f);
   }

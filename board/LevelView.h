@@ -610,7 +610,18 @@ class LevelView : public engine::Component,
     Rules::KindGrid clustersOf;
     bool clustersThroughLockedAreas = false;
     bool haveClusters = false;
+    // Set while the moves are scored: the board cannot change then, so `kinds` stays current.
+    bool kindsHeld = false;
   } _clusters;
+  // Holds the snapshot of kinds for one scoring pass.
+  struct HeldKinds {
+    explicit HeldKinds(ClusterState& state) : _state(state), _was(state.kindsHeld) { _state.kindsHeld = true; }
+    ~HeldKinds() { _state.kindsHeld = _was; }
+    HeldKinds(const HeldKinds&) = delete;
+    HeldKinds& operator=(const HeldKinds&) = delete;
+    ClusterState& _state;
+    bool _was;
+  };
 
   // LevelViewPath.cpp: the press and the player's path.
   struct PathState {

@@ -76,6 +76,7 @@ int LevelView::CellIndex(const CellView* cell) const {
 
 const Rules::KindGrid& LevelView::SnapshotKinds() {
   Rules::KindGrid& kinds = _clusters.kinds;
+  if (_clusters.kindsHeld) return kinds;
   const int width = _scene._cells ? _scene._cells->width : 0;
   const int height = _scene._cells ? _scene._cells->height : 0;
   if (kinds.width != width || kinds.height != height) kinds.Resize(width, height);

@@ -56,6 +56,7 @@ void LevelView::FindBestHint(bool superHint) {
     _hints._bestHint->Score = score;
   };
   const int width = _scene._cells->width;
+  const HeldKinds held(_clusters);
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
       CellView* cell = GetCellView(x, y);

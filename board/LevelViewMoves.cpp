@@ -281,6 +281,7 @@ std::vector<Hint*> LevelView::GetAllHints() {
   std::vector<Hint*> hints;
   if (!_scene._cells) return hints;
   UpdateMatchingClusters(false);
+  const HeldKinds held(_clusters);
   const int width = _scene._cells->width, height = _scene._cells->height;
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {

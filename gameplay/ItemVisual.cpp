@@ -132,6 +132,8 @@ void ItemVisual::ReportItems() {
 std::optional<ItemVisual::DestructionPattern> ItemVisual::GetDestructionPattern(Grid::CellView* startCell) {
   std::vector<PowerUpPattern*> components = gameObject()->GetComponents<PowerUpPattern>();
   if (components.empty()) return std::nullopt;
+  // Moves are scored through here many times a settle: a lone pattern needs no merging.
+  if (components.size() == 1) return components.front()->GetDestructionPattern(startCell);
   std::vector<DestructionPattern> patterns;
   for (PowerUpPattern* pattern : components) patterns.push_back(pattern->GetDestructionPattern(startCell));
   return MergeDestructionPatterns(patterns);

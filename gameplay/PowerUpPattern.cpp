@@ -12,8 +12,10 @@ PowerUpPattern::Cells RectangularPowerUpPattern::GetDestructionPattern(Grid::Cel
   if (!cell || !cell->Cell || !board) return cells;
   const std::shared_ptr<Grid::Level>& level = board->Level();
   if (!level) return cells;
-  for (const Grid::Rules::PatternHit& hit : Grid::Rules::RectanglePattern(
-           level->Width(), level->Height(), cell->Cell->Position, Min, Max, MinDelay, DelayPerUnit)) {
+  const std::vector<Grid::Rules::PatternHit> hits =
+      Grid::Rules::RectanglePattern(level->Width(), level->Height(), cell->Cell->Position, Min, Max, MinDelay, DelayPerUnit);
+  cells.reserve(hits.size());
+  for (const Grid::Rules::PatternHit& hit : hits) {
     if (Grid::CellView* c = board->GetCellAtPosition(hit.cell.x, hit.cell.y)) cells.emplace_back(c, hit.delay);
   }
   return cells;

@@ -19,7 +19,7 @@ class PowerUpPattern : public engine::Component {
  public:
   using Cells = std::vector<std::pair<Grid::CellView*, float>>;
 
-  // Never lists `cell` itself nor missing cells.
+  // Lists each cell once, never `cell` itself nor missing cells.
   virtual Cells GetDestructionPattern(Grid::CellView* cell) = 0;
 
  protected:
