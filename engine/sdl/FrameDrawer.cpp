@@ -173,6 +173,13 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     out[i].tex_coord = SDL_FPoint{v.uv.x, 1.f - v.uv.y};
   }
   SDL_BlendMode mode = ToSdl(batch.blend);
+  // Nothing shows where every corner is fully transparent: blending or adding no alpha leaves
+  // each pixel as it was (a full-screen blocker or a faded-out layer costs a pass otherwise).
+  if (batch.blend == BlendMode::Alpha || batch.blend == BlendMode::Additive) {
+    bool clear = true;
+    for (std::size_t i = 0; clear && i < out.size(); ++i) clear = out[i].color.a == 0;
+    if (clear) return;
+  }
   if (textured && batch.blend != BlendMode::Multiply && DrawAsRectangles(batch, text)) return;
   SDL_Texture* texture = text;
   SDL_Texture* silhouette = text;  // text is rasterised white already
