@@ -86,7 +86,7 @@ bool Resampled(const SDL_Rect& src, const SDL_Rect& to) {
 }  // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures)
-    : _renderer(renderer), _textures(textures), _layers(renderer), _vertices(new std::vector<SDL_Vertex>()) {}
+    : _renderer(renderer), _textures(textures), _layers(renderer), _flat(renderer), _vertices(new std::vector<SDL_Vertex>()) {}
 
 FrameDrawer::~FrameDrawer() { delete _vertices; }
 
@@ -180,7 +180,7 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
     for (std::size_t i = 0; clear && i < out.size(); ++i) clear = out[i].color.a == 0;
     if (clear) return;
   }
-  if (textured && batch.blend != BlendMode::Multiply && DrawAsRectangles(batch, text)) return;
+  if (textured && batch.blend != BlendMode::Multiply && DrawAsRectangles(batch, text, width, height)) return;
   SDL_Texture* texture = text;
   SDL_Texture* silhouette = text;  // text is rasterised white already
   if (textured && !text) {
@@ -220,7 +220,7 @@ void FrameDrawer::DrawBatchNow(const DrawBatch& batch, const Camera* camera, int
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* text) {
+bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* text, int width, int height) {
   const std::vector<SDL_Vertex>& v = *_vertices;
   std::size_t quads = batch.indices.size() / 6;
   if (batch.indices.size() % 6 != 0 || quads == 0) return false;
@@ -314,7 +314,12 @@ bool FrameDrawer::DrawAsRectangles(const DrawBatch& batch, SDL_Texture* text) {
         // faster from a copy of it.
         if (SDL_Texture* copy = _textures.GetScaled(batch.texture, b.src.x, b.src.y, b.src.w, b.src.h, to.w, to.h,
                                                     false, &parts, Argb(b.color))) {
-          BlitParts(_renderer, copy, *parts, to.x, to.y, mode);
+          auto blit = [&] { BlitParts(_renderer, copy, *parts, to.x, to.y, mode); };
+          // The texture's colour, the tint and the size make the copy, so they name the blend.
+          const std::uint64_t key = (static_cast<std::uint64_t>(Argb(SDL_Color{solid.r, solid.g, solid.b, solid.a})) << 32 |
+                                     Argb(b.color)) ^
+                                    (static_cast<std::uint64_t>(to.w) * 0x9e3779b97f4a7c15ull + static_cast<std::uint64_t>(to.h));
+          if (!_flat.Draw(key, to, width, height, blit)) blit();
           continue;
         }
       }

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/draw/DrawBatch.h"
 #include "engine/sdl/BlurFilter.h"
+#include "engine/sdl/FlatBlends.h"
 #include "engine/sdl/GeometryLayers.h"
 #include "engine/sdl/SdlTexture.h"
 #include "engine/sdl/TextureCache.h"
@@ -48,8 +49,8 @@ class FrameDrawer {
   void Blur(int radius, int width, int height);
   // Draws the batch's quads that are screen-aligned rectangles of one colour as scaled blits
   // (much cheaper than triangles in the software renderer); false when any quad is not. text is
-  // the batch's text picture, else null for its texture.
-  bool DrawAsRectangles(const DrawBatch& batch, SDL_Texture* text);
+  // the batch's text picture, else null for its texture; width x height is the target's size.
+  bool DrawAsRectangles(const DrawBatch& batch, SDL_Texture* text, int width, int height);
   // One rectangle modulated and blended so, from a copy made at its drawn size when the texture
   // allows it, else from the text picture or the uploaded texture (or its silhouette).
   void Blit(Texture* source, SDL_Texture* text, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool silhouette,
@@ -58,6 +59,7 @@ class FrameDrawer {
   SDL_Renderer* _renderer;
   TextureCache& _textures;
   GeometryLayers _layers;
+  FlatBlends _flat;
   std::vector<CompositePiece> _pieces;
   std::vector<DrawBatch> _batches;
   std::vector<SDL_Vertex>* _vertices;

@@ -170,4 +170,52 @@ TEST_F(DrawPathTest, SpritesWithTransparentMarginsAndOpaqueMiddles) {
   }
 }
 
+// A large translucent rectangle of one colour over a varied picture (the dim behind a popup) is
+// drawn from tables learnt from the renderer's own first draws: later frames, and frames after
+// the picture under it moved, must match frames where the renderer drew it.
+TEST_F(DrawPathTest, LargeTranslucentFillsMatchTheRenderersOwn) {
+  // Every value of every channel somewhere under the fill.
+  auto Ramp = [] {
+    Texture* t = Texture::Create("ramp", 256, 64);
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        pixels.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x),
+                            static_cast<std::uint8_t>((x * 7 + y * 13) & 255), 255);
+      }
+    }
+    t->pixels = pixels;
+    return t;
+  };
+  Texture* ramp = Ramp();
+  auto build = [&](float shift) {
+    SpriteRenderer* under = AddSprite("under", Sprite::Create("ramp", ramp, Rect(0.f, 0.f, 256.f, 64.f)),
+                                      Vector3(shift, 0.f, 1.f));
+    under->transform()->SetLocalScale(Vector3(2.f, 8.f, 1.f));
+    SpriteRenderer* dim = AddSprite("dim", drawtest::SolidSprite(Color32(20, 30, 90, 255)), Vector3());
+    dim->transform()->SetLocalScale(Vector3(4.3f, 6.1f, 1.f));
+    dim->color = Color(1.f, 1.f, 1.f, 0.55f);
+    dim->sortingOrder = 1;
+    return under;
+  };
+  // Copies of the picture under it settle in the second frame; the fill itself is learnt in the
+  // first three and drawn from its tables after them.
+  SpriteRenderer* under = build(0.f);
+  Frame();
+  Frame();
+  std::vector<Uint8> third = Frame();
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Differences(third, Frame()), 0) << frame;
+  under->transform()->SetPosition(Vector3(0.37f, 0.f, 1.f));
+  std::vector<Uint8> moved;
+  for (int frame = 0; frame < 3; ++frame) moved = Frame();
+
+  TearDown();
+  SetUp();
+  ramp = Ramp();
+  build(0.37f);
+  Frame();
+  Frame();
+  EXPECT_EQ(Differences(Frame(), moved), 0);
+}
+
 }  // namespace
