@@ -37,9 +37,14 @@ Vector2 TiledSurface::TileToUvInside(Vector2Int tile) {
 }
 
 void TiledSurface::Refresh() {
+  // The lists move into the mesh, so they start empty: a rebuild (every gate opening) is
+  // about as large as the last one.
   _vertices.clear();
   _uvs.clear();
   _triangles.clear();
+  _vertices.reserve(_lastVertexCount);
+  _uvs.reserve(_lastVertexCount);
+  _triangles.reserve(_lastTriangleCount);
   for (int x = -MarginX; x < _width + MarginX; ++x) {
     for (int y = -MarginY; y < _height + MarginY; ++y) {
       if (OutsidePattern)
@@ -48,6 +53,8 @@ void TiledSurface::Refresh() {
         AddTileInside(x, y);
     }
   }
+  _lastVertexCount = _vertices.size();
+  _lastTriangleCount = _triangles.size();
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->vertices = std::move(_vertices);
   mesh->uv = std::move(_uvs);

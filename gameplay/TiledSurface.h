@@ -76,4 +76,6 @@ class TiledSurface : public engine::Component {
   engine::NotCopied<std::vector<engine::Vector3>> _vertices;
   engine::NotCopied<std::vector<engine::Vector2>> _uvs;
   engine::NotCopied<std::vector<int>> _triangles;
+  engine::NotCopied<size_t> _lastVertexCount{0};
+  engine::NotCopied<size_t> _lastTriangleCount{0};
 };
