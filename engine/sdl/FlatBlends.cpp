@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -36,35 +40,115 @@ bool FlatBlends::Learn(Tables& t, const std::vector<std::uint32_t>& under, const
   return true;
 }
 
+void FlatBlends::Fit(Tables& t) {
+  t.linear = false;
+  for (int c = 0; c < 4; ++c) {
+    const auto& out = t.out[c];
+    bool found = false;
+    for (int m = 0; m <= 256 && !found; ++m) {
+      // The add that keeps every value's (v * m + add) >> 8 on its result, if any, within 16 bits.
+      long lo = 0, hi = 65535 - 255L * m;
+      for (int v = 0; v < 256 && lo <= hi; ++v) {
+        if (out[static_cast<std::size_t>(v)] >> 32) return;
+        const long r = static_cast<long>(out[static_cast<std::size_t>(v)] >> (8 * c));
+        lo = std::max(lo, r * 256 - static_cast<long>(v) * m);
+        hi = std::min(hi, r * 256 + 255 - static_cast<long>(v) * m);
+      }
+      if (lo <= hi) {
+        t.mul[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(m);
+        t.add[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(lo);
+        found = true;
+      }
+    }
+    if (!found) return;
+  }
+  t.linear = true;
+}
+
+bool FlatBlends::Lookup(const Tables& t, std::uint32_t* to) const {
+  const std::size_t n = _under.size();
+  const std::uint32_t* from = _under.data();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  if (t.linear) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mul = _mm_setr_epi16(static_cast<short>(t.mul[0]), static_cast<short>(t.mul[1]),
+                                       static_cast<short>(t.mul[2]), static_cast<short>(t.mul[3]),
+                                       static_cast<short>(t.mul[0]), static_cast<short>(t.mul[1]),
+                                       static_cast<short>(t.mul[2]), static_cast<short>(t.mul[3]));
+    const __m128i add = _mm_setr_epi16(static_cast<short>(t.add[0]), static_cast<short>(t.add[1]),
+                                       static_cast<short>(t.add[2]), static_cast<short>(t.add[3]),
+                                       static_cast<short>(t.add[0]), static_cast<short>(t.add[1]),
+                                       static_cast<short>(t.add[2]), static_cast<short>(t.add[3]));
+    auto two = [&](__m128i p) { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, mul), add), 8); };
+    for (; i + 4 <= n; i += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      const __m128i r = _mm_packus_epi16(two(_mm_unpacklo_epi8(p, zero)), two(_mm_unpackhi_epi8(p, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), r);
+    }
+  }
+#endif
+  // A value never learnt sets its channel's bit above the pixel.
+  const auto& o = t.out;
+  std::uint64_t unknown = 0;
+  for (; i < n; ++i) {
+    const std::uint32_t p = from[i];
+    const std::uint64_t v = o[0][p & 0xffu] | o[1][(p >> 8) & 0xffu] | o[2][(p >> 16) & 0xffu] | o[3][p >> 24];
+    unknown |= v;
+    to[i] = static_cast<std::uint32_t>(v);
+  }
+  return (unknown >> 32) == 0;
+}
+
+bool FlatBlends::Write(const SDL_Rect& box, int width, int height, const std::uint32_t* pixels) {
+  if (!_stream || _streamW != width || _streamH != height) {
+    _stream.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    _streamW = width;
+    _streamH = height;
+    if (!_stream) return false;
+    SDL_SetTextureBlendMode(_stream.get(), SDL_BLENDMODE_NONE);
+  }
+  if (SDL_UpdateTexture(_stream.get(), &box, pixels, box.w * 4) != 0) return false;
+  return SDL_RenderCopy(_renderer, _stream.get(), &box, &box) == 0;
+}
+
 bool FlatBlends::Draw(std::uint64_t key, const SDL_Rect& at, int width, int height,
                       const std::function<void()>& drawBySdl) {
   if (!_enabled) return false;
   SDL_Rect target{0, 0, width, height}, box;
   if (!SDL_IntersectRect(&at, &target, &box)) return false;
   if (box.w * box.h < MIN_PIXELS) return false;
+  const std::size_t n = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
+  _under.resize(n);
+  if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _under.data(), box.w * 4) != 0) return false;
+  _drawn.resize(n);
   auto it = _tables.find(key);
   if (it == _tables.end()) {
     if (_tables.size() >= MAX_COLOURS) return false;
     it = _tables.emplace(key, Tables{}).first;
-    for (int c = 0; c < 4; ++c) it->second.out[c].fill(UNKNOWN << c);
+    Tables& t = it->second;
+    for (int c = 0; c < 4; ++c) t.out[c].fill(UNKNOWN << c);
+    // Learnt over a ramp of every value in every channel, then the picture under is put back.
+    _check.resize(n);
+    for (std::size_t i = 0; i < n; ++i) _check[i] = static_cast<std::uint32_t>(i & 0xffu) * 0x01010101u;
+    if (!Write(box, width, height, _check.data())) {
+      t.usable = false;
+      return false;
+    }
+    drawBySdl();
+    if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _drawn.data(), box.w * 4) != 0 ||
+        !Learn(t, _check, _drawn))
+      t.usable = false;
+    if (!Write(box, width, height, _under.data())) {
+      // The ramp could not be taken away: the renderer draws this colour from now on.
+      t.usable = false;
+      return false;
+    }
+    if (t.usable) Fit(t);
   }
   Tables& t = it->second;
   if (!t.usable) return false;
-  const std::size_t n = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
-  _under.resize(n);
-  if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _under.data(), box.w * 4) != 0) return false;
-  // A value never learnt sets its channel's bit above the pixel.
-  _drawn.resize(n);
-  const auto& o = t.out;
-  std::uint64_t unknown = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t p = _under[i];
-    const std::uint64_t v = o[0][p & 0xffu] | o[1][(p >> 8) & 0xffu] | o[2][(p >> 16) & 0xffu] | o[3][p >> 24];
-    unknown |= v;
-    _drawn[i] = static_cast<std::uint32_t>(v);
-  }
-  const bool known = (unknown >> 32) == 0;
-  if (!known) {
+  if (!Lookup(t, _drawn.data())) {
     // Drawn by the renderer, and what it made is learnt.
     drawBySdl();
     if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _drawn.data(), box.w * 4) != 0 ||
@@ -81,16 +165,7 @@ bool FlatBlends::Draw(std::uint64_t key, const SDL_Rect& at, int width, int heig
       t.usable = false;
     return true;
   }
-  if (!_stream || _streamW != width || _streamH != height) {
-    _stream.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
-    _streamW = width;
-    _streamH = height;
-    if (!_stream) return false;
-    SDL_SetTextureBlendMode(_stream.get(), SDL_BLENDMODE_NONE);
-  }
-  if (SDL_UpdateTexture(_stream.get(), &box, _drawn.data(), box.w * 4) != 0) return false;
-  SDL_RenderCopy(_renderer, _stream.get(), &box, &box);
-  return true;
+  return Write(box, width, height, _drawn.data());
 }
 
 }  // namespace engine::sdl

@@ -3,10 +3,11 @@
 // up in tables instead of through the software renderer's generic blitter, which costs several
 // times more per pixel. A colour's tables are learnt from the renderer's own result the first
 // time it is drawn: each channel of the result must be a function of the same channel under it,
-// and every value learnt so far must agree, else the renderer keeps drawing that colour. A
-// value under it that was never seen is drawn by the renderer and learnt, and the first uses and
-// one in a while after are drawn by the renderer again and compared. Only for the software
-// renderer.
+// and every value learnt so far must agree, else the renderer keeps drawing that colour. The
+// first draw is made over a ramp of every value, so the tables are whole from the start; a value
+// never seen would still be drawn by the renderer and learnt. The first uses and one in a while
+// after are drawn by the renderer again and compared. Where every channel's whole table equals
+// (value * m + k) >> 8, four pixels are worked out at a time. Only for the software renderer.
 
 #include <array>
 #include <cstdint>
@@ -39,7 +40,14 @@ class FlatBlends {
     std::array<std::array<std::uint64_t, 256>, 4> out{};
     unsigned uses = 0;  // draws from the tables
     bool usable = true;
+    bool linear = false;  // every channel's whole table fits (value * mul + add) >> 8
+    std::array<std::uint16_t, 4> mul{}, add{};
   };
+  // Fits the linear form to whole tables, if every channel has one.
+  static void Fit(Tables& t);
+  // The tables' result for every pixel of _under into to; false if a value was never learnt.
+  bool Lookup(const Tables& t, std::uint32_t* to) const;
+  bool Write(const SDL_Rect& box, int width, int height, const std::uint32_t* pixels);
   // Learns from the pixels under and after a draw by the renderer; false on a disagreement.
   static bool Learn(Tables& t, const std::vector<std::uint32_t>& under, const std::vector<std::uint32_t>& drawn);
 
