@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "BenchGame.h"
 #include "board/CellView.h"
 #include "board/Hint.h"
@@ -45,10 +47,17 @@ bool StartGame() {
   static bool ok = false;
   if (started) return ok;
   started = true;
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "tollamer-bench-simulator";
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  Platform::SetPersistentDataPath(data.string());
+  // One folder per process: runs from several builds at once must not wipe each other's saves.
+  static const struct Scratch {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tollamer-bench-simulator-" + std::to_string(::getpid()));
+    Scratch() { std::filesystem::create_directories(path); }
+    ~Scratch() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } data;
+  Platform::SetPersistentDataPath(data.path.string());
   Log::SetTerminalEnabled(false);
   ok = bench::RunGameToMainMenu(23);
   return ok;

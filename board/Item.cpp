@@ -279,7 +279,7 @@ void Item::RefreshLifePointsCounter() {
   const bool show = _itemData->LifePoints > 1;
   if (engine::Transform* holder = _lifepointsCounterRoot.Get()) holder->gameObject()->SetActive(show);
   if (engine::TextMesh* label = _lifepointsCounter.Get())
-    label->text = engine::Format("{0}/{1}", int(_lifePoints), _itemData->LifePoints);
+    label->text = std::to_string(int(_lifePoints)) + "/" + std::to_string(_itemData->LifePoints);
 }
 
 bool Item::CanBeHitBy(int hitId, std::optional<TileColor> color, bool lookOnly) {
