@@ -97,6 +97,7 @@ void CellView::OnDestroy() {
     if (item && item->CurrentCellView == this) item->CurrentCellView = nullptr;
   CurrentItem = nullptr;
   ReservedByItem = nullptr;
+  ++_clusterLinksVersion;
 }
 
 void CellView::Init(std::shared_ptr<Level::Cell> cell) {
@@ -212,38 +213,40 @@ void CellView::SetOnPathLocked(bool value) {
 // ---- match clusters ----
 
 void CellView::ForEachClusterCell(const std::function<void(CellView*)>& action) {
-  for (CellView* c = FirstInCluster; c; c = c->NextInCluster) action(c);
+  for (CellView* c = _firstInCluster; c; c = c->_nextInCluster) action(c);
 }
 
 void CellView::ResetCluster(bool recursive) {
+  ++_clusterLinksVersion;
   if (recursive) {
-    CellView* next = NextInCluster;
+    CellView* next = _nextInCluster;
     while (next) {
-      CellView* after = next->NextInCluster;
-      next->NextInCluster = nullptr;
-      next->FirstInCluster = nullptr;
+      CellView* after = next->_nextInCluster;
+      next->_nextInCluster = nullptr;
+      next->_firstInCluster = nullptr;
       next->_clusterSize = 0;
       next = after;
     }
   }
-  NextInCluster = nullptr;
-  FirstInCluster = nullptr;
+  _nextInCluster = nullptr;
+  _firstInCluster = nullptr;
   _clusterSize = 0;
 }
 
 bool CellView::IsClusterLocked() {
-  for (CellView* c = FirstInCluster; c; c = c->NextInCluster)
+  for (CellView* c = _firstInCluster; c; c = c->_nextInCluster)
     if (c->_onPathLocked || c->_areaLocked) return true;
   return false;
 }
 
 void CellView::InsertInCluster(CellView* cell) {
+  ++_clusterLinksVersion;
   _clusterSize += 1;
   if (cell != this) {
-    cell->NextInCluster = NextInCluster;
-    NextInCluster = cell;
+    cell->_nextInCluster = _nextInCluster;
+    _nextInCluster = cell;
   }
-  cell->FirstInCluster = this;
+  cell->_firstInCluster = this;
 }
 
 // ---- connectors ----

@@ -3,6 +3,7 @@
 // the piece moving into it; its flow index, its links to other cells, its locks, the scratch links
 // of the match-cluster pass, and the level-editing keys that paint it.
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -80,10 +81,6 @@ class CellView : public engine::Component {
   engine::NotCopied<bool> InvalidExit{false};
   engine::NotCopied<bool> InvalidReentry{false};
 
-  engine::NotCopied<CellView*> NextInCluster{nullptr};
-  engine::NotCopied<CellView*> FirstInCluster{nullptr};
-  engine::NotCopied<bool> Visited{false};
-
   CellView();
   CellView(const CellView& other) = default;
 
@@ -119,8 +116,25 @@ class CellView : public engine::Component {
   void SetOnPathLocked(bool value);
 
   // ---- match clusters ----
+  // The links are written by the board's cluster pass and may be written by scripts: every
+  // write goes through these so that the board sees when its last linking no longer stands.
+  CellView* NextInCluster() const { return _nextInCluster; }
+  void SetNextInCluster(CellView* cell) {
+    _nextInCluster = cell;
+    ++_clusterLinksVersion;
+  }
+  CellView* FirstInCluster() const { return _firstInCluster; }
+  void SetFirstInCluster(CellView* cell) {
+    _firstInCluster = cell;
+    ++_clusterLinksVersion;
+  }
+  bool Visited() const { return _visited; }
+  void SetVisited(bool value) {
+    _visited = value;
+    ++_clusterLinksVersion;
+  }
   int ClusterSize() const { return _clusterSize; }
-  int MatchSize() const { return FirstInCluster ? int(FirstInCluster->_clusterSize) : 0; }
+  int MatchSize() const { return _firstInCluster ? int(_firstInCluster->_clusterSize) : 0; }
   void ForEachClusterCell(const std::function<void(CellView*)>& action);
   void ResetCluster(bool recursive);
   bool IsClusterLocked();
@@ -196,6 +210,18 @@ class CellView : public engine::Component {
   engine::NotCopied<bool> _onPathLocked{false};
   engine::NotCopied<bool> _areaLocked{false};
   engine::NotCopied<int> _clusterSize{0};
+  engine::NotCopied<CellView*> _nextInCluster{nullptr};
+  engine::NotCopied<CellView*> _firstInCluster{nullptr};
+  engine::NotCopied<bool> _visited{false};
+  // Moves on every write of any cell's links, and when a cell is made or goes (its links start
+  // empty or leave the board's chains).
+  static inline uint64_t _clusterLinksVersion = 0;
+  struct LinksStamp {
+    LinksStamp() { ++_clusterLinksVersion; }
+    LinksStamp(const LinksStamp&) { ++_clusterLinksVersion; }
+    LinksStamp& operator=(const LinksStamp&) = default;
+    ~LinksStamp() { ++_clusterLinksVersion; }
+  } _linksStamp;
   std::optional<engine::Vector3> _enterPos;
   engine::NotCopied<bool> _dropAlternance{false};
 };

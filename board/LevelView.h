@@ -18,6 +18,7 @@
 // The private state is grouped the same way, each group named after the file that owns it;
 // rules that only read kinds are plain functions in BoardRules.h.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -610,6 +611,8 @@ class LevelView : public engine::Component,
     Rules::KindGrid clustersOf;
     bool clustersThroughLockedAreas = false;
     bool haveClusters = false;
+    // The cells' link version right after the last linking.
+    uint64_t linksVersion = ~uint64_t{0};
     // Set while the moves are scored: the board cannot change then, so `kinds` stays current.
     bool kindsHeld = false;
   } _clusters;

@@ -94,26 +94,33 @@ void LevelView::UpdateMatchingClusters(bool throughLockedAreas) {
   const Rules::KindGrid& kinds = SnapshotKinds();
   // The groups depend on the snapshot alone, and the settling passes ask again and again over a
   // board that no longer changes.
+  bool found = false;
   if (!_clusters.haveClusters || _clusters.clustersThroughLockedAreas != throughLockedAreas ||
       !(_clusters.clustersOf == kinds)) {
     Rules::FindClusters(kinds, throughLockedAreas, _clusters.clusters);
     _clusters.clustersOf = kinds;
     _clusters.clustersThroughLockedAreas = throughLockedAreas;
     _clusters.haveClusters = true;
+    found = true;
   }
   const auto& cells = _scene._cells->cells;
-  for (auto& cell : cells) {
-    if (CellView* c = cell.Get()) {
-      c->Visited = true;
-      c->ResetCluster(false);
-    }
-  }
   auto at = [&cells](int index) { return cells[static_cast<size_t>(index)].Get(); };
-  for (int r : _clusters.clusters.roots) {
-    CellView* root = at(r);
-    if (!root) continue;
-    for (int m : _clusters.clusters.members[static_cast<size_t>(r)])
-      if (CellView* member = at(m)) root->InsertInCluster(member);
+  // The cells keep the links of the last pass unless something wrote a link or made or lost a
+  // cell since.
+  if (found || _clusters.linksVersion != CellView::_clusterLinksVersion) {
+    for (auto& cell : cells) {
+      if (CellView* c = cell.Get()) {
+        c->_visited = true;
+        c->ResetCluster(false);
+      }
+    }
+    for (int r : _clusters.clusters.roots) {
+      CellView* root = at(r);
+      if (!root) continue;
+      for (int m : _clusters.clusters.members[static_cast<size_t>(r)])
+        if (CellView* member = at(m)) root->InsertInCluster(member);
+    }
+    _clusters.linksVersion = CellView::_clusterLinksVersion;
   }
   for (int r : _clusters.clusters.golfRoots)
     if (CellView* root = at(r)) _flow._golfClusters.emplace_back(root);

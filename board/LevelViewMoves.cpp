@@ -163,8 +163,8 @@ int LevelView::ScoreMove(CellView* cluster, ScoredCells& cells, ScoredItems& ite
   if (size >= MIN_CLUSTER_SIZE) score += size * size;
   cells.clear();
   items.clear();
-  for (CellView* c = cluster->FirstInCluster; c; c = c->NextInCluster) score += CellHitScore(color, c, cells, items);
-  for (CellView* c = cluster->FirstInCluster; c; c = c->NextInCluster) {
+  for (CellView* c = cluster->FirstInCluster(); c; c = c->NextInCluster()) score += CellHitScore(color, c, cells, items);
+  for (CellView* c = cluster->FirstInCluster(); c; c = c->NextInCluster()) {
     if (!c->Cell) continue;
     const engine::Vector2Int p = c->Cell->Position;
     score += CellHitScore(color, p.x - 1, p.y, cells, items);

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/CellView.h"
@@ -20,9 +22,11 @@
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "scenes/GameTables.h"
+#include "script/interpreter/Marshal.h"
 #include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/ProcessState.h"
+#include "tests/support/ScriptReach.h"
 
 namespace Grid {
 struct GravityTestAccess {
@@ -478,6 +482,46 @@ TEST_F(GravityTest, StabilizeSettlesAMovingBoardAndLeavesASettledOneAlone) {
   EXPECT_TRUE(Full());
   for (int x = 0; x < 5; ++x)
     for (int y = 0; y < 5; ++y) EXPECT_EQ(At(x, y)->ReservedByItem, nullptr) << x << "," << y;
+}
+
+// The cluster pass keeps the links of an unchanged board; a link written since, by a script or
+// through the cell's own calls, is linked again by the next settled pass.
+TEST_F(GravityTest, LinksWrittenAfterTheClusterPassAreLinkedAgainByTheNextPass) {
+  board->Load(boardtest::LevelOf({"ppgg", "pgyy", "yyyb"}), 0, 3);
+  ASSERT_TRUE(Settle());
+  struct Links {
+    CellView* first;
+    CellView* next;
+    int size;
+    bool visited;
+    bool operator==(const Links&) const = default;
+  };
+  auto links = [this] {
+    std::vector<Links> all;
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 3; ++y)
+        all.push_back({At(x, y)->FirstInCluster(), At(x, y)->NextInCluster(), At(x, y)->ClusterSize(), At(x, y)->Visited()});
+    return all;
+  };
+  const std::vector<Links> settled = links();
+  ASSERT_EQ(At(0, 2)->MatchSize(), 5);
+  ASSERT_EQ(At(1, 1)->MatchSize(), 3);
+
+  const ZibScript::Type* type = scriptreach::Find("Grid.CellView");
+  const ZibScript::Value nothing = ZibScript::ToValue(static_cast<CellView*>(nullptr));
+  using Write = std::function<void()>;
+  for (const auto& [what, write] : std::vector<std::pair<const char*, Write>>{
+           {"script NextInCluster", [&] { type->GetProperty("NextInCluster")->SetValue(ZibScript::ToValue(At(2, 2)), nothing); }},
+           {"script FirstInCluster", [&] { type->GetProperty("FirstInCluster")->SetValue(ZibScript::ToValue(At(1, 0)), nothing); }},
+           {"script Visited", [&] { type->GetProperty("Visited")->SetValue(ZibScript::ToValue(At(3, 2)), ZibScript::ToValue(false)); }},
+           {"script ResetCluster", [&] { scriptreach::Call(type, "ResetCluster", ZibScript::ToValue(At(0, 2)), {ZibScript::ToValue(true)}); }},
+           {"C++ InsertInCluster", [&] { At(3, 0)->InsertInCluster(At(3, 2)); }},
+       }) {
+    write();
+    ASSERT_NE(links(), settled) << what;
+    board->IntegrateCollapseAndFlow();
+    EXPECT_EQ(links(), settled) << what;
+  }
 }
 
 TEST_F(GravityTest, ACollapseRemovesThePieceAfterItsDelayOnceOnly) {

@@ -313,7 +313,7 @@ TEST_F(PlayTest, AScriptedPointerPlaysAShippedLevelThatRefills) {
     for (int x = 0; x < board->Level()->Width() && chain.empty(); ++x) {
       for (int y = 0; y < board->Level()->Height() && chain.empty(); ++y) {
         CellView* root = board->GetCellView(x, y);
-        if (root->FirstInCluster != root || root->ClusterSize() < 3) continue;
+        if (root->FirstInCluster() != root || root->ClusterSize() < 3) continue;
         if (pass == 0 && root->CurrentItem->GetTileItem() != goal) continue;
         std::vector<CellView*> members;
         root->ForEachClusterCell([&members](CellView* c) { members.push_back(c); });

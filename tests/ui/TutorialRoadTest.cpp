@@ -175,7 +175,7 @@ TEST_F(TutorialRoadTest, TheFirstLevelsStepsTakeTheBarsAwayAndTheHandDrawsTheSte
   for (Grid::CellView* cell : path) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->MatchSize(), 3);
-    EXPECT_EQ(cell->FirstInCluster, path.front()->FirstInCluster);
+    EXPECT_EQ(cell->FirstInCluster(), path.front()->FirstInCluster());
   }
 
   ASSERT_TRUE(game->RefreshGamePlayTuto(0));
