@@ -52,13 +52,32 @@ class LinkSearch {
   explicit LinkSearch(std::vector<engine::Vector2Int> positions) : _positions(std::move(positions)) {
     const int n = Size();
     _neighbours.resize(static_cast<size_t>(n));
+    // Each place answers the first member standing there, as a search through the list would.
+    engine::Vector2Int low(0, 0), high(-1, -1);
+    for (int i = 0; i < n; ++i) {
+      const engine::Vector2Int p = _positions[static_cast<size_t>(i)];
+      low = i == 0 ? p : engine::Vector2Int(std::min(low.x, p.x), std::min(low.y, p.y));
+      high = i == 0 ? p : engine::Vector2Int(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    const long long spanX = static_cast<long long>(high.x) - low.x + 3, spanY = static_cast<long long>(high.y) - low.y + 3;
+    const bool byPlace = n > 0 && spanX * spanY <= 4096;
+    std::vector<int> at;
+    if (byPlace) {
+      at.assign(static_cast<size_t>(spanX * spanY), -1);
+      for (int i = n - 1; i >= 0; --i) at[Place(_positions[static_cast<size_t>(i)], low, spanY)] = i;
+    }
     for (int i = 0; i < n; ++i) {
       const engine::Vector2Int p = _positions[static_cast<size_t>(i)];
       for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
           if (dx == 0 && dy == 0) continue;
+          const engine::Vector2Int q(p.x + dx, p.y + dy);
+          if (byPlace) {
+            if (const int j = at[Place(q, low, spanY)]; j >= 0) _neighbours[static_cast<size_t>(i)].push_back(j);
+            continue;
+          }
           for (int j = 0; j < n; ++j) {
-            if (_positions[static_cast<size_t>(j)] == engine::Vector2Int(p.x + dx, p.y + dy)) {
+            if (_positions[static_cast<size_t>(j)] == q) {
               _neighbours[static_cast<size_t>(i)].push_back(j);
               break;
             }
@@ -96,7 +115,7 @@ class LinkSearch {
     for (int next : _neighbours[static_cast<size_t>(cell)]) {
       // A direction that cannot beat the best so far would change nothing: no path from it is
       // longer than the path so far plus the free cells it can still reach.
-      if (_onPath[static_cast<size_t>(next)] || depth + Reachable(next) <= best.size()) continue;
+      if (_onPath[static_cast<size_t>(next)] || !Reaches(next, best.size() + 1 - depth)) continue;
       const std::vector<int>* result = Step(next);
       if (!result || result->size() <= best.size()) continue;
       if (static_cast<int>(result->size()) >= LONG_ENOUGH_PATH || static_cast<int>(result->size()) == Size()) {
@@ -110,8 +129,10 @@ class LinkSearch {
     return answer;
   }
 
-  // The cells off the path that a walk from `from` (itself off the path) can reach.
-  size_t Reachable(int from) {
+  // Whether a walk from `from` (itself off the path) can reach `wanted` cells off the path,
+  // itself included. The walk stops as soon as it has.
+  bool Reaches(int from, size_t wanted) {
+    if (wanted <= 1) return true;
     if (++_stamp == 0) {
       std::fill(_seen.begin(), _seen.end(), 0u);
       _stamp = 1;
@@ -124,9 +145,15 @@ class LinkSearch {
         if (_onPath[static_cast<size_t>(next)] || _seen[static_cast<size_t>(next)] == _stamp) continue;
         _seen[static_cast<size_t>(next)] = _stamp;
         _queue.push_back(next);
+        if (_queue.size() >= wanted) return true;
       }
     }
-    return _queue.size();
+    return false;
+  }
+
+  // A place within the members' box grown by one cell on every side.
+  static size_t Place(engine::Vector2Int p, engine::Vector2Int low, long long spanY) {
+    return static_cast<size_t>((static_cast<long long>(p.x) - low.x + 1) * spanY + (static_cast<long long>(p.y) - low.y + 1));
   }
 
   std::vector<engine::Vector2Int> _positions;

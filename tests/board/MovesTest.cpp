@@ -194,6 +194,54 @@ TEST_F(MovesTest, TheLongestPathCoversALineWholeAndStopsAtTwelveInACompactGroup)
   EXPECT_EQ(board->GetBiggestMatchingCluster(), Cell(0, 0));
 }
 
+TEST_F(MovesTest, TheLongestPathThroughAGroupOfFewerThanTwelveIsAsLongAsAnyPathThroughIt) {
+  // The search skips directions it judges unable to lead further: on groups it searches whole,
+  // no skipped direction may have held a longer path. Purple shapes drawn at random; the other
+  // colours never touch their own, even on a diagonal.
+  auto longest = [](const std::vector<Vector2Int>& cells) {
+    std::vector<char> taken(cells.size(), 0);
+    std::function<size_t(size_t)> from = [&](size_t i) -> size_t {
+      taken[i] = 1;
+      size_t best = 0;
+      for (size_t j = 0; j < cells.size(); ++j)
+        if (!taken[j] && std::abs(cells[j].x - cells[i].x) <= 1 && std::abs(cells[j].y - cells[i].y) <= 1)
+          best = std::max(best, from(j));
+      taken[i] = 0;
+      return best + 1;
+    };
+    size_t best = 0;
+    for (size_t i = 0; i < cells.size(); ++i) best = std::max(best, from(i));
+    return best;
+  };
+  unsigned draw = 7;
+  int groups = 0;
+  for (int round = 0; round < 40; ++round) {
+    std::vector<std::string> rows(4, std::string(5, ' '));
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        draw = draw * 1103515245u + 12345u;
+        rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = (draw >> 16) % 100 < 55 ? 'p' : "gyob"[(x + 2 * y) % 4];
+      }
+    }
+    Load(rows);
+    board->UpdateMatchingClusters(false);
+    for (int x = 0; x < 5; ++x) {
+      for (int y = 0; y < 4; ++y) {
+        CellView* root = Cell(x, y);
+        if (root->ClusterSize() <= 2 || root->CurrentItem->GetTileItem() != TileItem::Purple) continue;
+        std::vector<CellView*> group;
+        root->ForEachClusterCell([&group](CellView* c) { group.push_back(c); });
+        if (group.size() >= 12) continue;
+        ++groups;
+        const std::vector<Vector2Int> path = Positions(board->GetLongestLinkThroughCluster(root));
+        EXPECT_TRUE(IsSimplePath(path)) << rows[0] << "/" << rows[1] << "/" << rows[2] << "/" << rows[3];
+        EXPECT_EQ(path.size(), longest(Positions(group))) << rows[0] << "/" << rows[1] << "/" << rows[2] << "/" << rows[3];
+      }
+    }
+  }
+  EXPECT_GT(groups, 20);
+}
+
 TEST_F(MovesTest, AReshuffleKeepsThePiecesAndLeavesTheOthersInPlace) {
   // No group of three; a safe that stays where it is.
   Load({"pgyo", "kbSp", "gyok", "bpgy"});
