@@ -1,5 +1,9 @@
 #include "engine/Matrix4x4.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -15,6 +19,23 @@ const Matrix4x4 Matrix4x4::zero{};
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
   Matrix4x4 r;
+#if defined(__SSE2__)
+  // A column of the product at a time: each lane sums the same products in the same order as
+  // the scalar form, starting from +0, so the floats are the same.
+  const __m128 a0 = _mm_loadu_ps(&a.values[0]);
+  const __m128 a1 = _mm_loadu_ps(&a.values[4]);
+  const __m128 a2 = _mm_loadu_ps(&a.values[8]);
+  const __m128 a3 = _mm_loadu_ps(&a.values[12]);
+  for (std::size_t col = 0; col < 4; ++col) {
+    const float* bc = &b.values[col * 4];
+    __m128 sum = _mm_setzero_ps();
+    sum = _mm_add_ps(sum, _mm_mul_ps(a0, _mm_set1_ps(bc[0])));
+    sum = _mm_add_ps(sum, _mm_mul_ps(a1, _mm_set1_ps(bc[1])));
+    sum = _mm_add_ps(sum, _mm_mul_ps(a2, _mm_set1_ps(bc[2])));
+    sum = _mm_add_ps(sum, _mm_mul_ps(a3, _mm_set1_ps(bc[3])));
+    _mm_storeu_ps(&r.values[col * 4], sum);
+  }
+#else
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 4; ++col) {
       float sum = 0.f;
@@ -22,6 +43,7 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
       r(row, col) = sum;
     }
   }
+#endif
   return r;
 }
 

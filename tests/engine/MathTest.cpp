@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -106,6 +111,39 @@ TEST(MathTest, QuaternionEulerConventionAndRoundTrip) {
   EXPECT_EQ(Quaternion::Inverse(zx) * (zx * Vector3(1, 2, 3)), Vector3(1, 2, 3));
   EXPECT_EQ(Quaternion::LookRotation(Vector3::right) * Vector3::forward, Vector3::right);
   EXPECT_EQ(Quaternion::FromToRotation(Vector3::up, Vector3::left) * Vector3::up, Vector3::left);
+}
+
+// The product is worked out a column at a time; it must give the same bits as summing each
+// entry's four products in order from zero, including the sign of a zero.
+TEST(MathTest, MatrixProductMatchesTheInOrderSumBitForBit) {
+  auto reference = [](const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int row = 0; row < 4; ++row) {
+      for (int col = 0; col < 4; ++col) {
+        float sum = 0.f;
+        for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, col);
+        r(row, col) = sum;
+      }
+    }
+    return r;
+  };
+  Matrix4x4 negatives;  // every product in row 0 is -0
+  for (float& v : negatives.values) v = -1.f;
+  Matrix4x4 rounding;  // sums whose result depends on the order of the additions
+  for (std::size_t i = 0; i < 16; ++i) rounding.values[i] = (i % 3 == 0 ? 1e8f : 1.f) * (i % 2 ? -1.f : 1.f) + 0.37f * i;
+  const std::vector<std::pair<Matrix4x4, Matrix4x4>> cases = {
+      {Matrix4x4::TRS({1.3f, -2.7f, 0.1f}, Quaternion::Euler(10, 20, 33), {1.1f, 0.9f, 1.f}),
+       Matrix4x4::TRS({-0.4f, 5.5f, 2.f}, Quaternion::Euler(0, 0, 71), {0.3f, 0.3f, 1.f})},
+      {negatives, Matrix4x4::zero},
+      {rounding, rounding.transpose()},
+      {Matrix4x4::Ortho(-3, 3, -2, 2, 0.1f, 50.f), rounding},
+  };
+  for (const auto& [a, b] : cases) {
+    const Matrix4x4 got = a * b, want = reference(a, b);
+    for (std::size_t i = 0; i < 16; ++i)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got.values[i]), std::bit_cast<std::uint32_t>(want.values[i])) << i;
+  }
+  EXPECT_FALSE(std::signbit((negatives * Matrix4x4::zero)(0, 0)));
 }
 
 TEST(MathTest, MatrixTrsAndInverse) {
