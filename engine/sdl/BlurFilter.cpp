@@ -27,6 +27,27 @@ inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 // Spread of two box passes of radius r, in squared pixels.
 double BoxVariance(int r) { return 2.0 * r * (r + 1) / 3.0; }
 
+// Where output pixel i samples the low picture of `count` pixels: the first of its two low
+// pixels and the second's weight out of 256, texel centres aligned.
+void Place(int i, int scale, int count, int& first, std::uint32_t& weight) {
+  const float s = (static_cast<float>(i) + 0.5f) / static_cast<float>(scale) - 0.5f;
+  const float f = std::floor(s);
+  first = static_cast<int>(f);
+  weight = static_cast<std::uint32_t>(std::lround((s - f) * 256.f));
+  if (first < 0) {
+    first = 0;
+    weight = 0;
+  }
+  if (first >= count - 1) {
+    first = count - 1;
+    weight = 0;
+  }
+  if (weight >= 256) {
+    ++first;
+    weight = 0;
+  }
+}
+
 }  // namespace
 
 void BlurFilter::BoxBlur(std::vector<unsigned char>& rgba, int width, int height, int radius) {
@@ -104,7 +125,7 @@ void BlurFilter::Downsample(const std::uint32_t* pixels, int width, int height, 
     // Whole 4 x 4 blocks, the usual case: sixteen pixels summed in 16-bit lanes, and their
     // rounded mean (sum + 8) / 16 is what the general loop gives too. A narrower last block is
     // left to it.
-    if (scale == 4 && y1 - y0 == 4 && width % 4 == 0) {
+    if (_vectorised && scale == 4 && y1 - y0 == 4 && width % 4 == 0) {
       const __m128i zero = _mm_setzero_si128(), eight = _mm_set1_epi16(8);
       const std::uint32_t* rows[4];
       for (int r = 0; r < 4; ++r)
@@ -156,7 +177,21 @@ void BlurFilter::BlurLow(int radius) {
     for (std::uint32_t sum = 0; sum < _mean.size(); ++sum)
       _mean[sum] = static_cast<std::uint8_t>((sum + window / 2) / window);
     _meanWindow = window;
+    // A multiply and shift that divides every rounded sum exactly, for the vector passes.
+    _divMul = 0;
+    const std::uint32_t last = 255u * window + window / 2;
+    for (std::uint32_t shift = 0; shift < 16 && _divMul == 0 && last < 65536u; ++shift) {
+      const std::uint32_t mul = static_cast<std::uint32_t>(((1ull << (16 + shift)) + window - 1) / window);
+      if (mul > 65535u) break;
+      bool exact = true;
+      for (std::uint32_t n = window / 2; n <= last && exact; ++n) exact = ((n * mul) >> (16 + shift)) == n / window;
+      if (exact) {
+        _divMul = mul;
+        _divShift = shift;
+      }
+    }
   }
+  if (_vectorised && BlurLowColumns(radius)) return;
   const std::uint8_t* mean = _mean.data();
   // Channel sums two to a word in 16-bit lanes, as in Downsample: a window of up to 257 pixels
   // fits. Wider windows keep one sum per channel.
@@ -204,69 +239,266 @@ void BlurFilter::BlurLow(int radius) {
   }
 }
 
-void BlurFilter::Upsample(int width, int height, int scale, std::vector<std::uint32_t>& out) {
-  // Where each output column samples the low picture; texel centres aligned.
-  auto place = [scale](int i, int count, int& first, std::uint32_t& weight) {
-    const float s = (static_cast<float>(i) + 0.5f) / static_cast<float>(scale) - 0.5f;
-    const float f = std::floor(s);
-    first = static_cast<int>(f);
-    weight = static_cast<std::uint32_t>(std::lround((s - f) * 256.f));
-    if (first < 0) {
-      first = 0;
-      weight = 0;
+#if defined(__SSE2__)
+namespace {
+
+// A w x h picture (w a row) as h x w.
+void Transpose(const std::uint32_t* src, int w, int h, std::uint32_t* dst) {
+  const std::size_t sw = static_cast<std::size_t>(w), sh = static_cast<std::size_t>(h);
+  int y = 0;
+  for (; y + 4 <= h; y += 4) {
+    const std::uint32_t* r0 = src + static_cast<std::size_t>(y) * sw;
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + sw + x));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + 2 * sw + x));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + 3 * sw + x));
+      const __m128i ab0 = _mm_unpacklo_epi32(a, b), ab1 = _mm_unpackhi_epi32(a, b);
+      const __m128i cd0 = _mm_unpacklo_epi32(c, d), cd1 = _mm_unpackhi_epi32(c, d);
+      std::uint32_t* to = dst + static_cast<std::size_t>(x) * sh + static_cast<std::size_t>(y);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi64(ab0, cd0));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + sh), _mm_unpackhi_epi64(ab0, cd0));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * sh), _mm_unpacklo_epi64(ab1, cd1));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * sh), _mm_unpackhi_epi64(ab1, cd1));
     }
-    if (first >= count - 1) {
-      first = count - 1;
-      weight = 0;
+    for (; x < w; ++x) {
+      for (int r = 0; r < 4; ++r)
+        dst[static_cast<std::size_t>(x) * sh + static_cast<std::size_t>(y + r)] = r0[static_cast<std::size_t>(r) * sw + static_cast<std::size_t>(x)];
     }
-    if (weight >= 256) {
-      ++first;
-      weight = 0;
+  }
+  for (; y < h; ++y) {
+    for (int x = 0; x < w; ++x)
+      dst[static_cast<std::size_t>(x) * sh + static_cast<std::size_t>(y)] = src[static_cast<std::size_t>(y) * sw + static_cast<std::size_t>(x)];
+  }
+}
+
+struct ColumnPass {
+  const std::uint32_t* src;
+  std::uint32_t* dst;
+  int w, h, radius;
+  const int* rowIn;   // per row, the offset of the row entering the window
+  const int* rowOut;  // and of the row leaving it
+  __m128i bias, mul, shift;
+
+  __m128i Mean(__m128i sum) const { return _mm_srl_epi16(_mm_mulhi_epu16(_mm_add_epi16(sum, bias), mul), shift); }
+
+  // N (4 or 1) columns from x down the picture, each channel's window sum in a 16-bit lane.
+  template <int N>
+  void Run(int x) const {
+    const __m128i zero = _mm_setzero_si128();
+    auto load = [&](std::size_t at) {
+      if constexpr (N == 4) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at + static_cast<std::size_t>(x)));
+      return _mm_cvtsi32_si128(static_cast<int>(src[at + static_cast<std::size_t>(x)]));
+    };
+    __m128i lo = zero, hi = zero;
+    for (int i = -radius; i <= radius; ++i) {
+      const __m128i p = load(static_cast<std::size_t>(std::clamp(i, 0, h - 1)) * static_cast<std::size_t>(w));
+      lo = _mm_add_epi16(lo, _mm_unpacklo_epi8(p, zero));
+      hi = _mm_add_epi16(hi, _mm_unpackhi_epi8(p, zero));
     }
+    std::uint32_t* to = dst + x;
+    for (int y = 0; y < h; ++y, to += w) {
+      const __m128i m = _mm_packus_epi16(Mean(lo), Mean(hi));
+      if constexpr (N == 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), m);
+      } else {
+        *to = static_cast<std::uint32_t>(_mm_cvtsi128_si32(m));
+      }
+      const __m128i in = load(static_cast<std::size_t>(rowIn[y])), out = load(static_cast<std::size_t>(rowOut[y]));
+      // Wrapping lane arithmetic: each lane's true sum stays within its 16 bits.
+      lo = _mm_sub_epi16(_mm_add_epi16(lo, _mm_unpacklo_epi8(in, zero)), _mm_unpacklo_epi8(out, zero));
+      hi = _mm_sub_epi16(_mm_add_epi16(hi, _mm_unpackhi_epi8(in, zero)), _mm_unpackhi_epi8(out, zero));
+    }
+  }
+
+  void RunAll() const {
+    int x = 0;
+    for (; x + 4 <= w; x += 4) Run<4>(x);
+    for (; x < w; ++x) Run<1>(x);
+  }
+};
+
+}  // namespace
+#endif
+
+bool BlurFilter::BlurLowColumns(int radius) {
+#if defined(__SSE2__)
+  if (_divMul == 0) return false;
+  _tmp2.resize(_low.size());
+  const std::uint32_t window = static_cast<std::uint32_t>(2 * radius + 1);
+  ColumnPass pass{};
+  pass.radius = radius;
+  pass.bias = _mm_set1_epi16(static_cast<short>(window / 2));
+  pass.mul = _mm_set1_epi16(static_cast<short>(_divMul));
+  pass.shift = _mm_cvtsi32_si128(static_cast<int>(_divShift));
+  // Rows as columns of the transposed picture, then columns, twice.
+  auto columns = [&](const std::uint32_t* src, std::uint32_t* dst, int w, int h) {
+    _rowIn.resize(static_cast<std::size_t>(h));
+    _rowOut.resize(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      _rowIn[static_cast<std::size_t>(y)] = std::clamp(y + radius + 1, 0, h - 1) * w;
+      _rowOut[static_cast<std::size_t>(y)] = std::clamp(y - radius, 0, h - 1) * w;
+    }
+    pass.src = src;
+    pass.dst = dst;
+    pass.w = w;
+    pass.h = h;
+    pass.rowIn = _rowIn.data();
+    pass.rowOut = _rowOut.data();
+    pass.RunAll();
   };
+  for (int iteration = 0; iteration < 2; ++iteration) {
+    Transpose(_low.data(), _lowW, _lowH, _tmp.data());
+    columns(_tmp.data(), _tmp2.data(), _lowH, _lowW);
+    Transpose(_tmp2.data(), _lowH, _lowW, _tmp.data());
+    columns(_tmp.data(), _low.data(), _lowW, _lowH);
+  }
+  return true;
+#else
+  (void)radius;
+  return false;
+#endif
+}
+
+namespace {
+
+// The upsample's steps along a row.
+enum Step : std::uint8_t {
+  SHARED_FOUR,  // four columns between the same two low pixels, the next four one pixel on
+  TWO_TWICE,    // four columns, two by two
+  TWO,
+  ONE,
+};
+
+}  // namespace
+
+void BlurFilter::PlaceColumns(int width, int scale) {
+  if (_placedW == width && _placedLowW == _lowW && _placedScale == scale) return;
   _x0.resize(static_cast<std::size_t>(width));
   _weight.resize(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x) {
     std::uint32_t w = 0;
-    place(x, _lowW, _x0[static_cast<std::size_t>(x)], w);
+    Place(x, scale, _lowW, _x0[static_cast<std::size_t>(x)], w);
     _weight[static_cast<std::size_t>(x)] = static_cast<int>(w);
   }
-  // Each column's weight once per channel, for the four-pixel loop.
+  // Each column's weight once per channel, for the vector steps.
   _lanes.resize(static_cast<std::size_t>(width) * 4);
   for (std::size_t i = 0; i < _lanes.size(); ++i) _lanes[i] = static_cast<std::uint16_t>(_weight[i / 4]);
+  auto shared = [&](int x) {
+    return x + 4 <= width && _x0[static_cast<std::size_t>(x)] == _x0[static_cast<std::size_t>(x) + 3];
+  };
+  auto sameWeights = [&](int x, int y) {
+    return std::equal(_weight.begin() + x, _weight.begin() + x + 4, _weight.begin() + y);
+  };
+  _steps.clear();
+  for (int x = 0; x < width;) {
+    // Two columns alone where that lines the next four up on one pair.
+    const Step step = shared(x)       ? SHARED_FOUR
+                      : shared(x + 2) ? TWO
+                      : x + 4 <= width ? TWO_TWICE
+                      : x + 2 <= width ? TWO
+                                       : ONE;
+    const int size = step == ONE ? 1 : step == TWO ? 2 : 4;
+    if (!_steps.empty() && _steps.back().step == step && step != ONE &&
+        (step != SHARED_FOUR ||
+         (_x0[static_cast<std::size_t>(x)] == _x0[static_cast<std::size_t>(x) - 4] + 1 && sameWeights(x, x - 4)))) {
+      ++_steps.back().count;
+    } else {
+      _steps.push_back(Steps{step, 1});
+    }
+    x += size;
+  }
+  _placedW = width;
+  _placedLowW = _lowW;
+  _placedScale = scale;
+}
+
+void BlurFilter::Upsample(int width, int height, int scale, std::vector<std::uint32_t>& out) {
+  PlaceColumns(width, scale);
   // One spare pixel at the end, so the right neighbour never needs a bounds check.
-  _rowA.resize(static_cast<std::size_t>(_lowW) + 1);
+  const int lowW = _lowW;
+  _rowA.resize(static_cast<std::size_t>(lowW) + 1);
   for (int y = 0; y < height; ++y) {
     int y0 = 0;
     std::uint32_t wy = 0;
-    place(y, _lowH, y0, wy);
+    Place(y, scale, _lowH, y0, wy);
     const int y1 = std::min(y0 + 1, _lowH - 1);
-    const std::uint32_t* a = _low.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(_lowW);
-    const std::uint32_t* b = _low.data() + static_cast<std::size_t>(y1) * static_cast<std::size_t>(_lowW);
-    for (int x = 0; x < _lowW; ++x) _rowA[static_cast<std::size_t>(x)] = wy == 0 ? a[x] : Lerp(a[x], b[x], wy);
-    _rowA[static_cast<std::size_t>(_lowW)] = _rowA[static_cast<std::size_t>(_lowW) - 1];
+    const std::uint32_t* a = _low.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(lowW);
+    const std::uint32_t* b = _low.data() + static_cast<std::size_t>(y1) * static_cast<std::size_t>(lowW);
+    std::uint32_t* row = _rowA.data();
     std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    const std::uint32_t* row = _rowA.data();
     int x = 0;
+    if (wy == 0) {
+      std::memcpy(row, a, static_cast<std::size_t>(lowW) * sizeof *row);
+      x = lowW;
+    }
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in a 16-bit lane: a*(256-w) + b*w + 128 stays below
     // 65536, so every lane works out exactly as Lerp does.
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
-    auto pair = [row](int i) {
-      std::uint64_t ab;
-      std::memcpy(&ab, row + i, sizeof ab);
-      return _mm_cvtsi64_si128(static_cast<long long>(ab));
-    };
-    auto two = [&](int xa) {
-      const __m128i ab = _mm_unpacklo_epi32(pair(_x0[static_cast<std::size_t>(xa)]),
-                                            pair(_x0[static_cast<std::size_t>(xa) + 1]));  // a0 a1 b0 b1
-      const __m128i left = _mm_unpacklo_epi8(ab, zero), right = _mm_unpackhi_epi8(ab, zero);
-      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(_lanes.data() + 4 * xa));
-      const __m128i v = _mm_sub_epi16(full, w);
-      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, v), _mm_mullo_epi16(right, w)), half), 8);
-    };
-    for (; x + 4 <= width; x += 4)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), two(x + 2)));
+    if (_vectorised) {
+      const __m128i w = _mm_set1_epi16(static_cast<short>(wy)), v = _mm_sub_epi16(full, w);
+      auto lerp = [&](__m128i p, __m128i q) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(p, v), _mm_mullo_epi16(q, w)), half), 8);
+      };
+      for (; x + 4 <= lowW; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+        const __m128i lo = lerp(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero));
+        const __m128i hi = lerp(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+      }
+    }
+#endif
+    for (; x < lowW; ++x) row[x] = Lerp(a[x], b[x], wy);
+    row[lowW] = row[lowW - 1];
+    x = 0;
+#if defined(__SSE2__)
+    if (_vectorised) {
+      auto pair = [row, zero](int i) {
+        std::uint64_t ab;
+        std::memcpy(&ab, row + i, sizeof ab);
+        return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(ab)), zero);  // a, b
+      };
+      const int* x0 = _x0.data();
+      const std::uint16_t* lanes = _lanes.data();
+      auto weights = [lanes](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + 4 * at)); };
+      // Columns xa and xa + 1, each from its own pair.
+      auto two = [&](int xa) {
+        const __m128i one = pair(x0[xa]), other = pair(x0[xa + 1]);
+        const __m128i left = _mm_unpacklo_epi64(one, other), right = _mm_unpackhi_epi64(one, other);
+        const __m128i w = weights(xa), v = _mm_sub_epi16(full, w);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, v), _mm_mullo_epi16(right, w)), half), 8);
+      };
+      for (const Steps& steps : _steps) {
+        if (steps.step == SHARED_FOUR) {
+          // a*256 + (b-a)*w + 128 is the same sum; the lanes wrap, but the sum itself fits.
+          const __m128i w01 = weights(x), w23 = weights(x + 2);
+          const std::uint32_t* from = row + x0[x];
+          std::uint32_t* to = dst + x;
+          for (int n = steps.count; n > 0; --n, ++from, to += 4) {
+            std::uint64_t pixels;
+            std::memcpy(&pixels, from, sizeof pixels);
+            const __m128i ab = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pixels)), zero);
+            const __m128i left = _mm_unpacklo_epi64(ab, ab), gap = _mm_sub_epi16(_mm_unpackhi_epi64(ab, ab), left);
+            const __m128i base = _mm_add_epi16(_mm_slli_epi16(left, 8), half);
+            const __m128i p = _mm_srli_epi16(_mm_add_epi16(base, _mm_mullo_epi16(gap, w01)), 8);
+            const __m128i q = _mm_srli_epi16(_mm_add_epi16(base, _mm_mullo_epi16(gap, w23)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(p, q));
+          }
+          x += 4 * steps.count;
+        } else if (steps.step == TWO_TWICE) {
+          for (int n = steps.count; n > 0; --n, x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), two(x + 2)));
+        } else if (steps.step == TWO) {
+          for (int n = steps.count; n > 0; --n, x += 2)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), zero));
+        } else {
+          break;
+        }
+      }
+    }
 #endif
     for (; x < width; ++x) {
       const std::size_t i = static_cast<std::size_t>(_x0[static_cast<std::size_t>(x)]);

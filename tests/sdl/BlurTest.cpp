@@ -83,6 +83,33 @@ TEST(BlurFilter, KeepsFlatAreasAndOddSizes) {
   EXPECT_EQ(out, one);
 }
 
+TEST(BlurFilter, VectorPassesGiveThePixelAtATimePicture) {
+  // Noise over every channel's whole range (0 and 255 included, where lanes would overflow),
+  // on sizes whose columns and rows do not divide into the vector steps, at every scale.
+  std::uint32_t seed = 12345u;
+  auto noise = [&seed](int w, int h) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
+    for (std::uint32_t& p : px) {
+      seed = seed * 1664525u + 1013904223u;
+      p = (seed >> 8) % 3 == 0 ? ((seed & 1u) ? 0xffffffffu : 0u) : seed;
+    }
+    return px;
+  };
+  struct Case {
+    int w, h, radius;
+  };
+  for (Case c : {Case{540, 960, 12}, Case{541, 37, 12}, Case{539, 18, 9}, Case{7, 5, 12}, Case{2, 9, 12},
+                 Case{1, 1, 12}, Case{64, 40, 2}, Case{33, 21, 6}, Case{130, 70, 40}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius);
+    for (const std::vector<std::uint32_t>& frame : {noise(c.w, c.h), BusyFrame(c.w, c.h)}) {
+      std::vector<std::uint32_t> fast, plain;
+      BlurFilter(true).Apply(frame.data(), c.w, c.h, c.radius, fast);
+      BlurFilter(false).Apply(frame.data(), c.w, c.h, c.radius, plain);
+      EXPECT_EQ(fast, plain);
+    }
+  }
+}
+
 class BlurDrawTest : public drawtest::OffscreenTest {
  protected:
   // The drawn frame as RGBA bytes.
