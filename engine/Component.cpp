@@ -29,7 +29,7 @@ void Component::DefaultReached(std::uint8_t callback) {
 void Component::SetEnabled(bool value) {
   if (_enabled == value) return;
   _enabled = value;
-  World::HierarchyChanged();
+  World::HierarchyChanged(_gameObject ? _gameObject->transform() : nullptr);
   if (!_gameObject || IsDestroyed() || _state.destroying) return;
   if (value) {
     if (_gameObject->activeInHierarchy()) _gameObject->ActivateComponent(this);

@@ -56,6 +56,8 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
   Component* raw = component.get();
   raw->Attach(this);
   _components.push_back(std::move(component));
+  if ((raw->kinds() & ComponentKind::Canvas) && !(_transform->kinds() & ComponentKind::RectTransform))
+    World::CanvasOnPlainTransform();
   World::Register(raw);
   if (_activeInHierarchy) ActivateComponent(raw);
   return raw;
@@ -69,7 +71,7 @@ std::vector<Component*> GameObject::components() const {
 }
 
 void GameObject::RemoveComponentNow(Component* component) {
-  World::HierarchyChanged();
+  World::HierarchyChanged(_transform);
   for (auto it = _components.begin(); it != _components.end(); ++it) {
     if (it->get() == component) {
       std::unique_ptr<Component> owned = std::move(*it);
@@ -95,8 +97,8 @@ void GameObject::ActivateComponent(Component* c) {
 }
 
 void GameObject::DeactivateComponent(Component* c) {
+  // Its callers counted the change: the object's activation or the component's enabling.
   Component::LifeState& s = c->State();
-  World::HierarchyChanged();
   if (!s.enabledCalled) return;
   s.enabledCalled = false;
   World::Call(c, "OnDisable", [c] { c->OnDisable(); });
@@ -162,7 +164,7 @@ void GameObject::RefreshActiveInHierarchy() {
   };
   walk(walk, this);
   if (changed.empty()) return;
-  World::HierarchyChanged();
+  World::HierarchyChanged(_transform);
   std::vector<Ref<GameObject>>& handles = lists.handles;
   handles.assign(changed.begin(), changed.end());
   const bool nowActive = changed.front()->_activeInHierarchy;

@@ -31,13 +31,13 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 }
 
 void Scene::InsertRoot(GameObject* object, int index) {
-  World::HierarchyChanged();
+  World::HierarchyChanged(object->transform());
   index = std::clamp(index, 0, rootCount());
   _roots.insert(_roots.begin() + index, object);
 }
 
 void Scene::RemoveRoot(GameObject* object) {
-  World::HierarchyChanged();
+  World::HierarchyChanged(object->transform());
   // From the back: unloading and pooling tend to remove recent roots.
   for (auto i = _roots.size(); i-- > 0;) {
     if (_roots[i] == object) {

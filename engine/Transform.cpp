@@ -29,15 +29,15 @@ Transform* Transform::GetChild(int index) const {
 }
 
 void Transform::InsertChild(Transform* child, int index) {
-  World::HierarchyChanged();
   index = std::clamp(index, 0, childCount());
   _children.insert(_children.begin() + index, child);
   child->_parent = this;
+  World::HierarchyChanged(child);
   child->MarkWorldDirty();
 }
 
 void Transform::RemoveChild(Transform* child) {
-  World::HierarchyChanged();
+  World::HierarchyChanged(child->_parent == this ? child : this);
   auto it = std::find(_children.begin(), _children.end(), child);
   if (it != _children.end()) _children.erase(it);
   child->_parent = nullptr;
@@ -54,7 +54,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-  World::HierarchyChanged();
+  World::HierarchyChanged(this);
   if (_parent) {
     Transform* p = _parent;
     auto it = std::find(p->_children.begin(), p->_children.end(), this);

@@ -132,20 +132,42 @@ void DestroyComponentNow(Component* c) {
 
 namespace {
 std::uint64_t g_hierarchyVersion = 1;
+std::uint64_t g_uiHierarchyVersion = 1;
+bool g_plainCanvases = false;
+
+// Whether a change at t can reach a canvas tree or a rectangle. A change under a plain branch
+// cannot: a rectangle's size follows its RectTransform parents only, and a canvas inside the
+// branch tells of its own enabling.
+bool ReachesUI(const Transform* t) {
+  for (; t; t = t->parent()) {
+    if (t->kinds() & ComponentKind::RectTransform) return true;
+    if (!g_plainCanvases) continue;
+    const GameObject* go = t->gameObject();
+    if (!go) return true;
+    for (const auto& c : go->componentList())
+      if (c->kinds() & ComponentKind::Canvas) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::uint64_t World::HierarchyVersion() { return g_hierarchyVersion; }
-void World::HierarchyChanged() { ++g_hierarchyVersion; }
+std::uint64_t World::UIHierarchyVersion() { return g_uiHierarchyVersion; }
+void World::CanvasOnPlainTransform() { g_plainCanvases = true; }
+void World::HierarchyChanged(const Transform* at) {
+  ++g_hierarchyVersion;
+  if (!at || ReachesUI(at)) ++g_uiHierarchyVersion;
+}
 
 void World::Register(Component* component) {
-  HierarchyChanged();
+  HierarchyChanged(component->gameObject() ? component->gameObject()->transform() : nullptr);
   auto& w = W();
   component->State().registryIndex = static_cast<int>(w.components.size());
   w.components.push_back(component);
 }
 
 void World::Unregister(Component* component) {
-  HierarchyChanged();
+  HierarchyChanged(component->gameObject() ? component->gameObject()->transform() : nullptr);
   auto& w = W();
   int index = component->State().registryIndex;
   if (index >= 0 && index < static_cast<int>(w.components.size()) &&

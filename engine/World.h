@@ -14,6 +14,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Transform;
 
 class World {
  public:
@@ -43,7 +44,16 @@ class World {
   // components added, enabled, disabled or destroyed. Caches built from a walk are good while
   // it stays the same.
   static std::uint64_t HierarchyVersion();
-  static void HierarchyChanged();
+  // `at` is where it happened: the transform moved, (de)activated or whose components changed;
+  // none when unknown.
+  static void HierarchyChanged(const Transform* at = nullptr);
+  // Counts the hierarchy changes canvases and rectangles can see: those at or under a
+  // RectTransform or a canvas, those of unknown place, and canvases enabled or disabled. World
+  // objects parked and shown elsewhere leave it alone.
+  static std::uint64_t UIHierarchyVersion();
+  // A canvas was added to an object without a RectTransform: from now on changes look for
+  // canvases among each ancestor's components too.
+  static void CanvasOnPlainTransform();
   // Counts changes of which components the per-frame callbacks may reach once they are enabled
   // and active: a component started, dying or found to lack a callback, the registry compacted
   // or cleared. Hierarchy and activation changes leave it alone.

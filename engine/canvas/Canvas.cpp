@@ -22,7 +22,6 @@ std::vector<Canvas*>& Registry() {
   return *canvases;
 }
 int g_nextOrder = 0;
-std::uint64_t g_registryVersion = 0;
 
 // Whether an enabled layout group on the parent sizes this object from its preferred size.
 bool LaidOutByParent(const Transform* t) {
@@ -47,18 +46,18 @@ Canvas* Canvas::EnabledCanvasOn(const GameObject* go) {
 
 Canvas::~Canvas() {
   std::erase(Registry(), this);
-  ++g_registryVersion;
+  World::HierarchyChanged();
 }
 
 void Canvas::OnEnable() {
   _order = g_nextOrder++;
   if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
-  ++g_registryVersion;
+  World::HierarchyChanged(transform());
 }
 
 void Canvas::OnDisable() {
   std::erase(Registry(), this);
-  ++g_registryVersion;
+  World::HierarchyChanged(transform());
 }
 
 float Canvas::scaleFactor() const {
@@ -103,7 +102,7 @@ void Canvas::FitToScreen() {
 
 bool Canvas::RefreshTree() {
   Tree& tree = _tree;
-  bool same = tree.version == World::HierarchyVersion();
+  bool same = tree.version == World::UIHierarchyVersion();
   for (std::size_t i = 0; same && i < tree.canvases.size(); ++i) {
     const Canvas* c = tree.canvases[i];
     same = tree.sorting[i].first == c->sortingOrder && tree.sorting[i].second == c->overrideSorting;
@@ -150,7 +149,7 @@ bool Canvas::RefreshTree() {
     for (Transform* child : t->children()) self(self, child);
   };
   walk(walk, transform());
-  tree.version = World::HierarchyVersion();
+  tree.version = World::UIHierarchyVersion();
   return true;
 }
 
@@ -197,16 +196,15 @@ void Canvas::ForceUpdateLayouts() {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
-  // Which canvases are roots changes with the hierarchy and the registry; their sorting fields
-  // are plain and sorted afresh.
+  // Which canvases are roots changes with the hierarchy and the registry (whose changes count
+  // as hierarchy changes); their sorting fields are plain and sorted afresh.
   static std::vector<Canvas*> found;
-  static std::uint64_t foundAt[2] = {0, 0};
-  if (foundAt[0] != World::HierarchyVersion() || foundAt[1] != g_registryVersion) {
+  static std::uint64_t foundAt = 0;
+  if (foundAt != World::UIHierarchyVersion()) {
     found.clear();
     for (Canvas* c : Registry())
       if (c->isActiveAndEnabled() && c->isRootCanvas()) found.push_back(c);
-    foundAt[0] = World::HierarchyVersion();
-    foundAt[1] = g_registryVersion;
+    foundAt = World::UIHierarchyVersion();
   }
   std::vector<Canvas*> roots = found;
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {

@@ -15,10 +15,10 @@ Texture* Graphic::mainTexture() const { return defaultWhiteTexture(); }
 
 Canvas* Graphic::canvas() const {
   // Parents, canvases and their enabling all change the hierarchy version.
-  if (_canvasVersion == World::HierarchyVersion()) return _canvas;
+  if (_canvasVersion == World::UIHierarchyVersion()) return _canvas;
   _canvas = nullptr;
   for (Transform* t = transform(); t && !_canvas; t = t->parent()) _canvas = Canvas::EnabledCanvasOn(t->gameObject());
-  _canvasVersion = World::HierarchyVersion();
+  _canvasVersion = World::UIHierarchyVersion();
   return _canvas;
 }
 

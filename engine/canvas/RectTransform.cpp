@@ -28,7 +28,7 @@ Rect RectTransform::parentRect() const {
 Rect RectTransform::rect() const {
   EnsureSynced();
   // Read for every graphic and layout each frame, and each read climbs to the root.
-  const std::uint64_t hierarchy = World::HierarchyVersion();
+  const std::uint64_t hierarchy = World::UIHierarchyVersion();
   if (_rectSizeVersion == s_sizeVersion && _rectHierarchyVersion == hierarchy) return _rect;
   Rect pr = parentRect();
   Vector2 size = Vector2::Scale(pr.size(), _anchorMax - _anchorMin) + _sizeDelta;

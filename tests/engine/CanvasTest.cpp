@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/ScriptedInput.h"
+#include "engine/World.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasDraw.h"
@@ -490,6 +493,80 @@ TEST_F(CanvasTest, FilledImageCutsItsQuad) {
 }  // namespace
 
 namespace {
+
+// Canvases keep what their walks found until something they can see changes: changes under a
+// canvas or a rectangle, however plain the object changed, are seen; world objects are not.
+TEST_F(CanvasTest, CanvasWalksSeeUIChangesAndSkipWorldObjectChanges) {
+  auto graphics = [] {
+    std::vector<Graphic*> out;
+    Canvas::CollectGraphics(out);
+    return out;
+  };
+  auto has = [&](Graphic* g) {
+    auto all = graphics();
+    return std::find(all.begin(), all.end(), g) != all.end();
+  };
+  GameObject* holder = GameObject::Create("holder", root);  // a plain object inside the canvas
+  Image* image = ImageAt("image", {0.f, 0.f}, {10.f, 10.f}, holder->transform());
+  GameObject* board = GameObject::Create("board");
+  GameObject* piece = GameObject::Create("piece", board->transform());
+  GameObject* pool = GameObject::Create("pool");
+  ASSERT_TRUE(has(image));
+
+  const std::uint64_t before = World::UIHierarchyVersion();
+  piece->transform()->SetParent(pool->transform());
+  piece->SetActive(false);
+  piece->transform()->SetParent(board->transform(), false);
+  piece->SetActive(true);
+  piece->transform()->SetAsLastSibling();
+  GameObject::Create("spark", piece->transform())->SetActive(false);
+  EXPECT_EQ(World::UIHierarchyVersion(), before);
+  EXPECT_TRUE(has(image));
+
+  holder->SetActive(false);
+  EXPECT_FALSE(has(image));
+  holder->SetActive(true);
+  EXPECT_TRUE(has(image));
+  image->SetEnabled(false);
+  EXPECT_FALSE(has(image));
+  image->SetEnabled(true);
+  holder->transform()->SetParent(board->transform());
+  EXPECT_FALSE(has(image));
+  EXPECT_EQ(image->canvas(), nullptr);
+  holder->transform()->SetParent(root);
+  EXPECT_TRUE(has(image));
+  EXPECT_EQ(image->canvas(), canvas);
+
+  // A stretched rectangle takes the size of each parent it is moved under.
+  RectTransform* small = Rect("small", root, {100.f, 100.f});
+  RectTransform* large = Rect("large", root, {300.f, 200.f});
+  RectTransform* stretched = Rect("stretched", small, {0.f, 0.f});
+  stretched->SetAnchorMin({0.f, 0.f});
+  stretched->SetAnchorMax({1.f, 1.f});
+  EXPECT_FLOAT_EQ(stretched->rect().width, 100.f);
+  stretched->SetParent(large, false);
+  EXPECT_FLOAT_EQ(stretched->rect().width, 300.f);
+
+  // A canvas inside a world branch comes and goes with the branch.
+  GameObject* popupCanvas = GameObject::CreateWith<RectTransform>("popupCanvas", piece->transform());
+  popupCanvas->AddComponent<Canvas>();
+  Image* popupImage = ImageAt("popupImage", {0.f, 0.f}, {10.f, 10.f}, popupCanvas->transform());
+  EXPECT_TRUE(has(popupImage));
+  board->SetActive(false);
+  EXPECT_FALSE(has(popupImage));
+  board->SetActive(true);
+  EXPECT_TRUE(has(popupImage));
+
+  // So does a canvas on an object without a rectangle, and what is moved out of it.
+  GameObject* plain = GameObject::Create("plainCanvas");
+  plain->AddComponent<Canvas>();
+  GameObject* group = GameObject::Create("group", plain->transform());
+  Image* plainImage = ImageAt("plainImage", {0.f, 0.f}, {10.f, 10.f}, group->transform());
+  EXPECT_TRUE(has(plainImage));
+  group->transform()->SetParent(pool->transform());
+  EXPECT_FALSE(has(plainImage));
+  EXPECT_EQ(plainImage->canvas(), nullptr);
+}
 
 TEST(ComponentKindTest, QueriesByKindFindSubclassesButNotSiblingsAndSurviveCopies) {
   ResetProcessStateForTests();
