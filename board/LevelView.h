@@ -534,7 +534,10 @@ class LevelView : public engine::Component,
   // The piece reached by a disco line turns into one of the substitutes.
   void DiscoHit(const ItemHandle& item, const std::vector<ItemVisual*>& substitutes, DeterministicRandom& rng);
   // The rules of the pass for a cell that holds and expects nothing: the first that applies.
-  void FillFreeCell(CellView* c, int x, int y);
+  // False when none applies.
+  bool FillFreeCell(CellView* c, int x, int y);
+  // A settled pass counted, the speed ramps restarting on the third in a row.
+  void CountSettledPass();
   // One step of the golf marking, with the cells of the current route in _flow._golfRoute.
   bool MarkGolfRoute(CellView* c);
   // Parents made on the board's own object when the scene did not set them.
@@ -588,6 +591,10 @@ class LevelView : public engine::Component,
     bool _isStable = false;
     int _stableFrames = 0;
     int _moveIndex = 0;
+    // The current pass started, landed or destroyed a piece, or changed a stable or falling mark.
+    bool _passActed = false;
+    // The last pass was settled and did none of that.
+    bool _quietPass = false;
   } _gravity;
 
   // LevelViewFlow.cpp: the scratch of the searches and the golf balls found by the cluster pass.

@@ -162,6 +162,7 @@ void LevelView::EliminateGolfBalls() {
     if (!piece) continue;
     piece->ProtectForDestruction();
     DestroyItemOnCell(piece, cell, 0);
+    _gravity._passActed = true;
   }
   _flow._golfClusters.clear();
 }

@@ -96,7 +96,10 @@ bool LevelView::UpdateFallingAbove() {
         // The falling state runs down through open cells and stops at a blocking one.
         falling = falling ? !IsOutsideOrBlocking(cell) : moving;
       }
-      cell->FallingAbove = falling;
+      if (cell->FallingAbove != falling) {
+        cell->FallingAbove = falling;
+        _gravity._passActed = true;
+      }
     }
   }
   return settled;
@@ -117,6 +120,7 @@ void LevelView::IntegrateCollapseAndFlow() {
   if (!_scene._cells) return;
   const int width = _scene._cells->width, height = _scene._cells->height;
   bool landed = false;
+  _gravity._passActed = false;
   CellView::CellConnector link;
   for (int y = height - 1; y >= 0; --y) {
     for (int x = 0; x < width; ++x) {
@@ -124,12 +128,13 @@ void LevelView::IntegrateCollapseAndFlow() {
       if (!c || !c->IsInside() || HasPipe(c) || c->IsItemUnCollapsable() || c->AreaLocked()) continue;
 
       if (!c->CurrentItem && !c->ReservedByItem && !c->OnPathLocked()) {
-        FillFreeCell(c, x, y);
+        if (FillFreeCell(c, x, y)) _gravity._passActed = true;
         continue;
       }
 
       if (c->HasOutboundItem(link)) {
         link.To->DropReEntrance(link);
+        _gravity._passActed = true;
         continue;
       }
       Item* piece = c->CurrentItem;
@@ -139,42 +144,49 @@ void LevelView::IntegrateCollapseAndFlow() {
         if (!piece->Sliding) piece->Bounce();
         piece->Sliding = false;
         landed = true;
+        _gravity._passActed = true;
       }
+      if (piece->_stable != resting) _gravity._passActed = true;
       piece->SetStable(resting);
     }
   }
 
   _gravity._isStable = UpdateFallingAbove();
-  if (!_gravity._isStable || AutoGuidedPowerUp::CurrentlyFlying() || _hints._shuffling) {
+  const bool settled = _gravity._isStable && !AutoGuidedPowerUp::CurrentlyFlying() && !_hints._shuffling;
+  if (settled)
+    CountSettledPass();
+  else
     _gravity._stableFrames = 0;
-  } else {
-    // The speed ramp of every piece restarts on the third settled pass in a row.
-    if (_gravity._stableFrames == 2) CancelMomentum();
-    _gravity._stableFrames += 1;
-  }
   if (landed || _gravity._isStable) {
     UpdateMatchingClusters(false);
     EliminateGolfBalls();
   }
+  _gravity._quietPass = settled && !_gravity._passActed;
 }
 
-void LevelView::FillFreeCell(CellView* c, int x, int y) {
+void LevelView::CountSettledPass() {
+  // The speed ramp of every piece restarts on the third settled pass in a row.
+  if (_gravity._stableFrames == 2) CancelMomentum();
+  _gravity._stableFrames += 1;
+}
+
+bool LevelView::FillFreeCell(CellView* c, int x, int y) {
   if (IsEntrance(c)) {
     DropNewItem(c, c, PipeType::Down);
-    return;
+    return true;
   }
   CellView::CellConnector link;
   if (c->HasInboundItem(link)) {
     c->DropReEntrance(link);
-    return;
+    return true;
   }
   CellView* above = GetCellView(x, y - 1);
   // A falling piece simply goes on falling: it need not be stable.
   if (above && above->CurrentItem && !above->IsItemUnCollapsable() && !above->OnPathLocked() && !above->AreaLocked()) {
     above->CurrentItem->DropTo(c);
-    return;
+    return true;
   }
-  if (FallingItemAbove(c)) return;
+  if (FallingItemAbove(c)) return false;
   // Both diagonals valid: up-left wins, as the cell's alternance always says.
   CellView* upLeft = GetCellView(x - 1, y - 1);
   CellView* upRight = GetCellView(x + 1, y - 1);
@@ -186,14 +198,14 @@ void LevelView::FillFreeCell(CellView* c, int x, int y) {
   if (diagonal) {
     diagonal->CurrentItem->DropTo(c);
     Destabilize(diagonal);
-    return;
+    return true;
   }
   // Sideways only away from the entrances, so pieces never slide back and forth.
   if (IsStableOrBlocking(GetCellView(x, y + 1))) {
     for (CellView* side : {GetCellView(x - 1, y), GetCellView(x + 1, y)}) {
       if (IsValidSideReplacement(side) && side->FlowIndex < c->FlowIndex) {
         side->CurrentItem->DropTo(c);
-        return;
+        return true;
       }
     }
   }
@@ -204,7 +216,9 @@ void LevelView::FillFreeCell(CellView* c, int x, int y) {
       c->DropReEntrance(link);
     for (CellView* crossed : _flow._passThroughCells)
       if (Item* piece = crossed->CurrentItem) piece->ShakePassThrough();
+    return true;
   }
+  return false;
 }
 
 // ---- spawns ----
@@ -290,7 +304,13 @@ bool LevelView::Stabilize(int maxIterations) {
         }
       }
     }
-    for (int i = 0; i < maxIterations && !IsBoardStable(); ++i) IntegrateCollapseAndFlow();
+    for (int i = 0; i < maxIterations && !IsBoardStable(); ++i) {
+      IntegrateCollapseAndFlow();
+      // A settled pass that moved nothing leaves the board as it found it, so the passes left
+      // would only count themselves.
+      if (!_gravity._quietPass) continue;
+      for (; i + 1 < maxIterations && !IsBoardStable(); ++i) CountSettledPass();
+    }
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
     engine::Log::Warning("Stabilize failed");

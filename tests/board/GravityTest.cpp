@@ -35,6 +35,8 @@ struct GravityTestAccess {
     board._load._favoredColorPercent = percent;
   }
   static void SetLastMoves(LevelView& board, bool value) { board._end._isLastMoves = value; }
+  // As a move does.
+  static void SetStableFrames(LevelView& board, int frames) { board._gravity._stableFrames = frames; }
   static DeterministicRandom& Generator(LevelView& board, size_t i) { return board._load._entranceGenerators[i]; }
   static size_t GeneratorCount(const LevelView& board) { return board._load._entranceGenerators.size(); }
 };
@@ -521,6 +523,57 @@ TEST_F(GravityTest, LinksWrittenAfterTheClusterPassAreLinkedAgainByTheNextPass) 
     ASSERT_NE(links(), settled) << what;
     board->IntegrateCollapseAndFlow();
     EXPECT_EQ(links(), settled) << what;
+  }
+}
+
+// Stabilize stops passing once a settled pass moved nothing, and only counts the passes left:
+// it ends on the board that passing to the end gives, a ball taken on a settled pass included.
+TEST_F(GravityTest, StabilizeEndsOnTheBoardThatEveryPassGives) {
+  struct Case {
+    const char* name;
+    int width, height;
+    std::function<void()> prepare;
+  };
+  const std::vector<Case> cases = {
+      {"pieces in flight", 5, 5,
+       [this] {
+         for (int x = 0; x < 5; ++x) Remove(x, 4 - x);
+         for (int i = 0; i < 4; ++i) Frame();
+       }},
+      // Nothing moves: the ball goes on the first settled pass, and the board refills after it.
+      {"a resting piece turned into a ball on its goal", 2, 3,
+       [this] {
+         ASSERT_TRUE(Settle());
+         PieceAt(0, 2)->SetItem(TileItem::GolfBall);
+         PieceAt(0, 2)->SetStable(true);
+         GravityTestAccess::SetStableFrames(*board, 0);
+       }},
+  };
+  struct Outcome {
+    std::vector<TileItem> kinds;
+    int stableFrames;
+    int64_t generator;
+  };
+  for (const Case& c : cases) {
+    auto run = [&](bool everyPass) {
+      board->Load(std::make_shared<Level>(c.width, c.height), 0, 3);
+      c.prepare();
+      if (everyPass) {
+        board->Stabilize(0);  // what it does before its passes
+        LevelView::InstantPlay = true;
+        for (int i = 0; i < 500 && !board->IsBoardStable(); ++i) board->IntegrateCollapseAndFlow();
+        LevelView::InstantPlay = false;
+      } else {
+        EXPECT_TRUE(board->Stabilize(500)) << c.name;
+      }
+      return Outcome{Kinds(), board->StableFrames(), GravityTestAccess::Generator(*board, 0).Seed()};
+    };
+    const Outcome passed = run(true);
+    EXPECT_TRUE(Full()) << c.name;
+    const Outcome stabilized = run(false);
+    EXPECT_EQ(stabilized.kinds, passed.kinds) << c.name;
+    EXPECT_EQ(stabilized.stableFrames, passed.stableFrames) << c.name;
+    EXPECT_EQ(stabilized.generator, passed.generator) << c.name;
   }
 }
 
