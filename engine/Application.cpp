@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -32,12 +34,6 @@ struct Hook {
   bool removed;
 };
 
-// The components one per-frame callback reaches, while the run state stays the same.
-struct RunningList {
-  std::uint64_t version = 0;
-  std::vector<std::size_t> indices;
-};
-
 struct AppState {
   bool fixedStep = true;
   float step = 1.f / 60.f;
@@ -50,7 +46,6 @@ struct AppState {
   std::vector<Hook> hooks;
   int hookDepth = 0;
   FrameHookToken nextToken = 1;
-  RunningList fixedUpdaters, updaters, lateUpdaters;
 };
 
 AppState& A() {
@@ -96,11 +91,10 @@ void ForEachComponent(const char* what, P wanted, F callback) {
 }
 
 // Started, enabled components of active objects: the per-frame callbacks. Most registered
-// components (transforms, those without the callback, those never started) take none, so for
-// each callback the indices of the started ones that may take it are kept while the world's run
-// state stays the same; activation does not change it, since objects are shown and hidden all
-// the time. Each is checked again, enabled and active, when its turn comes; once a callback
-// changes the run state, the rest of the registry is walked whole, as without the list.
+// components (transforms, those without the callback, those never started) take none: the world
+// keeps a bit per registry slot for the started ones that may take each callback, and a frame
+// walks those bits. Each is checked again, enabled and active, when its turn comes; once a
+// callback changes the run state, the rest of the registry is walked whole.
 bool Running(Component* c) {
   const Component::LifeState& s = c->State();
   return s.started && !s.destroying && c->enabled() && c->gameObject()->activeInHierarchy();
@@ -119,30 +113,33 @@ void RunOne(const char* what, Component* c, F& callback) {
 
 // `empty` is the callback's bit among the defaults a component is known to have.
 template <class F>
-void ForEachRunning(const char* what, std::uint8_t empty, RunningList& runners, F callback) {
+void ForEachRunning(const char* what, std::uint8_t empty, F callback) {
   std::vector<Component*>& list = World::Components();
   auto wanted = [empty](Component* c) { return c && !(c->State().emptyCallbacks & empty) && Running(c); };
-  auto listed = [empty](Component* c) {
-    return c && !(c->State().emptyCallbacks & empty) && c->State().started && !c->State().destroying;
-  };
+  const std::vector<std::uint64_t>& listed = World::Listed(empty);
   const std::uint64_t version = World::RunVersion();
-  if (runners.version != version) {
-    runners.indices.clear();
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (listed(list[i])) runners.indices.push_back(i);
-    runners.version = version;
-  }
   const std::size_t count = list.size();
   std::size_t next = 0;
-  for (std::size_t i : runners.indices) {
-    Component* c = list[i];
-    next = i + 1;
-    if (!wanted(c)) continue;
-    RunOne(what, c, callback);
-    if (World::RunVersion() != version) break;
+  bool changed = false;
+  for (std::size_t w = 0; w * 64 < count && w < listed.size() && !changed; ++w) {
+    std::uint64_t bits = listed[w];
+    // Components added during the pass wait for the next frame.
+    if (count - w * 64 < 64) bits &= (std::uint64_t{1} << (count - w * 64)) - 1;
+    while (bits) {
+      const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      bits &= bits - 1;
+      Component* c = list[i];
+      next = i + 1;
+      if (!wanted(c)) continue;
+      RunOne(what, c, callback);
+      if (World::RunVersion() != version) {
+        changed = true;
+        break;
+      }
+    }
   }
-  if (World::RunVersion() == version) return;
-  for (std::size_t i = next; i < count; ++i) {
+  if (!changed) return;
+  for (std::size_t i = next; i < count && i < list.size(); ++i) {
     Component* c = list[i];
     if (wanted(c)) RunOne(what, c, callback);
   }
@@ -208,16 +205,16 @@ void Application::Step() {
   while (a.fixedAccumulator + 1e-6 >= fixedStep) {
     a.fixedAccumulator -= fixedStep;
     Time::BeginFixedStep();
-    ForEachRunning("FixedUpdate", Component::FIXED_UPDATE, a.fixedUpdaters, [](Component* c) { c->FixedUpdate(); });
+    ForEachRunning("FixedUpdate", Component::FIXED_UPDATE, [](Component* c) { c->FixedUpdate(); });
     Time::EndFixedStep();
   }
   if (a.fixedAccumulator < 0.0) a.fixedAccumulator = 0.0;
 
   World::RunStarts();
-  ForEachRunning("Update", Component::UPDATE, a.updaters, [](Component* c) { c->Update(); });
+  ForEachRunning("Update", Component::UPDATE, [](Component* c) { c->Update(); });
   RoutineRunner::ResumeFramePhase();
   RunHooks(FramePhase::Tweens);
-  ForEachRunning("LateUpdate", Component::LATE_UPDATE, a.lateUpdaters, [](Component* c) { c->LateUpdate(); });
+  ForEachRunning("LateUpdate", Component::LATE_UPDATE, [](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::Draw);
   RoutineRunner::ResumeEndOfFramePhase();
   World::RunDeferredDestroys(Time::deltaTime());

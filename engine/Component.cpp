@@ -24,6 +24,7 @@ void Component::DefaultReached(std::uint8_t callback) {
   if (State().emptyCallbacks & callback) return;
   State().emptyCallbacks |= callback;
   World::RunStateChanged();
+  World::Unlist(this, callback);
 }
 
 void Component::SetEnabled(bool value) {

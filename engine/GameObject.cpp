@@ -87,11 +87,11 @@ void GameObject::ActivateComponent(Component* c) {
   if (c->IsDestroyed() || s.destroying) return;
   if (!s.awoken) {
     s.awoken = true;
-    World::Call(c, "Awake", [c] { c->Awake(); });
+    World::Guarded(c, "Awake", [c] { c->Awake(); });
   }
   if (!c->IsDestroyed() && !s.destroying && _activeInHierarchy && c->enabled() && !s.enabledCalled) {
     s.enabledCalled = true;
-    World::Call(c, "OnEnable", [c] { c->OnEnable(); });
+    World::Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     if (!s.started) World::QueueStart(c);
   }
 }
@@ -101,7 +101,7 @@ void GameObject::DeactivateComponent(Component* c) {
   Component::LifeState& s = c->State();
   if (!s.enabledCalled) return;
   s.enabledCalled = false;
-  World::Call(c, "OnDisable", [c] { c->OnDisable(); });
+  World::Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void GameObject::SetActive(bool active) {
@@ -117,8 +117,7 @@ namespace {
 // object allocates nothing. A callback may refresh another subtree: each nesting level has its own.
 struct RefreshLists {
   std::vector<GameObject*> changed;
-  std::vector<Ref<GameObject>> handles;
-  std::vector<Ref<Component>> components;
+  std::vector<Component*> components;
 };
 
 std::vector<std::unique_ptr<RefreshLists>>& RefreshStack() {
@@ -134,6 +133,12 @@ std::size_t& RefreshDepth() {
 }  // namespace
 
 void GameObject::RefreshActiveInHierarchy() {
+  {
+    // Most calls (a move between two active parents) change nothing.
+    Transform* p = _transform->parent();
+    const bool parentActive = p ? p->gameObject()->_activeInHierarchy : true;
+    if ((parentActive && _activeSelf) == _activeInHierarchy) return;
+  }
   auto& stack = RefreshStack();
   std::size_t& depth = RefreshDepth();
   if (stack.size() <= depth) stack.push_back(std::make_unique<RefreshLists>());
@@ -141,11 +146,12 @@ void GameObject::RefreshActiveInHierarchy() {
   struct Level {
     RefreshLists& lists;
     std::size_t& depth;
+    bool holding = false;
     ~Level() {
       lists.changed.clear();
-      lists.handles.clear();  // no object kept alive by a spare list
       lists.components.clear();
       --depth;
+      if (holding) World::ReleaseFrees();
     }
   } level{lists, depth};
   ++depth;
@@ -165,18 +171,18 @@ void GameObject::RefreshActiveInHierarchy() {
   walk(walk, this);
   if (changed.empty()) return;
   World::HierarchyChanged(_transform);
-  std::vector<Ref<GameObject>>& handles = lists.handles;
-  handles.assign(changed.begin(), changed.end());
+  // Callbacks may destroy objects of the lists: their memory is kept until the walk is over, so
+  // the raw pointers can still be asked whether they are gone.
+  World::HoldFrees();
+  level.holding = true;
   const bool nowActive = changed.front()->_activeInHierarchy;
-  for (auto& handle : handles) {
-    GameObject* go = handle.Get();
-    if (!go || go->_destroying || go->_activeInHierarchy != nowActive) continue;
-    std::vector<Ref<Component>>& comps = lists.components;
+  for (GameObject* go : changed) {
+    if (go->IsDestroyed() || go->_destroying || go->_activeInHierarchy != nowActive) continue;
+    std::vector<Component*>& comps = lists.components;
     comps.clear();
-    for (const auto& c : go->_components) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
-      Component* c = ref.Get();
-      if (!c || go->_activeInHierarchy != nowActive) continue;
+    for (const auto& c : go->_components) comps.push_back(c.get());
+    for (Component* c : comps) {
+      if (c->IsDestroyed() || go->_activeInHierarchy != nowActive) continue;
       if (nowActive) {
         go->ActivateComponent(c);
       } else {

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -38,8 +39,9 @@ void Transform::InsertChild(Transform* child, int index) {
 
 void Transform::RemoveChild(Transform* child) {
   World::HierarchyChanged(child->_parent == this ? child : this);
-  auto it = std::find(_children.begin(), _children.end(), child);
-  if (it != _children.end()) _children.erase(it);
+  // From the back: a pool hands out the child it took in last.
+  auto it = std::find(_children.rbegin(), _children.rend(), child);
+  if (it != _children.rend()) _children.erase(std::next(it).base());
   child->_parent = nullptr;
   child->MarkWorldDirty();
 }

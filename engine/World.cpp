@@ -18,9 +18,14 @@ struct PendingDestroy {
   double dueTime;
 };
 
+// Slots of the three per-frame callbacks in the listed bits.
+constexpr std::uint8_t CALLBACKS[3] = {Component::FIXED_UPDATE, Component::UPDATE, Component::LATE_UPDATE};
+
 struct WorldState {
   std::vector<Component*> components;
   int holes = 0;
+  std::vector<std::uint64_t> listed[3];
+  int freeHolds = 0;
   std::vector<Ref<Component>> pendingStart;
   std::vector<PendingDestroy> pendingDestroy;
   std::vector<std::unique_ptr<Object>> buried;
@@ -29,6 +34,14 @@ struct WorldState {
 WorldState& W() {
   static WorldState state;
   return state;
+}
+
+int ListSlot(std::uint8_t callback) { return callback == Component::FIXED_UPDATE ? 0 : callback == Component::UPDATE ? 1 : 2; }
+
+void SetListedBits(WorldState& w, std::size_t index, const Component::LifeState& s) {
+  for (int k = 0; k < 3; ++k) {
+    if (!(s.emptyCallbacks & CALLBACKS[k])) w.listed[k][index / 64] |= std::uint64_t{1} << (index % 64);
+  }
 }
 
 std::string OwnerName(const Object* where) {
@@ -54,6 +67,7 @@ void RunEndOfLife(const std::vector<GameObject*>& objects) {
     if (!c) continue;
     c->State().destroying = true;
     World::RunStateChanged();
+    World::Unlist(c, Component::FIXED_UPDATE | Component::UPDATE | Component::LATE_UPDATE);
     if (c->State().enabledCalled) {
       c->State().enabledCalled = false;
       World::Call(c, "OnDisable", [c] { c->OnDisable(); });
@@ -115,6 +129,7 @@ void DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
   c->State().destroying = true;
   World::RunStateChanged();
+  World::Unlist(c, Component::FIXED_UPDATE | Component::UPDATE | Component::LATE_UPDATE);
   if (c->State().enabledCalled) {
     c->State().enabledCalled = false;
     World::Call(c, "OnDisable", [c] { c->OnDisable(); });
@@ -162,8 +177,13 @@ void World::HierarchyChanged(const Transform* at) {
 void World::Register(Component* component) {
   HierarchyChanged(component->gameObject() ? component->gameObject()->transform() : nullptr);
   auto& w = W();
-  component->State().registryIndex = static_cast<int>(w.components.size());
+  const std::size_t index = w.components.size();
+  component->State().registryIndex = static_cast<int>(index);
   w.components.push_back(component);
+  // Listed once it starts.
+  if (w.listed[0].size() <= index / 64) {
+    for (auto& bits : w.listed) bits.resize(index / 64 + 1, 0);
+  }
 }
 
 void World::Unregister(Component* component) {
@@ -174,8 +194,22 @@ void World::Unregister(Component* component) {
       w.components[static_cast<std::size_t>(index)] == component) {
     w.components[static_cast<std::size_t>(index)] = nullptr;
     ++w.holes;
+    const std::size_t at = static_cast<std::size_t>(index);
+    for (auto& bits : w.listed) bits[at / 64] &= ~(std::uint64_t{1} << (at % 64));
   }
   component->State().registryIndex = -1;
+}
+
+const std::vector<std::uint64_t>& World::Listed(std::uint8_t callback) { return W().listed[ListSlot(callback)]; }
+
+void World::Unlist(Component* component, std::uint8_t callbacks) {
+  auto& w = W();
+  const int index = component->State().registryIndex;
+  if (index < 0 || static_cast<std::size_t>(index) >= w.components.size()) return;
+  const std::size_t at = static_cast<std::size_t>(index);
+  for (int k = 0; k < 3; ++k) {
+    if (callbacks & CALLBACKS[k]) w.listed[k][at / 64] &= ~(std::uint64_t{1} << (at % 64));
+  }
 }
 
 std::vector<Component*>& World::Components() { return W().components; }
@@ -192,6 +226,11 @@ void World::Compact() {
   }
   w.components.resize(out);
   w.holes = 0;
+  for (auto& bits : w.listed) bits.assign(out / 64 + 1, 0);
+  for (std::size_t i = 0; i < out; ++i) {
+    const Component::LifeState& s = w.components[i]->State();
+    if (s.started && !s.destroying) SetListedBits(w, i, s);
+  }
   RunStateChanged();
 }
 
@@ -209,19 +248,14 @@ void World::RunStarts() {
       if (s.started || s.destroying || !s.enabledCalled || !c->isActiveAndEnabled()) continue;
       s.started = true;
       RunStateChanged();
+      if (s.registryIndex >= 0) SetListedBits(w, static_cast<std::size_t>(s.registryIndex), s);
       Call(c, "Start", [c] { c->Start(); });
     }
   }
 }
 
 void World::Call(Component* component, const char* callbackName, const std::function<void()>& callback) {
-  try {
-    callback();
-  } catch (const std::exception& ex) {
-    LogException(component, callbackName, ex.what());
-  } catch (...) {
-    LogException(component, callbackName, "unknown error");
-  }
+  Guarded(component, callbackName, callback);
 }
 
 void World::LogException(const Object* where, const char* what, const std::string& message) {
@@ -275,8 +309,12 @@ void World::DestroyNow(Object* object) {
 
 void World::Bury(std::unique_ptr<Object> object) { W().buried.push_back(std::move(object)); }
 
+void World::HoldFrees() { ++W().freeHolds; }
+void World::ReleaseFrees() { --W().freeHolds; }
+
 void World::FreeBuried() {
   auto& w = W();
+  if (w.freeHolds > 0) return;  // freed by a later call, once no walk holds raw pointers
   while (!w.buried.empty()) {
     std::vector<std::unique_ptr<Object>> batch = std::move(w.buried);
     w.buried.clear();
@@ -297,6 +335,7 @@ void World::Clear() {
   }
   w.components.clear();
   w.holes = 0;
+  for (auto& bits : w.listed) bits.clear();
 }
 
 }  // namespace engine

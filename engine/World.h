@@ -3,6 +3,7 @@
 // live components in creation order, pending destroys, and memory awaiting release.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,17 @@ class World {
 
   // Runs `callback` on `component`, logging an escaping exception with the object's name.
   static void Call(Component* component, const char* callbackName, const std::function<void()>& callback);
+  // The same without a std::function, for the callbacks run on every activation.
+  template <class C, class F>
+  static void Guarded(C* component, const char* callbackName, F&& callback) {
+    try {
+      callback();
+    } catch (const std::exception& ex) {
+      LogException(component, callbackName, ex.what());
+    } catch (...) {
+      LogException(component, callbackName, "unknown error");
+    }
+  }
   static void LogException(const Object* where, const char* what, const std::string& message);
 
   static void QueueDestroy(Object* object, float delaySeconds);
@@ -37,6 +49,10 @@ class World {
   static void DestroyNow(Object* object);
   static void Bury(std::unique_ptr<Object> object);
   static void FreeBuried();
+  // While held, FreeBuried frees nothing, so that a walk holding raw pointers can still ask an
+  // object that a callback destroyed whether it is gone. Nests.
+  static void HoldFrees();
+  static void ReleaseFrees();
 
   static void Clear();
 
@@ -59,6 +75,13 @@ class World {
   // or cleared. Hierarchy and activation changes leave it alone.
   static std::uint64_t RunVersion() { return s_runVersion; }
   static void RunStateChanged() { ++s_runVersion; }
+  // For one per-frame callback (Component::FIXED_UPDATE, UPDATE or LATE_UPDATE), a bit per
+  // registry slot: set while the slot holds a started component that is not dying and not known
+  // to lack the callback. Kept as those change, so a frame finds its callbacks without a walk
+  // of the whole registry.
+  static const std::vector<std::uint64_t>& Listed(std::uint8_t callback);
+  // Clears the component's bits for the given callbacks (it is dying or lacks them).
+  static void Unlist(Component* component, std::uint8_t callbacks);
 
  private:
   static inline std::uint64_t s_runVersion = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +124,46 @@ TEST_F(ApplicationTest, UpdatesFollowChangesMadeDuringThePass) {
   g_order.clear();
   Application::RunFrames(2);
   EXPECT_EQ(g_order, (std::vector<std::string>{"a", "b", "e", "a", "b", "e", "f"}));
+}
+
+// The running components are kept as bits per registry slot: across many words, through the
+// registry closing its holes, and for components that only lack some callbacks.
+TEST_F(ApplicationTest, UpdatesReachEveryRunningComponentAcrossManySlots) {
+  std::vector<Ref<Named>> named;
+  auto make = [&named](int i) {
+    GameObject* go = GameObject::Create(std::to_string(i));
+    if (i % 5 == 0) go->AddComponent<PhaseProbe>();  // slots without an Update of this kind between
+    named.push_back(go->AddComponent<Named>());
+  };
+  auto expected = [&named] {
+    std::vector<std::string> out;
+    for (const Ref<Named>& n : named) {
+      if (n && n->isActiveAndEnabled()) out.push_back(n->gameObject()->name);
+    }
+    return out;
+  };
+  auto onlyNamed = [] {
+    std::vector<std::string> out;
+    for (const std::string& s : g_order) {
+      if (!s.empty() && std::isdigit(static_cast<unsigned char>(s[0]))) out.push_back(s);
+    }
+    return out;
+  };
+  for (int i = 0; i < 150; ++i) make(i);
+  Application::Step();
+  for (int i = 0; i < 150; i += 3) Destroy(named[static_cast<std::size_t>(i)]->gameObject());
+  named[64]->gameObject()->SetActive(false);
+  Application::Step();  // the destroyed ones leave holes, closed at the end of the frame
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(onlyNamed(), expected());
+
+  for (int i = 150; i < 230; ++i) make(i);
+  named[64]->gameObject()->SetActive(true);
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(onlyNamed(), expected());
+  EXPECT_EQ(onlyNamed().size(), 230u - 50u);
 }
 
 TEST_F(ApplicationTest, TimeOnTheFixedStep) {

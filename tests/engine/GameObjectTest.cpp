@@ -168,6 +168,40 @@ TEST_F(GameObjectTest, ActivityFollowsTheHierarchy) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"c:OnEnable"}));
 }
 
+// Destroys another object when it is disabled, while a deactivation walks both.
+class SiblingKiller : public Component {
+  ENGINE_COMPONENT(SiblingKiller)
+
+ public:
+  GameObject* victim = nullptr;
+  void OnDisable() override {
+    g_calls.push_back("killer:OnDisable");
+    if (victim) DestroyImmediate(victim);
+    victim = nullptr;
+  }
+};
+
+TEST_F(GameObjectTest, ObjectDestroyedByADeactivationCallbackIsSkippedByTheRest) {
+  GameObject* parent = GameObject::Create("parent");
+  auto* killer = GameObject::Create("a", parent->transform())->AddComponent<SiblingKiller>();
+  GameObject* b = GameObject::Create("b", parent->transform());
+  b->AddComponent<Recorder>()->id = "b1";
+  b->AddComponent<Recorder>()->id = "b2";
+  GameObject* c = GameObject::Create("c", parent->transform());
+  c->AddComponent<Recorder>()->id = "c";
+  killer->victim = b;
+  Ref<GameObject> bRef(b);
+  g_calls.clear();
+
+  parent->SetActive(false);
+  EXPECT_FALSE(bRef);
+  // b's components are disabled once, by its destruction; c still is by the deactivation.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"killer:OnDisable", "b1:OnDisable", "b2:OnDisable", "b1:OnDestroy",
+                                               "b2:OnDestroy", "c:OnDisable"}));
+  Application::Step();
+  EXPECT_EQ(parent->transform()->childCount(), 2);
+}
+
 TEST_F(GameObjectTest, DestroyedObjectIsGoneThroughHandles) {
   GameObject* go = GameObject::Create("obj");
   auto* counter = go->AddComponent<Counter>();
