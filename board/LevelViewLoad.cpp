@@ -119,11 +119,11 @@ void LevelView::Load(std::shared_ptr<Grid::Level> level, int nbMoves, int seed, 
 void LevelView::BindSurfaces() {
   const int width = _load._level->Width(), height = _load._level->Height();
   if (::TiledSurface* s = AboveSurface.Get())
-    s->SetGrid(width, height, [this](int x, int y, int fx, int fy) { return IsAboveSurfacePresent(x, y, fx, fy); });
+    s->SetGrid(width, height, ::TiledSurface::CellPresence([this](int x, int y) { return IsAboveSurfacePresent(x, y, x, y); }));
   if (::TiledSurface* s = AbovePUSurface.Get())
-    s->SetGrid(width, height, [this](int x, int y, int fx, int fy) { return IsAbovePUSurfacePresent(x, y, fx, fy); });
+    s->SetGrid(width, height, ::TiledSurface::CellPresence([this](int x, int y) { return IsAbovePUSurfacePresent(x, y, x, y); }));
   if (::TiledSurface* s = BGSurface.Get())
-    s->SetGrid(width, height, [this](int x, int y, int fx, int fy) { return IsTilePresent(x, y, fx, fy); });
+    s->SetGrid(width, height, ::TiledSurface::CellPresence([this](int x, int y) { return IsTilePresent(x, y, x, y); }));
 }
 
 bool LevelView::IsTilePresent(int x, int y, int, int) const {

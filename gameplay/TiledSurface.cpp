@@ -22,7 +22,23 @@ void TiledSurface::Awake() {
 void TiledSurface::SetGrid(int width, int height, PresenceDelegate isPresent) {
   _width = width;
   _height = height;
+  _cellPresence = nullptr;
   _isPresent = isPresent ? std::move(isPresent) : PresenceDelegate(&TiledSurface::DefaultEmpty);
+  Refresh();
+}
+
+void TiledSurface::SetGrid(int width, int height, CellPresence isPresent) {
+  if (!isPresent) {
+    SetGrid(width, height, PresenceDelegate());
+    return;
+  }
+  _width = width;
+  _height = height;
+  _cellPresence = std::move(isPresent);
+  // The steps called on their own, outside a refresh, ask it directly.
+  _isPresent = [presence = static_cast<const CellPresence&>(_cellPresence)](int x, int y, int, int) {
+    return presence(x, y);
+  };
   Refresh();
 }
 
@@ -45,6 +61,7 @@ void TiledSurface::Refresh() {
   _vertices.reserve(_lastVertexCount);
   _uvs.reserve(_lastVertexCount);
   _triangles.reserve(_lastTriangleCount);
+  if (_cellPresence) ReadPresence();
   for (int x = -MarginX; x < _width + MarginX; ++x) {
     for (int y = -MarginY; y < _height + MarginY; ++y) {
       if (OutsidePattern)
@@ -53,6 +70,7 @@ void TiledSurface::Refresh() {
         AddTileInside(x, y);
     }
   }
+  _presenceRead = false;
   _lastVertexCount = _vertices.size();
   _lastTriangleCount = _triangles.size();
   auto mesh = std::make_shared<engine::Mesh>();
@@ -66,8 +84,39 @@ void TiledSurface::Refresh() {
   if (engine::MeshFilter* filter = _meshFilter.Get()) filter->sharedMesh = std::move(mesh);
 }
 
+void TiledSurface::ReadPresence() {
+  // Every position a tile of the refresh looks at: the tiles and one more all round.
+  _presenceX = -MarginX - 1;
+  _presenceY = -MarginY - 1;
+  _presenceColumns = std::max(0, _width + 2 * MarginX + 2);
+  _presenceHeight = std::max(0, _height + 2 * MarginY + 2);
+  _presence.assign(static_cast<size_t>(_presenceColumns) * static_cast<size_t>(_presenceHeight), 0);
+  const CellPresence& presence = _cellPresence;
+  size_t k = 0;
+  for (int i = 0; i < _presenceColumns; ++i)
+    for (int j = 0; j < _presenceHeight; ++j) _presence[k++] = presence(_presenceX + i, _presenceY + j) ? 1 : 0;
+  _presenceRead = true;
+}
+
 TiledSurface::Neighbourhood TiledSurface::Ask(int x, int y) const {
   Neighbourhood h{};
+  if (_presenceRead) {
+    const int i = x - _presenceX, j = y - _presenceY;
+    if (i >= 1 && j >= 1 && i + 1 < _presenceColumns && j + 1 < _presenceHeight) {
+      const char* column = _presence.data() + static_cast<size_t>(i) * static_cast<size_t>(_presenceHeight) + j;
+      const int step = _presenceHeight;
+      h.c = column[0];
+      h.n = column[-1];
+      h.s = column[1];
+      h.w = column[-step];
+      h.e = column[step];
+      h.ne = column[step - 1];
+      h.se = column[step + 1];
+      h.nw = column[-step - 1];
+      h.sw = column[-step + 1];
+      return h;
+    }
+  }
   if (!_isPresent) return h;
   h.c = _isPresent(x, y, x, y);
   h.n = _isPresent(x, y - 1, x, y);

@@ -25,6 +25,9 @@ class TiledSurface : public engine::Component {
  public:
   // Is the region present at (x, y), asked while tiling (fromX, fromY)? False off the board.
   using PresenceDelegate = std::function<bool(int x, int y, int fromX, int fromY)>;
+  // Is the region present at (x, y), whatever the tile being built? A refresh then asks once
+  // about each position instead of once for each tile around it.
+  using CellPresence = std::function<bool(int x, int y)>;
 
   bool OutsidePattern = false;
   bool FillInside = false;
@@ -41,6 +44,7 @@ class TiledSurface : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
   void SetGrid(int width, int height, PresenceDelegate isPresent);
+  void SetGrid(int width, int height, CellPresence isPresent);
   // Outside pattern: the shape drawn under the region, whose outer corners are rounded as the
   // inside pattern rounds them. A present position on one of those corners gets the corner's
   // outside covered, so the region never opens onto what lies beyond the shape. None: square.
@@ -65,6 +69,7 @@ class TiledSurface : public engine::Component {
     bool c, n, s, w, e, ne, se, nw, sw;
   };
   Neighbourhood Ask(int x, int y) const;
+  void ReadPresence();
   void AddOutsideQuad(float x0, float y0, engine::Vector2Int tile);
 
   engine::NotCopied<int> _width{0};
@@ -72,6 +77,15 @@ class TiledSurface : public engine::Component {
   // None until SetGrid (a copy has none either): nothing is present.
   engine::NotCopied<PresenceDelegate> _isPresent;
   engine::NotCopied<PresenceDelegate> _roundedShape;
+  engine::NotCopied<CellPresence> _cellPresence;
+  // While a refresh runs on a CellPresence: its answers over the tiles and their neighbours,
+  // column by column from (_presenceX, _presenceY).
+  engine::NotCopied<std::vector<char>> _presence;
+  engine::NotCopied<bool> _presenceRead{false};
+  engine::NotCopied<int> _presenceX{0};
+  engine::NotCopied<int> _presenceY{0};
+  engine::NotCopied<int> _presenceColumns{0};
+  engine::NotCopied<int> _presenceHeight{0};
   engine::NotCopied<engine::Ref<engine::MeshFilter>> _meshFilter;
   engine::NotCopied<std::vector<engine::Vector3>> _vertices;
   engine::NotCopied<std::vector<engine::Vector2>> _uvs;

@@ -337,6 +337,37 @@ TEST_F(TiledSurfaceTest, OutsidePatternFramesAndFillsAroundTheRegion) {
   for (const engine::Vector2Int& tile : Tiles(4, 5.f)) EXPECT_EQ(tile, engine::Vector2Int(0, 0));
 }
 
+// A presence test that ignores the tile being built is read once per refresh: the mesh is the
+// one asking about every neighbour of every tile gives, at the grid's edges and margins too.
+TEST_F(TiledSurfaceTest, APresenceReadOnceGivesTheMeshOfAskingEveryTile) {
+  // 5 x 4 with a hole, a notch and a cell on each edge; off the grid, nothing.
+  const std::vector<std::string> rows = {"#.###", "##.##", "#...#", ".####"};
+  auto present = [&rows](int x, int y) {
+    return x >= 0 && y >= 0 && x < 5 && y < 4 && rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
+  };
+  struct Setting {
+    bool outside, fillOutside;
+    int marginX, marginY, tesselation;
+  };
+  for (const Setting& c : {Setting{false, false, 1, 1, 1}, Setting{false, false, 0, 2, 3}, Setting{true, false, 1, 1, 1},
+                           Setting{true, true, 2, 0, 1}}) {
+    surface->OutsidePattern = c.outside;
+    surface->FillOutside = c.fillOutside;
+    surface->MarginX = c.marginX;
+    surface->MarginY = c.marginY;
+    surface->Tesselation = c.tesselation;
+    surface->SetGrid(5, 4, [&present](int x, int y, int, int) { return present(x, y); });
+    const std::shared_ptr<engine::Mesh> asked = filter->sharedMesh;
+    surface->SetGrid(5, 4, TiledSurface::CellPresence(present));
+    const std::shared_ptr<engine::Mesh> read = filter->sharedMesh;
+    ASSERT_NE(asked, read);
+    EXPECT_FALSE(read->vertices.empty());
+    EXPECT_EQ(read->vertices, asked->vertices) << c.outside << c.marginX << c.marginY;
+    EXPECT_EQ(read->uv, asked->uv);
+    EXPECT_EQ(read->triangles, asked->triangles);
+  }
+}
+
 TEST_F(TiledSurfaceTest, ATesselationBelowOneDrawsAsOne) {
   surface->Tesselation = 0;
   surface->SetGrid(1, 1, [](int x, int y, int, int) { return x == 0 && y == 0; });
