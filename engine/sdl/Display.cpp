@@ -66,7 +66,7 @@ bool Display::Init(std::string& error) {
   _fonts = std::make_unique<TtfFonts>();
   if (_fonts->ok()) FontProvider::SetCurrent(_fonts.get());
   _textures = std::make_unique<TextureCache>(_renderer, _fonts.get());
-  _drawer = std::make_unique<FrameDrawer>(_renderer, *_textures);
+  _drawer = std::make_unique<FrameDrawer>(_renderer, *_textures, TargetPixels(_renderer, _surface));
   SdlImageCodec::Install();
   Screen::SetSize(_width, _height);
   return true;

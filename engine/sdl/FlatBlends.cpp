@@ -19,7 +19,7 @@ constexpr unsigned RECHECK_EVERY = 64;
 
 }  // namespace
 
-FlatBlends::FlatBlends(SDL_Renderer* renderer) : _renderer(renderer) {
+FlatBlends::FlatBlends(SDL_Renderer* renderer, TargetPixels pixels) : _renderer(renderer), _pixels(pixels) {
   SDL_RendererInfo info;
   _enabled = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -65,9 +65,18 @@ void FlatBlends::Fit(Tables& t) {
   t.linear = true;
 }
 
-bool FlatBlends::Lookup(const Tables& t, std::uint32_t* to) const {
-  const std::size_t n = _under.size();
-  const std::uint32_t* from = _under.data();
+bool FlatBlends::Whole(const Tables& t) {
+  for (const auto& channel : t.out) {
+    for (std::uint64_t entry : channel) {
+      if (entry >> 32) return false;
+    }
+  }
+  return true;
+}
+
+bool FlatBlends::CheckDue(const Tables& t) { return t.uses < CHECKED_USES || (t.uses + 1) % RECHECK_EVERY == 0; }
+
+bool FlatBlends::Lookup(const Tables& t, const std::uint32_t* from, std::uint32_t* to, std::size_t n) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   if (t.linear) {
@@ -118,11 +127,23 @@ bool FlatBlends::Draw(std::uint64_t key, const SDL_Rect& at, int width, int heig
   SDL_Rect target{0, 0, width, height}, box;
   if (!SDL_IntersectRect(&at, &target, &box)) return false;
   if (box.w * box.h < MIN_PIXELS) return false;
+  auto it = _tables.find(key);
+  int pitch = 0;
+  std::uint32_t* pixels = nullptr;
+  if (it != _tables.end() && it->second.usable && it->second.whole && !CheckDue(it->second) &&
+      (pixels = _pixels.Get(width, height, pitch)) != nullptr) {
+    // Every value is known, so the pixels can be replaced as they are looked up.
+    ++it->second.uses;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(box.x);
+      Lookup(it->second, row, row, static_cast<std::size_t>(box.w));
+    }
+    return true;
+  }
   const std::size_t n = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
   _under.resize(n);
   if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _under.data(), box.w * 4) != 0) return false;
   _drawn.resize(n);
-  auto it = _tables.find(key);
   if (it == _tables.end()) {
     if (_tables.size() >= MAX_COLOURS) return false;
     it = _tables.emplace(key, Tables{}).first;
@@ -144,16 +165,20 @@ bool FlatBlends::Draw(std::uint64_t key, const SDL_Rect& at, int width, int heig
       t.usable = false;
       return false;
     }
-    if (t.usable) Fit(t);
+    if (t.usable) {
+      Fit(t);
+      t.whole = Whole(t);
+    }
   }
   Tables& t = it->second;
   if (!t.usable) return false;
-  if (!Lookup(t, _drawn.data())) {
+  if (!Lookup(t, _under.data(), _drawn.data(), n)) {
     // Drawn by the renderer, and what it made is learnt.
     drawBySdl();
     if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _drawn.data(), box.w * 4) != 0 ||
         !Learn(t, _under, _drawn))
       t.usable = false;
+    t.whole = t.usable && Whole(t);
     return true;
   }
   if (t.uses++ < CHECKED_USES || t.uses % RECHECK_EVERY == 0) {

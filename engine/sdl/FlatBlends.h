@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TargetPixels.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -24,7 +25,8 @@ namespace engine::sdl {
 
 class FlatBlends {
  public:
-  explicit FlatBlends(SDL_Renderer* renderer);
+  // With the target's pixels at hand, a fill from whole tables is worked out in place.
+  explicit FlatBlends(SDL_Renderer* renderer, TargetPixels pixels = {});
 
   // Draws what drawBySdl draws over at (clipped to the width x height target), the same pixels,
   // for a draw that `key` names exactly (the same key always draws the same colour the same way).
@@ -40,18 +42,24 @@ class FlatBlends {
     std::array<std::array<std::uint64_t, 256>, 4> out{};
     unsigned uses = 0;  // draws from the tables
     bool usable = true;
+    bool whole = false;  // every value of every channel learnt
     bool linear = false;  // every channel's whole table fits (value * mul + add) >> 8
     std::array<std::uint16_t, 4> mul{}, add{};
   };
   // Fits the linear form to whole tables, if every channel has one.
   static void Fit(Tables& t);
-  // The tables' result for every pixel of _under into to; false if a value was never learnt.
-  bool Lookup(const Tables& t, std::uint32_t* to) const;
+  // The tables' result for n pixels from `from` into `to` (which may be the same); false if a
+  // value was never learnt.
+  static bool Lookup(const Tables& t, const std::uint32_t* from, std::uint32_t* to, std::size_t n);
+  static bool Whole(const Tables& t);
+  // Whether the next use is one the renderer draws again to check the tables.
+  static bool CheckDue(const Tables& t);
   bool Write(const SDL_Rect& box, int width, int height, const std::uint32_t* pixels);
   // Learns from the pixels under and after a draw by the renderer; false on a disagreement.
   static bool Learn(Tables& t, const std::vector<std::uint32_t>& under, const std::vector<std::uint32_t>& drawn);
 
   SDL_Renderer* _renderer;
+  TargetPixels _pixels;
   bool _enabled = false;
   std::unordered_map<std::uint64_t, Tables> _tables;
   std::vector<std::uint32_t> _under, _drawn, _check;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -85,8 +86,13 @@ bool Resampled(const SDL_Rect& src, const SDL_Rect& to) {
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures)
-    : _renderer(renderer), _textures(textures), _layers(renderer), _flat(renderer), _vertices(new std::vector<SDL_Vertex>()) {}
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, TargetPixels pixels)
+    : _renderer(renderer),
+      _textures(textures),
+      _pixels(pixels),
+      _layers(renderer, pixels),
+      _flat(renderer, pixels),
+      _vertices(new std::vector<SDL_Vertex>()) {}
 
 FrameDrawer::~FrameDrawer() { delete _vertices; }
 
@@ -482,8 +488,35 @@ void FrameDrawer::DrawCanvases(int width, int height) {
 }
 
 void FrameDrawer::Blur(int radius, int width, int height) {
+  const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  int pitch = 0;
+  std::uint32_t* target = _pixels.Get(width, height, pitch);
+  if (target) {
+    // Compared and blurred in place; only the rows that changed are taken.
+    const bool fresh = _blurSource.size() != n;
+    if (fresh) _blurSource.resize(n);
+    bool changed = fresh || radius != _blurRadius;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof *target;
+    for (int y = 0; y < height; ++y) {
+      const std::uint32_t* row = target + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+      std::uint32_t* kept = _blurSource.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      if (fresh || std::memcmp(row, kept, rowBytes) != 0) {
+        std::memcpy(kept, row, rowBytes);
+        changed = true;
+      }
+    }
+    if (changed) {
+      _blurFilter.Apply(_blurSource.data(), width, height, radius, _blurOutput);
+      _blurRadius = radius;
+      _blurUploaded = false;
+    }
+    for (int y = 0; y < height; ++y)
+      std::memcpy(target + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch),
+                  _blurOutput.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), rowBytes);
+    return;
+  }
   // The target's own layout, so reading is a plain copy.
-  _blurInput.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  _blurInput.resize(n);
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _blurInput.data(), width * 4) != 0) return;
   if (!_blurTexture || _blurW != width || _blurH != height) {
     _blurTexture.reset(
@@ -491,14 +524,19 @@ void FrameDrawer::Blur(int radius, int width, int height) {
     _blurW = width;
     _blurH = height;
     _blurSource.clear();
+    _blurUploaded = false;
     if (!_blurTexture) return;
     SDL_SetTextureBlendMode(_blurTexture.get(), SDL_BLENDMODE_NONE);
   }
   if (radius != _blurRadius || _blurInput != _blurSource) {
     _blurFilter.Apply(_blurInput.data(), width, height, radius, _blurOutput);
-    SDL_UpdateTexture(_blurTexture.get(), nullptr, _blurOutput.data(), width * 4);
     _blurSource.swap(_blurInput);
     _blurRadius = radius;
+    _blurUploaded = false;
+  }
+  if (!_blurUploaded) {
+    SDL_UpdateTexture(_blurTexture.get(), nullptr, _blurOutput.data(), width * 4);
+    _blurUploaded = true;
   }
   SDL_RenderCopy(_renderer, _blurTexture.get(), nullptr, nullptr);
 }

@@ -11,6 +11,7 @@
 #include "engine/sdl/FlatBlends.h"
 #include "engine/sdl/GeometryLayers.h"
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TargetPixels.h"
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
@@ -29,7 +30,8 @@ namespace engine::sdl {
 
 class FrameDrawer {
  public:
-  FrameDrawer(SDL_Renderer* renderer, TextureCache& textures);
+  // pixels: the renderer's own target pixels, where they are at hand (see TargetPixels).
+  FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, TargetPixels pixels = {});
   ~FrameDrawer();
   FrameDrawer(const FrameDrawer&) = delete;
   FrameDrawer& operator=(const FrameDrawer&) = delete;
@@ -58,6 +60,7 @@ class FrameDrawer {
 
   SDL_Renderer* _renderer;
   TextureCache& _textures;
+  TargetPixels _pixels;
   GeometryLayers _layers;
   FlatBlends _flat;
   std::vector<CompositePiece> _pieces;
@@ -66,6 +69,7 @@ class FrameDrawer {
   BlurFilter _blurFilter;
   SdlTexture _blurTexture;
   int _blurW = 0, _blurH = 0, _blurRadius = 0;
+  bool _blurUploaded = false;  // _blurTexture holds _blurOutput
   std::vector<std::uint32_t> _blurInput, _blurSource, _blurOutput;
   int _triangles = 0;
   SdlTexture _target;

@@ -36,7 +36,7 @@ std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
 
 }  // namespace
 
-GeometryLayers::GeometryLayers(SDL_Renderer* renderer) : _renderer(renderer) {
+GeometryLayers::GeometryLayers(SDL_Renderer* renderer, TargetPixels pixels) : _renderer(renderer), _pixels(pixels) {
   // The pictures come from the software rasteriser: a hardware renderer draws its own triangles.
   SDL_RendererInfo info;
   _enabled = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -200,7 +200,9 @@ bool GeometryLayers::DrawTextured(const std::vector<SDL_Vertex>& vertices, const
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(_renderer, &box);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  pixels.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+  // Grown only: a resize up would clear what is read over next.
+  const std::size_t n = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
+  if (pixels.size() < n) pixels.resize(n);
   bool ok = SDL_RenderGeometry(_renderer, source, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                static_cast<int>(indices.size())) == 0 &&
             SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), box.w * 4) == 0;
@@ -211,8 +213,7 @@ bool GeometryLayers::DrawTextured(const std::vector<SDL_Vertex>& vertices, const
   return ok;
 }
 
-void GeometryLayers::Blend(const std::vector<std::uint32_t>& colours, std::vector<std::uint32_t>& under,
-                           int blendMode) {
+void GeometryLayers::Blend(const std::uint32_t* colours, std::uint32_t* under, std::size_t n, int blendMode) {
   // The software rasteriser's own arithmetic for textured triangles: the colour scaled by its
   // alpha, then added to the target, or put over it scaled by the rest. (c + 1 + (c >> 8)) >> 8
   // is c / 255 for every product of two bytes.
@@ -234,22 +235,35 @@ void GeometryLayers::Blend(const std::vector<std::uint32_t>& colours, std::vecto
     return _mm_add_epi16(scaled, div(_mm_mullo_epi16(_mm_sub_epi16(full, a), d)));
   };
   const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  for (; i + 4 <= colours.size(); i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours.data() + i));
+  auto four = [&](const std::uint32_t* from, std::uint32_t* to) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const __m128i sa = _mm_and_si128(s, alphas);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue;
-    auto* at = reinterpret_cast<__m128i*>(under.data() + i);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) return;
+    auto* at = reinterpret_cast<__m128i*>(to);
     if (!add && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphas)) == 0xffff) {
       _mm_storeu_si128(at, s);
-      continue;
+      return;
     }
     const __m128i d = _mm_loadu_si128(at);
     __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+  };
+  for (; i + 4 <= n; i += 4) four(colours + i, under + i);
+  if (i < n) {
+    // The last one to three as four, padded with transparent pixels, which change nothing.
+    std::uint32_t from[4] = {0, 0, 0, 0}, to[4] = {0, 0, 0, 0};
+    const std::size_t rest = n - i;
+    for (std::size_t k = 0; k < rest; ++k) {
+      from[k] = colours[i + k];
+      to[k] = under[i + k];
+    }
+    four(from, to);
+    for (std::size_t k = 0; k < rest; ++k) under[i + k] = to[k];
+    i = n;
   }
 #endif
-  for (; i < colours.size(); ++i) {
+  for (; i < n; ++i) {
     const std::uint32_t s = colours[i];
     const std::uint32_t sa = s >> 24;
     if (sa == 0) continue;
@@ -279,7 +293,7 @@ bool GeometryLayers::DrawAndCheck(Entry& e) {
   SDL_RenderGeometry(_renderer, e.source, e.vertices.data(), static_cast<int>(e.vertices.size()), e.indices.data(),
                      static_cast<int>(e.indices.size()));
   read = read && SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _drawn.data(), e.w * 4) == 0;
-  if (read) Blend(e.colours, _under, e.blendMode);
+  if (read) Blend(e.colours.data(), _under.data(), n, e.blendMode);
   e.usable = read && _under == _drawn;
   if (!e.usable) e.colours = {};
   return true;
@@ -292,6 +306,16 @@ bool GeometryLayers::Compose(const Entry& e) {
 bool GeometryLayers::Compose(const SDL_Rect& box, const std::vector<std::uint32_t>& colours, int blendMode, int width,
                              int height) {
   if (box.w <= 0 || box.h <= 0) return true;
+  int pitch = 0;
+  std::uint32_t* target = _pixels.Get(width, height, pitch);
+  if (target && box.x >= 0 && box.y >= 0 && box.x + box.w <= width && box.y + box.h <= height) {
+    for (int y = 0; y < box.h; ++y) {
+      Blend(colours.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(box.w),
+            target + static_cast<std::size_t>(box.y + y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(box.x),
+            static_cast<std::size_t>(box.w), blendMode);
+    }
+    return true;
+  }
   if (!_stream || _streamW != width || _streamH != height) {
     _stream.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
     _streamW = width;
@@ -299,9 +323,10 @@ bool GeometryLayers::Compose(const SDL_Rect& box, const std::vector<std::uint32_
     if (!_stream) return false;
     SDL_SetTextureBlendMode(_stream.get(), SDL_BLENDMODE_NONE);
   }
-  _under.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+  const std::size_t n = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
+  if (_under.size() < n) _under.resize(n);
   if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _under.data(), box.w * 4) != 0) return false;
-  Blend(colours, _under, blendMode);
+  Blend(colours.data(), _under.data(), n, blendMode);
   if (SDL_UpdateTexture(_stream.get(), &box, _under.data(), box.w * 4) != 0) return false;
   SDL_RenderCopy(_renderer, _stream.get(), &box, &box);
   return true;

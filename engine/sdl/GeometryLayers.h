@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/TargetPixels.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -22,7 +23,8 @@ namespace engine::sdl {
 
 class GeometryLayers {
  public:
-  explicit GeometryLayers(SDL_Renderer* renderer);
+  // With the target's pixels at hand, blended triangles are blended into them in place.
+  explicit GeometryLayers(SDL_Renderer* renderer, TargetPixels pixels = {});
   ~GeometryLayers();
   GeometryLayers(const GeometryLayers&) = delete;
   GeometryLayers& operator=(const GeometryLayers&) = delete;
@@ -58,8 +60,8 @@ class GeometryLayers {
   // back from box into pixels (box.w a row).
   bool DrawTextured(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* source,
                     int width, int height, const SDL_Rect& box, std::vector<std::uint32_t>& pixels);
-  // Blends a textured picture over the pixels under it as the rasteriser would.
-  static void Blend(const std::vector<std::uint32_t>& colours, std::vector<std::uint32_t>& under, int blendMode);
+  // Blends n pixels of a textured picture over the pixels under them as the rasteriser would.
+  static void Blend(const std::uint32_t* colours, std::uint32_t* under, std::size_t n, int blendMode);
   // The first use of a textured picture: the triangles drawn, the picture kept if it matches.
   bool DrawAndCheck(Entry& entry);
   // A textured picture blended over the target's pixels, written back in one copy.
@@ -73,6 +75,7 @@ class GeometryLayers {
                int blendMode, int width, int height, SDL_Texture* texture, std::uint64_t textureKey) const;
 
   SDL_Renderer* _renderer;
+  TargetPixels _pixels;
   bool _enabled = false;
   SDL_Surface* _scratch = nullptr;
   SDL_Renderer* _scratchRenderer = nullptr;

@@ -82,38 +82,42 @@ TEST(GeometryLayersTest, TexturedTrianglesBlendAsTheRendererBlendsThem) {
     texels[i] = (alpha << 24) | (random() & 0xffffffu);
   }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Target plain, layered;
-    for (Target* t : {&plain, &layered}) {
-      t->texture = SDL_CreateTexture(t->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
-      SDL_UpdateTexture(t->texture, nullptr, texels.data(), 64 * 4);
-      SDL_SetTextureBlendMode(t->texture, c.mode);
-    }
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    Strip(v, idx, c.x, c.y, 50.f, 60.f, c.rows, c.bend, c.colour);
-    if (c.twice) {
-      std::vector<int> again = idx;
-      idx.insert(idx.end(), again.begin(), again.end());
-    }
-    engine::sdl::GeometryLayers layers(layered.renderer);
-    // First sight, second sight (the picture is made and checked), then the picture.
-    for (int frame = 0; frame < 4; ++frame) {
-      plain.Fill(background);
-      layered.Fill(background);
-      SDL_RenderGeometry(plain.renderer, plain.texture, v.data(), static_cast<int>(v.size()), idx.data(),
-                         static_cast<int>(idx.size()));
-      if (!layers.Draw(v, idx, c.mode, W, H, layered.texture, 1))
-        SDL_RenderGeometry(layered.renderer, layered.texture, v.data(), static_cast<int>(v.size()), idx.data(),
+    for (bool inPlace : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (inPlace ? ", blended in place" : ", copied back"));
+      Target plain, layered;
+      for (Target* t : {&plain, &layered}) {
+        t->texture = SDL_CreateTexture(t->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+        SDL_UpdateTexture(t->texture, nullptr, texels.data(), 64 * 4);
+        SDL_SetTextureBlendMode(t->texture, c.mode);
+      }
+      std::vector<SDL_Vertex> v;
+      std::vector<int> idx;
+      Strip(v, idx, c.x, c.y, 50.f, 60.f, c.rows, c.bend, c.colour);
+      if (c.twice) {
+        std::vector<int> again = idx;
+        idx.insert(idx.end(), again.begin(), again.end());
+      }
+      const engine::sdl::TargetPixels pixels =
+          inPlace ? engine::sdl::TargetPixels(layered.renderer, layered.surface) : engine::sdl::TargetPixels();
+      engine::sdl::GeometryLayers layers(layered.renderer, pixels);
+      // First sight, second sight (the picture is made and checked), then the picture.
+      for (int frame = 0; frame < 4; ++frame) {
+        plain.Fill(background);
+        layered.Fill(background);
+        SDL_RenderGeometry(plain.renderer, plain.texture, v.data(), static_cast<int>(v.size()), idx.data(),
                            static_cast<int>(idx.size()));
-      layers.EndFrame();
-      SDL_RenderFlush(plain.renderer);
-      SDL_RenderFlush(layered.renderer);
-      std::vector<std::uint32_t> want = plain.Pixels(), got = layered.Pixels();
-      int differ = 0;
-      for (std::size_t i = 0; i < want.size(); ++i) differ += want[i] != got[i];
-      EXPECT_EQ(differ, 0) << "frame " << frame;
-      EXPECT_NE(want, background) << "frame " << frame;  // the mesh did draw
+        if (!layers.Draw(v, idx, c.mode, W, H, layered.texture, 1))
+          SDL_RenderGeometry(layered.renderer, layered.texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                             static_cast<int>(idx.size()));
+        layers.EndFrame();
+        SDL_RenderFlush(plain.renderer);
+        SDL_RenderFlush(layered.renderer);
+        std::vector<std::uint32_t> want = plain.Pixels(), got = layered.Pixels();
+        int differ = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) differ += want[i] != got[i];
+        EXPECT_EQ(differ, 0) << "frame " << frame;
+        EXPECT_NE(want, background) << "frame " << frame;  // the mesh did draw
+      }
     }
   }
 }
