@@ -53,6 +53,21 @@ Vector2 TiledSurface::TileToUvInside(Vector2Int tile) {
 }
 
 void TiledSurface::Refresh() {
+  if (!_meshFilter) _meshFilter = GetComponent<engine::MeshFilter>();
+  const std::array<int, 8> settings = {_width, _height, MarginX, MarginY, OutsidePattern, FillInside, FillOutside,
+                                       Tesselation};
+  // A rounded shape is asked with the tile being built, so only a read presence tells it all.
+  const bool read = _cellPresence && !_roundedShape;
+  if (_cellPresence) ReadPresence();
+  if (read) {
+    engine::MeshFilter* filter = _meshFilter.Get();
+    const std::shared_ptr<engine::Mesh> built = _builtMesh.lock();
+    if (filter && built && filter->sharedMesh == built && settings == _builtSettings &&
+        static_cast<const std::vector<char>&>(_presence) == _builtPresence) {
+      _presenceRead = false;
+      return;
+    }
+  }
   // The lists move into the mesh, so they start empty: a rebuild (every gate opening) is
   // about as large as the last one.
   _vertices.clear();
@@ -61,7 +76,6 @@ void TiledSurface::Refresh() {
   _vertices.reserve(_lastVertexCount);
   _uvs.reserve(_lastVertexCount);
   _triangles.reserve(_lastTriangleCount);
-  if (_cellPresence) ReadPresence();
   for (int x = -MarginX; x < _width + MarginX; ++x) {
     for (int y = -MarginY; y < _height + MarginY; ++y) {
       if (OutsidePattern)
@@ -80,7 +94,13 @@ void TiledSurface::Refresh() {
   _vertices.clear();
   _uvs.clear();
   _triangles.clear();
-  if (!_meshFilter) _meshFilter = GetComponent<engine::MeshFilter>();
+  if (read) {
+    static_cast<std::vector<char>&>(_builtPresence) = _presence;
+    _builtSettings = settings;
+    _builtMesh = mesh;
+  } else {
+    _builtMesh.reset();
+  }
   if (engine::MeshFilter* filter = _meshFilter.Get()) filter->sharedMesh = std::move(mesh);
 }
 

@@ -6,7 +6,9 @@
 // Two patterns: the outside one frames the region (5 x 5 atlas), the inside one fills it with
 // rounded edges and corners (6 x 6 atlas).
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -86,6 +88,11 @@ class TiledSurface : public engine::Component {
   engine::NotCopied<int> _presenceY{0};
   engine::NotCopied<int> _presenceColumns{0};
   engine::NotCopied<int> _presenceHeight{0};
+  // What the last rebuild from a read presence was made of, and the mesh it gave: a refresh
+  // that reads the same, with the same settings and that mesh still in place, keeps it.
+  engine::NotCopied<std::vector<char>> _builtPresence;
+  engine::NotCopied<std::array<int, 8>> _builtSettings;
+  engine::NotCopied<std::weak_ptr<engine::Mesh>> _builtMesh;
   engine::NotCopied<engine::Ref<engine::MeshFilter>> _meshFilter;
   engine::NotCopied<std::vector<engine::Vector3>> _vertices;
   engine::NotCopied<std::vector<engine::Vector2>> _uvs;

@@ -368,6 +368,47 @@ TEST_F(TiledSurfaceTest, APresenceReadOnceGivesTheMeshOfAskingEveryTile) {
   }
 }
 
+// A read presence keeps the mesh while nothing it was made of changed; the mesh it rebuilds
+// for a changed region, setting or installed mesh is the one asking every tile gives.
+TEST_F(TiledSurfaceTest, AReadPresenceKeepsAnUnchangedMeshAndRebuildsAChangedOne) {
+  std::vector<std::vector<bool>> present = {{true, true, false}, {true, false, false}, {false, true, true}};
+  auto at = [&present](int x, int y) {
+    return x >= 0 && y >= 0 && x < 3 && y < 3 && present[static_cast<size_t>(y)][static_cast<size_t>(x)];
+  };
+  auto* askedObject = engine::GameObject::Create("Asked");
+  auto* askedFilter = askedObject->AddComponent<engine::MeshFilter>();
+  auto* asked = askedObject->AddComponent<TiledSurface>();
+  auto same = [&] {
+    asked->OutsidePattern = surface->OutsidePattern;
+    asked->Tesselation = surface->Tesselation;
+    asked->SetGrid(3, 3, [&at](int x, int y, int, int) { return at(x, y); });
+    const engine::Mesh &a = *filter->sharedMesh, &b = *askedFilter->sharedMesh;
+    return a.vertices == b.vertices && a.uv == b.uv && a.triangles == b.triangles;
+  };
+  surface->Tesselation = 2;
+  surface->SetGrid(3, 3, TiledSurface::CellPresence(at));
+  EXPECT_TRUE(same());
+  const engine::Mesh* first = filter->sharedMesh.get();
+  surface->Refresh();
+  EXPECT_EQ(filter->sharedMesh.get(), first);
+
+  present[1][1] = true;
+  surface->Refresh();
+  EXPECT_NE(filter->sharedMesh.get(), first);
+  EXPECT_TRUE(same());
+  surface->Tesselation = 1;
+  surface->Refresh();
+  EXPECT_TRUE(same());
+  surface->OutsidePattern = true;
+  surface->Refresh();
+  EXPECT_TRUE(same());
+
+  filter->sharedMesh = askedFilter->sharedMesh;  // replaced from outside
+  surface->Refresh();
+  EXPECT_NE(filter->sharedMesh, askedFilter->sharedMesh);
+  EXPECT_TRUE(same());
+}
+
 TEST_F(TiledSurfaceTest, ATesselationBelowOneDrawsAsOne) {
   surface->Tesselation = 0;
   surface->SetGrid(1, 1, [](int x, int y, int, int) { return x == 0 && y == 0; });
