@@ -187,7 +187,7 @@ void GameObject::RefreshActiveInHierarchy() {
         go->ActivateComponent(c);
       } else {
         go->DeactivateComponent(c);
-        RoutineRunner::StopOwner(c);
+        if (c->State().routineCount > 0) RoutineRunner::StopOwner(c);
       }
     }
   }

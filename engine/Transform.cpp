@@ -151,6 +151,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::MarkWorldDirty() {
+  _positionDirty = true;
   if (_worldDirty) return;  // a dirty transform's descendants are dirty already
   _worldDirty = true;
   for (Transform* child : _children) child->MarkWorldDirty();
@@ -176,7 +177,11 @@ void Transform::SetLocalScale(const Vector3& value) {
 
 Vector3 Transform::position() const {
   if (!_parent) return _localPosition;
-  return _parent->localToWorldMatrix().MultiplyPoint3x4(_localPosition);
+  if (_positionDirty) {
+    _position = _parent->localToWorldMatrix().MultiplyPoint3x4(_localPosition);
+    _positionDirty = false;
+  }
+  return _position;
 }
 
 void Transform::SetPosition(const Vector3& world) {

@@ -96,6 +96,11 @@ class Transform : public Component {
   // The inverse, worked out once per new _localToWorld (pointer raycasts ask every frame).
   mutable Matrix4x4 _worldToLocal = Matrix4x4::identity;
   mutable NotCopied<bool> _inverseDirty{true};
+  // The world position, read far more often than the matrix (pieces' draw order, faces). Marked
+  // with every world mark, also on a transform whose matrix is still to be worked out: a clean
+  // position means every ancestor's matrix is clean, so a move above marks it again.
+  mutable Vector3 _position;
+  mutable NotCopied<bool> _positionDirty{true};
 };
 
 }  // namespace engine

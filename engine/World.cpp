@@ -217,20 +217,18 @@ std::vector<Component*>& World::Components() { return W().components; }
 void World::Compact() {
   auto& w = W();
   if (w.holes == 0) return;
+  for (auto& bits : w.listed) bits.assign(w.components.size() / 64 + 1, 0);
   std::size_t out = 0;
   for (std::size_t i = 0; i < w.components.size(); ++i) {
     Component* c = w.components[i];
     if (!c) continue;
-    c->State().registryIndex = static_cast<int>(out);
+    Component::LifeState& s = c->State();
+    s.registryIndex = static_cast<int>(out);
+    if (s.started && !s.destroying) SetListedBits(w, out, s);
     w.components[out++] = c;
   }
   w.components.resize(out);
   w.holes = 0;
-  for (auto& bits : w.listed) bits.assign(out / 64 + 1, 0);
-  for (std::size_t i = 0; i < out; ++i) {
-    const Component::LifeState& s = w.components[i]->State();
-    if (s.started && !s.destroying) SetListedBits(w, i, s);
-  }
   RunStateChanged();
 }
 

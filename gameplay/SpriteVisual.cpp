@@ -182,10 +182,8 @@ void SpriteVisual::MatchHighlight(bool state) {
 void SpriteVisual::SetHighLightColor(engine::Color color) {
   engine::Renderer* main = _renderer.Get();
   if (!main) return;
-  engine::MaterialPropertyBlock block;
-  main->GetPropertyBlock(block);
-  block.SetColor(ADD_COLOR, color);
-  main->SetPropertyBlock(block);
+  // In place: every piece taken from or given back to its pool clears its tint.
+  main->SetPropertyBlockVector(ADD_COLOR, engine::Vector4(color.r, color.g, color.b, color.a));
 }
 
 void SpriteVisual::OnBounce() {
@@ -276,15 +274,12 @@ void SpriteVisual::UpdateClipMaterial() {
   // The face is drawn by a renderer of its own: it is cut at the same line as the body.
   for (engine::Renderer* r : {main, _pimboFace ? _pimboFace->renderer() : nullptr}) {
     if (!r) continue;
-    engine::MaterialPropertyBlock block;
-    r->GetPropertyBlock(block);
     if (_clipPlane && _maskable) {
-      block.SetVector(CLIP_LINE, *_clipPlane);
-      block.SetVector(WARP_POINT, engine::Vector4(_warpPoint.x, _warpPoint.y, _warpPoint.z, 0.f));
+      r->SetPropertyBlockVector(CLIP_LINE, *_clipPlane);
+      r->SetPropertyBlockVector(WARP_POINT, engine::Vector4(_warpPoint.x, _warpPoint.y, _warpPoint.z, 0.f));
     } else {
-      block.SetVector(CLIP_LINE, NO_CLIP);
+      r->SetPropertyBlockVector(CLIP_LINE, NO_CLIP);
     }
-    r->SetPropertyBlock(block);
   }
 }
 

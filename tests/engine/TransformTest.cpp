@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -51,6 +57,61 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
   child->SetPosition({5, 5, 0});
   EXPECT_EQ(child->position(), Vector3(5, 5, 0));
   EXPECT_EQ(child->localPosition(), Vector3(2.5f, -2.5f, 0));
+}
+
+// World matrices and positions are kept until a local value or a parent changes somewhere
+// above. After each change, every transform of a small tree must read exactly what a fresh walk
+// of its parent chain gives, including one whose own matrix was never worked out.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
+  Transform* g = GameObject::Create("G")->transform();
+  Transform* p = GameObject::Create("P", g)->transform();
+  Transform* c = GameObject::Create("C", p)->transform();
+  Transform* d = GameObject::Create("D", c)->transform();
+  Transform* h = GameObject::Create("H")->transform();
+  const std::vector<Transform*> all = {g, p, c, d, h};
+  std::function<Matrix4x4(const Transform*)> fresh = [&fresh](const Transform* t) {
+    Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? fresh(t->parent()) * local : local;
+  };
+  auto bits = [](const Vector3& v) {
+    return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                        std::bit_cast<std::uint32_t>(v.z)};
+  };
+  auto check = [&](const char* step) {
+    for (Transform* t : all) {
+      const Vector3 want = t->parent() ? fresh(t->parent()).MultiplyPoint3x4(t->localPosition()) : t->localPosition();
+      EXPECT_EQ(bits(t->position()), bits(want)) << step << " " << t->gameObject()->name;
+      EXPECT_EQ(t->localToWorldMatrix().values, fresh(t).values) << step << " " << t->gameObject()->name;
+    }
+  };
+  g->SetLocalPosition({1.5f, -2.f, 0.f});
+  p->SetLocalRotation(Quaternion::Euler(0, 0, 33));
+  c->SetLocalPosition({0.3f, 0.7f, 0.f});
+  d->SetLocalPosition({-1.1f, 0.2f, 0.f});
+  h->SetLocalScale({0.5f, 2.f, 1.f});
+  check("start");
+
+  // C's position read (its parent's matrix worked out), its own matrix not: then G moves.
+  p->SetLocalScale({1.2f, 1.2f, 1.f});
+  (void)c->position();
+  g->SetLocalPosition({4.f, 1.f, 0.f});
+  check("grandparent moved under a half-read child");
+
+  g->SetLocalRotation(Quaternion::Euler(0, 0, -50));
+  (void)d->position();
+  p->SetPosition({0.25f, 9.f, 0.f});
+  check("world setter on the parent");
+
+  p->SetParent(h, false);
+  check("parent moved under another root, keeping its local values");
+  h->Translate({1.f, 1.f, 0.f});
+  check("new root moved");
+  c->SetParent(g, true);
+  check("child moved keeping its world placement");
+  d->SetParent(nullptr);
+  check("grandchild made a root");
+  h->SetPositionAndRotation({-3.f, 0.5f, 0.f}, Quaternion::Euler(0, 0, 12));
+  check("new root placed");
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
