@@ -131,7 +131,23 @@ void BlurFilter::Downsample(const std::uint32_t* pixels, int width, int height, 
       for (int r = 0; r < 4; ++r)
         rows[r] = pixels + static_cast<std::size_t>(y0 + r) * static_cast<std::size_t>(width);
       std::uint32_t* low = _low.data() + static_cast<std::size_t>(ly) * static_cast<std::size_t>(_lowW);
-      for (int lx = 0; lx < _lowW; ++lx) {
+      int lx = 0;
+      // Two blocks side by side, their halves folded together at the end.
+      auto widen = [zero](const std::uint32_t* at) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_add_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpackhi_epi8(p, zero));
+      };
+      for (; lx + 2 <= _lowW; lx += 2) {
+        const std::size_t x = 4 * static_cast<std::size_t>(lx);
+        const __m128i left = _mm_add_epi16(_mm_add_epi16(widen(rows[0] + x), widen(rows[1] + x)),
+                                           _mm_add_epi16(widen(rows[2] + x), widen(rows[3] + x)));
+        const __m128i right = _mm_add_epi16(_mm_add_epi16(widen(rows[0] + x + 4), widen(rows[1] + x + 4)),
+                                            _mm_add_epi16(widen(rows[2] + x + 4), widen(rows[3] + x + 4)));
+        const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right));
+        const __m128i mean = _mm_srli_epi16(_mm_add_epi16(sum, eight), 4);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(low + lx), _mm_packus_epi16(mean, zero));
+      }
+      for (; lx < _lowW; ++lx) {
         __m128i sum = zero;
         for (const std::uint32_t* row : rows) {
           const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * lx));
@@ -416,9 +432,10 @@ void BlurFilter::PlaceColumns(int width, int scale) {
 
 void BlurFilter::Upsample(int width, int height, int scale, std::vector<std::uint32_t>& out) {
   PlaceColumns(width, scale);
-  // One spare pixel at the end, so the right neighbour never needs a bounds check.
   const int lowW = _lowW;
+  // One spare pixel at the end, so the right neighbour never needs a bounds check.
   _rowA.resize(static_cast<std::size_t>(lowW) + 1);
+  std::uint32_t* row = _rowA.data();
   for (int y = 0; y < height; ++y) {
     int y0 = 0;
     std::uint32_t wy = 0;
@@ -426,19 +443,17 @@ void BlurFilter::Upsample(int width, int height, int scale, std::vector<std::uin
     const int y1 = std::min(y0 + 1, _lowH - 1);
     const std::uint32_t* a = _low.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(lowW);
     const std::uint32_t* b = _low.data() + static_cast<std::size_t>(y1) * static_cast<std::size_t>(lowW);
-    std::uint32_t* row = _rowA.data();
-    std::uint32_t* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     int x = 0;
     if (wy == 0) {
       std::memcpy(row, a, static_cast<std::size_t>(lowW) * sizeof *row);
       x = lowW;
     }
 #if defined(__SSE2__)
-    // Four pixels at a time, each channel in a 16-bit lane: a*(256-w) + b*w + 128 stays below
-    // 65536, so every lane works out exactly as Lerp does.
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
     if (_vectorised) {
-      const __m128i w = _mm_set1_epi16(static_cast<short>(wy)), v = _mm_sub_epi16(full, w);
+      // Four pixels at a time, each channel in a 16-bit lane: a*(256-w) + b*w + 128 stays below
+      // 65536, so every lane works out exactly as Lerp does.
+      const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+      const __m128i w = _mm_set1_epi16(static_cast<short>(wy)), v = _mm_sub_epi16(_mm_set1_epi16(256), w);
       auto lerp = [&](__m128i p, __m128i q) {
         return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(p, v), _mm_mullo_epi16(q, w)), half), 8);
       };
@@ -453,57 +468,75 @@ void BlurFilter::Upsample(int width, int height, int scale, std::vector<std::uin
 #endif
     for (; x < lowW; ++x) row[x] = Lerp(a[x], b[x], wy);
     row[lowW] = row[lowW - 1];
-    x = 0;
+    UpsampleRow(row, out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width);
+  }
+}
+
+void BlurFilter::UpsampleRow(const std::uint32_t* row, std::uint32_t* dst, int width) const {
+  int x = 0;
 #if defined(__SSE2__)
-    if (_vectorised) {
-      auto pair = [row, zero](int i) {
-        std::uint64_t ab;
-        std::memcpy(&ab, row + i, sizeof ab);
-        return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(ab)), zero);  // a, b
-      };
-      const int* x0 = _x0.data();
-      const std::uint16_t* lanes = _lanes.data();
-      auto weights = [lanes](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + 4 * at)); };
-      // Columns xa and xa + 1, each from its own pair.
-      auto two = [&](int xa) {
-        const __m128i one = pair(x0[xa]), other = pair(x0[xa + 1]);
-        const __m128i left = _mm_unpacklo_epi64(one, other), right = _mm_unpackhi_epi64(one, other);
-        const __m128i w = weights(xa), v = _mm_sub_epi16(full, w);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, v), _mm_mullo_epi16(right, w)), half), 8);
-      };
-      for (const Steps& steps : _steps) {
-        if (steps.step == SHARED_FOUR) {
-          // a*256 + (b-a)*w + 128 is the same sum; the lanes wrap, but the sum itself fits.
-          const __m128i w01 = weights(x), w23 = weights(x + 2);
-          const std::uint32_t* from = row + x0[x];
-          std::uint32_t* to = dst + x;
-          for (int n = steps.count; n > 0; --n, ++from, to += 4) {
-            std::uint64_t pixels;
-            std::memcpy(&pixels, from, sizeof pixels);
-            const __m128i ab = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pixels)), zero);
-            const __m128i left = _mm_unpacklo_epi64(ab, ab), gap = _mm_sub_epi16(_mm_unpackhi_epi64(ab, ab), left);
-            const __m128i base = _mm_add_epi16(_mm_slli_epi16(left, 8), half);
-            const __m128i p = _mm_srli_epi16(_mm_add_epi16(base, _mm_mullo_epi16(gap, w01)), 8);
-            const __m128i q = _mm_srli_epi16(_mm_add_epi16(base, _mm_mullo_epi16(gap, w23)), 8);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(p, q));
-          }
-          x += 4 * steps.count;
-        } else if (steps.step == TWO_TWICE) {
-          for (int n = steps.count; n > 0; --n, x += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), two(x + 2)));
-        } else if (steps.step == TWO) {
-          for (int n = steps.count; n > 0; --n, x += 2)
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), zero));
-        } else {
-          break;
+  if (_vectorised) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), full = _mm_set1_epi16(256);
+    auto pair = [row, zero](int i) {
+      return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i)), zero);  // a, b
+    };
+    const int* x0 = _x0.data();
+    const int* weight = _weight.data();
+    const std::uint16_t* lanes = _lanes.data();
+    auto weights = [lanes](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + 4 * at)); };
+    // Columns xa and xa + 1, each from its own pair.
+    auto two = [&](int xa) {
+      const __m128i one = pair(x0[xa]), other = pair(x0[xa + 1]);
+      const __m128i left = _mm_unpacklo_epi64(one, other), right = _mm_unpackhi_epi64(one, other);
+      const __m128i w = weights(xa), v = _mm_sub_epi16(full, w);
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, v), _mm_mullo_epi16(right, w)), half), 8);
+    };
+    for (const Steps& steps : _steps) {
+      if (steps.step == SHARED_FOUR) {
+        // a*256 + (b-a)*w + 128 is a*(256-w) + b*w + 128: the lanes may wrap on the way, but the
+        // sum itself fits, so it comes out exactly.
+        int k = x0[x];
+        std::uint32_t* to = dst + x;
+        int n = steps.count;
+        // Two fours at a time, each lane pair one column of both: the pixels come out column by
+        // column and are put back in order.
+        const __m128i w0 = _mm_set1_epi16(static_cast<short>(weight[x]));
+        const __m128i w1 = _mm_set1_epi16(static_cast<short>(weight[x + 1]));
+        const __m128i w2 = _mm_set1_epi16(static_cast<short>(weight[x + 2]));
+        const __m128i w3 = _mm_set1_epi16(static_cast<short>(weight[x + 3]));
+        for (; n >= 2; n -= 2, k += 2, to += 8) {
+          const __m128i left = pair(k), right = pair(k + 1);
+          const __m128i gap = _mm_sub_epi16(right, left), base = _mm_add_epi16(_mm_slli_epi16(left, 8), half);
+          auto column = [&](__m128i w) { return _mm_srli_epi16(_mm_add_epi16(base, _mm_mullo_epi16(gap, w)), 8); };
+          const __m128i p01 = _mm_shuffle_epi32(_mm_packus_epi16(column(w0), column(w1)), _MM_SHUFFLE(3, 1, 2, 0));
+          const __m128i p23 = _mm_shuffle_epi32(_mm_packus_epi16(column(w2), column(w3)), _MM_SHUFFLE(3, 1, 2, 0));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi64(p01, p23));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_unpackhi_epi64(p01, p23));
         }
+        if (n > 0) {
+          const __m128i ab = pair(k);
+          const __m128i left = _mm_unpacklo_epi64(ab, ab), gap = _mm_sub_epi16(_mm_unpackhi_epi64(ab, ab), left);
+          const __m128i base = _mm_add_epi16(_mm_slli_epi16(left, 8), half);
+          const __m128i p = _mm_srli_epi16(_mm_add_epi16(base, _mm_mullo_epi16(gap, weights(x + 4 * (steps.count - 1)))), 8);
+          const __m128i q = _mm_srli_epi16(_mm_add_epi16(base, _mm_mullo_epi16(gap, weights(x + 4 * (steps.count - 1) + 2))), 8);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(p, q));
+        }
+        x += 4 * steps.count;
+      } else if (steps.step == TWO_TWICE) {
+        for (int n = steps.count; n > 0; --n, x += 4)
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), two(x + 2)));
+      } else if (steps.step == TWO) {
+        for (int n = steps.count; n > 0; --n, x += 2)
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(two(x), zero));
+      } else {
+        break;
       }
     }
+  }
 #endif
-    for (; x < width; ++x) {
-      const std::size_t i = static_cast<std::size_t>(_x0[static_cast<std::size_t>(x)]);
-      dst[x] = Lerp(row[i], row[i + 1], static_cast<std::uint32_t>(_weight[static_cast<std::size_t>(x)]));
-    }
+  for (; x < width; ++x) {
+    const std::size_t i = static_cast<std::size_t>(_x0[static_cast<std::size_t>(x)]);
+    dst[x] = Lerp(row[i], row[i + 1], static_cast<std::uint32_t>(_weight[static_cast<std::size_t>(x)]));
   }
 }
 

@@ -32,6 +32,8 @@ class BlurFilter {
   // picture; false where the sums or the means do not fit that form.
   bool BlurLowColumns(int radius);
   void Upsample(int width, int height, int scale, std::vector<std::uint32_t>& out);
+  // One row of the low picture, lerped between two low rows, grown to width pixels.
+  void UpsampleRow(const std::uint32_t* row, std::uint32_t* dst, int width) const;
   // Where each output column samples the low picture, worked out once for a width.
   void PlaceColumns(int width, int scale);
 

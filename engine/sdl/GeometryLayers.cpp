@@ -34,6 +34,57 @@ std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
   return hash;
 }
 
+#if defined(__SSE2__) && SDL_BYTEORDER == SDL_LIL_ENDIAN
+// GeometryLayers::Blend four pixels at a time in 16-bit lanes, the same sums (every product of two
+// bytes fits); a last one to three are padded with transparent pixels, which change nothing.
+// Returns n.
+template <bool Add>
+std::size_t BlendFours(const std::uint32_t* colours, std::uint32_t* under, std::size_t n) {
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  // The alpha lane's own factor: 255 keeps the source alpha when blending, 0 the target's when adding.
+  const __m128i alphaFactor = Add ? zero : _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  // x / 255 for every product of two bytes, as the multiply by 32897 / 2^23.
+  const __m128i reciprocal = _mm_set1_epi16(static_cast<short>(32897));
+  auto div = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, reciprocal), 7); };
+  auto two = [&](__m128i s, __m128i d) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i factor = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaFactor);
+    __m128i scaled = div(_mm_mullo_epi16(s, factor));
+    if constexpr (Add) return _mm_min_epi16(_mm_add_epi16(scaled, d), full);
+    return _mm_add_epi16(scaled, div(_mm_mullo_epi16(_mm_sub_epi16(full, a), d)));
+  };
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  auto four = [&](const std::uint32_t* from, std::uint32_t* to) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i sa = _mm_and_si128(s, alphas);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) return;
+    auto* at = reinterpret_cast<__m128i*>(to);
+    if (!Add && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphas)) == 0xffff) {
+      _mm_storeu_si128(at, s);
+      return;
+    }
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+  };
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) four(colours + i, under + i);
+  if (i < n) {
+    std::uint32_t from[4] = {0, 0, 0, 0}, to[4] = {0, 0, 0, 0};
+    const std::size_t rest = n - i;
+    for (std::size_t k = 0; k < rest; ++k) {
+      from[k] = colours[i + k];
+      to[k] = under[i + k];
+    }
+    four(from, to);
+    for (std::size_t k = 0; k < rest; ++k) under[i + k] = to[k];
+  }
+  return n;
+}
+#endif
+
 }  // namespace
 
 GeometryLayers::GeometryLayers(SDL_Renderer* renderer, TargetPixels pixels) : _renderer(renderer), _pixels(pixels) {
@@ -221,47 +272,7 @@ void GeometryLayers::Blend(const std::uint32_t* colours, std::uint32_t* under, s
   const bool add = blendMode == SDL_BLENDMODE_ADD;
   std::size_t i = 0;
 #if defined(__SSE2__) && SDL_BYTEORDER == SDL_LIL_ENDIAN
-  // Four pixels at a time in 16-bit lanes, the same sums: every product of two bytes fits.
-  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
-  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
-  // The alpha lane's own factor: 255 keeps the source alpha when blending, 0 the target's when adding.
-  const __m128i alphaFactor = add ? zero : _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
-  auto div = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8); };
-  auto two = [&](__m128i s, __m128i d) {
-    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    __m128i factor = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaFactor);
-    __m128i scaled = div(_mm_mullo_epi16(s, factor));
-    if (add) return _mm_min_epi16(_mm_add_epi16(scaled, d), full);
-    return _mm_add_epi16(scaled, div(_mm_mullo_epi16(_mm_sub_epi16(full, a), d)));
-  };
-  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  auto four = [&](const std::uint32_t* from, std::uint32_t* to) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i sa = _mm_and_si128(s, alphas);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) return;
-    auto* at = reinterpret_cast<__m128i*>(to);
-    if (!add && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphas)) == 0xffff) {
-      _mm_storeu_si128(at, s);
-      return;
-    }
-    const __m128i d = _mm_loadu_si128(at);
-    __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(at, _mm_packus_epi16(low, high));
-  };
-  for (; i + 4 <= n; i += 4) four(colours + i, under + i);
-  if (i < n) {
-    // The last one to three as four, padded with transparent pixels, which change nothing.
-    std::uint32_t from[4] = {0, 0, 0, 0}, to[4] = {0, 0, 0, 0};
-    const std::size_t rest = n - i;
-    for (std::size_t k = 0; k < rest; ++k) {
-      from[k] = colours[i + k];
-      to[k] = under[i + k];
-    }
-    four(from, to);
-    for (std::size_t k = 0; k < rest; ++k) under[i + k] = to[k];
-    i = n;
-  }
+  i = add ? BlendFours<true>(colours, under, n) : BlendFours<false>(colours, under, n);
 #endif
   for (; i < n; ++i) {
     const std::uint32_t s = colours[i];
