@@ -18,6 +18,8 @@
 // The private state is grouped the same way, each group named after the file that owns it;
 // rules that only read kinds are plain functions in BoardRules.h.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +38,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/NotCopied.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 
@@ -423,8 +426,25 @@ class LevelView : public engine::Component,
 
   // ---- move scoring, longest path ----
   // The memory of one scoring computation: every cell, and every single-hit piece or power-up,
-  // counts at most once. Small, so plain lists searched in order.
-  using ScoredCells = std::vector<CellView*>;
+  // counts at most once. Cells are marked by their place on the board (a move's hits reach
+  // dozens of them); the pieces are few, so a plain list searched in order.
+  class ScoredCells {
+   public:
+    bool Has(int index) const {
+      return index >= 0 && static_cast<size_t>(index >> 6) < _bits.size() &&
+             ((_bits[static_cast<size_t>(index >> 6)] >> (index & 63)) & 1u) != 0;
+    }
+    void Add(int index) {
+      if (index < 0) return;
+      const size_t word = static_cast<size_t>(index >> 6);
+      if (word >= _bits.size()) _bits.resize(word + 1, 0);
+      _bits[word] |= uint64_t{1} << (index & 63);
+    }
+    void clear() { std::fill(_bits.begin(), _bits.end(), uint64_t{0}); }
+
+   private:
+    std::vector<uint64_t> _bits;
+  };
   using ScoredItems = std::vector<Item*>;
   // The value of destroying the group whose first cell is `cluster`.
   int ComputeMoveScore(CellView* cluster);
@@ -667,7 +687,40 @@ class LevelView : public engine::Component,
   struct MovesState {
     ScoredCells _cells;
     ScoredItems _items;
+    // While moves are scored, whether each colour is still wanted by a goal or a gate (0 not
+    // asked yet, 1 no, 2 yes): scoring changes nothing that a goal or a gate counts.
+    std::array<int8_t, 16> _wantedColours{};
+    int _wantedHeld = 0;
+    // While moves are scored, each power-up visual's pattern at each cell it was asked at: a
+    // pattern reads only the board's shape. Entries are kept (and reused) across passes; only
+    // the first `_patternsUsed` belong to the running pass.
+    struct HeldPattern {
+      const ItemVisual* visual = nullptr;
+      int cell = -1;
+      std::optional<DestructionPattern> pattern;
+    };
+    engine::NotCopied<std::vector<std::unique_ptr<HeldPattern>>> _patterns;
+    size_t _patternsUsed = 0;
   } _moves;
+  // Holds the wanted colours for one scoring pass; the outermost pass starts them afresh.
+  struct HeldWantedColours {
+    explicit HeldWantedColours(MovesState& state) : _state(state) {
+      if (_state._wantedHeld++ > 0) return;
+      _state._wantedColours.fill(0);
+      _state._patternsUsed = 0;
+    }
+    ~HeldWantedColours() { --_state._wantedHeld; }
+    HeldWantedColours(const HeldWantedColours&) = delete;
+    HeldWantedColours& operator=(const HeldWantedColours&) = delete;
+    MovesState& _state;
+  };
+  // Whether a goal or a gate still wants pieces of colour `kind`.
+  bool IsWantedColour(TileItem kind);
+  // The pattern of `visual` fired at `cell`, kept for the scoring pass; none outside a pass.
+  const std::optional<DestructionPattern>* HeldPatternOf(ItemVisual* visual, CellView* cell);
+  // The place of (x, y) on the board, -1 off it.
+  int ScoredIndex(int x, int y) const;
+  int ScoredIndex(const CellView* cell) const;
 
   // LevelViewEnd.cpp: the end of the attempt.
   struct EndState {

@@ -57,6 +57,7 @@ void LevelView::FindBestHint(bool superHint) {
   };
   const int width = _scene._cells->width;
   const HeldKinds held(_clusters);
+  const HeldWantedColours wanted(_moves);
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
       CellView* cell = GetCellView(x, y);

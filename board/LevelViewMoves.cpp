@@ -184,7 +184,7 @@ int LevelView::ScoreMove(CellView* cluster, ScoredCells& cells, ScoredItems& ite
   const TileItem kind = cluster->CurrentItem->GetTileItem();
   const int size = cluster->MatchSize();
   if (ExtensionMethods::IsNonRandomColor(kind)) {
-    if (HasGateObjective(kind) || (ObjectiveManager && ObjectiveManager->HasObjectiveForItem(kind))) score += 10 * size;
+    if (IsWantedColour(kind)) score += 10 * size;
     color = static_cast<TileColor>(kind);
   }
   if (size >= MIN_CLUSTER_SIZE) score += size * size;
@@ -210,8 +210,10 @@ int LevelView::CellHitScore(std::optional<TileColor> matchColor, CellView* cell,
 int LevelView::CellHitScore(std::optional<TileColor> matchColor, int posX, int posY, ScoredCells& cells,
                             ScoredItems& items) {
   CellView* cell = GetCellView(posX, posY);
-  if (!cell || Contains(cells, cell)) return 0;
-  cells.push_back(cell);
+  if (!cell) return 0;
+  const int index = ScoredIndex(posX, posY);
+  if (cells.Has(index)) return 0;
+  cells.Add(index);
   if (cell->AreaLocked()) return 0;
   const SurfaceTypeData* surface = nullptr;
   if (cell->GetSurfaceGPE() != SurfaceGPE::None) surface = cell->CurrentSurface;
@@ -227,9 +229,7 @@ int LevelView::CellHitScore(std::optional<TileColor> matchColor, int posX, int p
       items.push_back(piece);
       return ComputePowerUpScore(cell, piece->GetItemVisual(), &cells, &items);
     }
-    if (ExtensionMethods::IsNonRandomColor(kind) &&
-        ((ObjectiveManager && ObjectiveManager->HasObjectiveForItem(kind)) || HasGateObjective(kind)))
-      return HIT;
+    if (ExtensionMethods::IsNonRandomColor(kind) && IsWantedColour(kind)) return HIT;
   }
   if (surface && surface->Under && (!matchColor || surface->DestroyMode == DestroyMode::All)) return HIT;
   return 0;
@@ -245,11 +245,11 @@ int LevelView::ComputePowerUpScore(CellView* cell, ScoredCells* cells, ScoredIte
   ItemVisual* visual = piece->GetItemVisual();
   ItemVisual* combo = nullptr;
   if (CellView* neighbour = GetBestNeighbourPowerUp(cell, combo); neighbour && combo) {
-    cells->push_back(neighbour);
+    cells->Add(ScoredIndex(neighbour));
     if (neighbour->CurrentItem) items->push_back(neighbour->CurrentItem);
     visual = combo;
   }
-  cells->push_back(cell);
+  cells->Add(ScoredIndex(cell));
   items->push_back(piece);
   return ComputePowerUpScore(cell, visual, cells, items);
 }
@@ -261,11 +261,17 @@ int LevelView::ComputePowerUpScore(CellView* cell, ItemVisual* powerUp, ScoredCe
   if (!items) items = &ownItems;
   if (!cell) return 0;
   int sum = 0;
-  if (!Contains(*cells, cell)) sum = CellHitScore(std::nullopt, cell, *cells, *items);
+  if (!cells->Has(ScoredIndex(cell))) sum = CellHitScore(std::nullopt, cell, *cells, *items);
   if (!powerUp) return sum;
-  if (std::optional<ItemVisual::DestructionPattern> pattern = powerUp->GetDestructionPattern(cell)) {
-    for (const auto& [target, delay] : *pattern)
-      if (target && !Contains(*cells, target)) sum += CellHitScore(std::nullopt, target, *cells, *items);
+  std::optional<ItemVisual::DestructionPattern> own;
+  const std::optional<ItemVisual::DestructionPattern>* pattern = HeldPatternOf(powerUp, cell);
+  if (!pattern) {
+    own = powerUp->GetDestructionPattern(cell);
+    pattern = &own;
+  }
+  if (*pattern) {
+    for (const auto& [target, delay] : **pattern)
+      if (target && !cells->Has(ScoredIndex(target))) sum += CellHitScore(std::nullopt, target, *cells, *items);
   }
   if (auto* guided = dynamic_cast<AutoGuidedPowerUp*>(powerUp)) {
     if (ItemVisual* payload = guided->Payload.Get()) {
@@ -302,6 +308,41 @@ int LevelView::ComputePowerUpScore(CellView* cell, ItemVisual* powerUp, ScoredCe
   return sum;
 }
 
+bool LevelView::IsWantedColour(TileItem kind) {
+  const int k = static_cast<int>(kind);
+  const bool held = _moves._wantedHeld > 0 && k >= 0 && k < static_cast<int>(_moves._wantedColours.size());
+  if (held && _moves._wantedColours[static_cast<size_t>(k)] != 0) return _moves._wantedColours[static_cast<size_t>(k)] == 2;
+  const bool wanted = (ObjectiveManager && ObjectiveManager->HasObjectiveForItem(kind)) || HasGateObjective(kind);
+  if (held) _moves._wantedColours[static_cast<size_t>(k)] = wanted ? 2 : 1;
+  return wanted;
+}
+
+const std::optional<LevelView::DestructionPattern>* LevelView::HeldPatternOf(ItemVisual* visual, CellView* cell) {
+  if (_moves._wantedHeld == 0) return nullptr;
+  const int index = ScoredIndex(cell);
+  for (size_t i = 0; i < _moves._patternsUsed; ++i) {
+    const MovesState::HeldPattern& held = *_moves._patterns[i];
+    if (held.visual == visual && held.cell == index && (index >= 0 || !cell)) return &held.pattern;
+  }
+  // A cell off the board is not kept: its index says nothing of which cell it is.
+  if (index < 0 && cell) return nullptr;
+  if (_moves._patternsUsed == _moves._patterns.size()) _moves._patterns.push_back(std::make_unique<MovesState::HeldPattern>());
+  MovesState::HeldPattern& held = *_moves._patterns[_moves._patternsUsed++];
+  held.visual = visual;
+  held.cell = index;
+  held.pattern = visual->GetDestructionPattern(cell);
+  return &held.pattern;
+}
+
+int LevelView::ScoredIndex(int x, int y) const {
+  if (!_scene._cells || x < 0 || y < 0 || x >= _scene._cells->width || y >= _scene._cells->height) return -1;
+  return x * _scene._cells->height + y;
+}
+
+int LevelView::ScoredIndex(const CellView* cell) const {
+  return cell && cell->Cell ? ScoredIndex(cell->Cell->Position.x, cell->Cell->Position.y) : -1;
+}
+
 // ---- the list of moves ----
 
 std::vector<Hint*> LevelView::GetAllHints() {
@@ -309,6 +350,7 @@ std::vector<Hint*> LevelView::GetAllHints() {
   if (!_scene._cells) return hints;
   UpdateMatchingClusters(false);
   const HeldKinds held(_clusters);
+  const HeldWantedColours wanted(_moves);
   const int width = _scene._cells->width, height = _scene._cells->height;
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
@@ -317,9 +359,12 @@ std::vector<Hint*> LevelView::GetAllHints() {
       int score = 0;
       if (cell->IsInside() && cell->ClusterSize() > 2)
         score = ScoreMove(cell, _moves._cells, _moves._items);
-      else if (cell->CurrentItem->IsPowerUp())
-        score = ComputePowerUpScore(cell, nullptr, nullptr);
-      else
+      else if (cell->CurrentItem->IsPowerUp()) {
+        // Fresh sets for each power-up, as when scored on its own.
+        _moves._cells.clear();
+        _moves._items.clear();
+        score = ComputePowerUpScore(cell, &_moves._cells, &_moves._items);
+      } else
         continue;
       Hint* hint = Hint::New();
       hint->Cluster = cell;

@@ -19,7 +19,11 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "frame/GameManager.h"
+#include "gameplay/ItemVisual.h"
+#include "gameplay/PowerUpPattern.h"
 #include "gameplay/Objectives/ItemObjective.h"
+#include "gameplay/Objectives/ItemObjectiveReport.h"
+#include "gameplay/Objectives/ObjectiveManager.h"
 #include "tests/board/SmallBoard.h"
 #include "tests/support/DataFolder.h"
 
@@ -169,6 +173,33 @@ TEST_F(MovesTest, APowerUpIsWorthWhatItsPatternAndTheChainItStartsReachOnce) {
   EXPECT_EQ(hints[1]->Score, 200);
   EXPECT_EQ(hints[2]->Cluster, Cell(0, 3));
   for (Hint* h : hints) h->Release();
+}
+
+TEST_F(MovesTest, EachListOfMovesScoresPatternsAndGoalsOnTheBoardAsItIsThen) {
+  // A list of moves keeps what it learnt (patterns, wanted colours) for itself only: the next
+  // list, after a pattern was changed or with the goal done, learns them afresh.
+  auto scoreAt = [this](CellView* cell) {
+    int score = -1;
+    for (Hint* h : board->GetAllHints()) {
+      if (h->Cluster == cell) score = h->Score;
+      h->Release();
+    }
+    return score;
+  };
+  Load({"HgyobS", "pykbgo"});
+  EXPECT_EQ(scoreAt(Cell(0, 0)), 100);
+  // The firework's reach cut short of the safe.
+  auto* pattern = Cell(0, 0)->CurrentItem->GetItemVisual()->gameObject()->GetComponent<RectangularPowerUpPattern>();
+  ASSERT_NE(pattern, nullptr);
+  pattern->Max.x = 3;
+  EXPECT_EQ(scoreAt(Cell(0, 0)), 0);
+  EXPECT_EQ(board->ComputePowerUpScore(Cell(0, 0), nullptr, nullptr), 0);
+
+  Load({"kkkg", "gyob"}, {Goal(TileItem::Pink, 3)});
+  board->UpdateMatchingClusters(false);
+  EXPECT_EQ(scoreAt(Cell(0, 0)), 339);  // 10 x 3 for the goal, 3 x 3 for the size, 100 a goal piece
+  board->ObjectiveManager->Report(Objectives::ItemObjectiveReport(3, TileItem::Pink));
+  EXPECT_EQ(scoreAt(Cell(0, 0)), 9);
 }
 
 TEST_F(MovesTest, TheLongestPathCoversALineWholeAndStopsAtTwelveInACompactGroup) {
