@@ -106,7 +106,7 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Extension("ComputePowerUpScore", +[](LevelView& board, Grid::CellView* cell, ItemVisual* powerUp) {
         return board.ComputePowerUpScore(cell, powerUp, nullptr, nullptr);
       })
-      .Unreachable({"CellHitScore"}, "scripts have no out or reference parameters")
+      .Unreachable({"CellHitScore", "ScoredCells"}, "scripts have no out or reference parameters")
       .Method("GetAllHints", &LevelView::GetAllHints)
       .Method("GetLongestLinkThroughCluster",
               static_cast<std::vector<Grid::CellView*> (LevelView::*)(Grid::CellView*)>(
