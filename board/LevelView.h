@@ -556,6 +556,8 @@ class LevelView : public engine::Component,
   // The rules of the pass for a cell that holds and expects nothing: the first that applies.
   // False when none applies.
   bool FillFreeCell(CellView* c, int x, int y);
+  // Lowers the flow index breadth first from the cells queued in _flow._flowQueue.
+  void SpreadFlow();
   // A settled pass counted, the speed ramps restarting on the third in a row.
   void CountSettledPass();
   // One step of the golf marking, with the cells of the current route in _flow._golfRoute.

@@ -36,32 +36,52 @@ constexpr PipeType Dir(int value) { return static_cast<PipeType>(value); }
 
 // ---- flow index ----
 
+namespace {
+
+bool LowersFlow(const CellView* c, int index) {
+  if (!c || !c->Cell || c->AreaLocked() || !c->IsInside()) return false;
+  if (c->IsItemUnCollapsable() && !c->IsItemPassThrough()) return false;
+  return index < c->FlowIndex;
+}
+
+}  // namespace
+
 void LevelView::ComputeFlow() {
   if (!_scene._cells) return;
   for (auto& cell : _scene._cells->cells)
     if (CellView* c = cell.Get()) c->FlowIndex = std::numeric_limits<int>::max();
-  for (const auto& entrance : _wiring._entrances) MarkFlow(entrance.Get(), 0);
+  // Every entrance at once: each cell ends at its distance from the nearest, as marking from one
+  // entrance after the other gives, and is lowered once instead of once per entrance.
+  std::vector<CellView*>& queue = _flow._flowQueue;
+  queue.clear();
+  for (const auto& entrance : _wiring._entrances) {
+    CellView* cell = entrance.Get();
+    if (!LowersFlow(cell, 0)) continue;
+    cell->FlowIndex = 0;
+    queue.push_back(cell);
+  }
+  SpreadFlow();
 }
 
 void LevelView::MarkFlow(CellView* cell, int flowIndex) {
-  // Breadth first: each cell is lowered once, to its shortest distance from `cell`, where the
-  // depth-first walk lowered the same cells again and again on its way to the same answer.
-  auto lowers = [this](const CellView* c, int index) {
-    if (!c || !c->Cell || c->AreaLocked() || !c->IsInside()) return false;
-    if (c->IsItemUnCollapsable() && !c->IsItemPassThrough()) return false;
-    return index < c->FlowIndex;
-  };
-  if (!lowers(cell, flowIndex)) return;
+  if (!LowersFlow(cell, flowIndex)) return;
   std::vector<CellView*>& queue = _flow._flowQueue;
   queue.clear();
   cell->FlowIndex = flowIndex;
   queue.push_back(cell);
+  SpreadFlow();
+}
+
+void LevelView::SpreadFlow() {
+  // Breadth first: each cell is lowered once, to its shortest distance from the queued cells,
+  // where a depth-first walk lowered the same cells again and again on its way to the same answer.
+  std::vector<CellView*>& queue = _flow._flowQueue;
   for (size_t i = 0; i < queue.size(); ++i) {
     CellView* from = queue[i];
     const int next = from->FlowIndex + 1;
     const int x = from->Cell->Position.x, y = from->Cell->Position.y;
     auto visit = [&](CellView* to) {
-      if (!lowers(to, next)) return;
+      if (!LowersFlow(to, next)) return;
       to->FlowIndex = next;
       queue.push_back(to);
     };
