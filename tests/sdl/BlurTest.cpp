@@ -8,6 +8,8 @@
 #include "DrawTestSupport.h"
 #include "engine/draw/FullScreenBlur.h"
 #include "engine/sdl/BlurFilter.h"
+#include "engine/sdl/FrameDrawer.h"
+#include "engine/sdl/TextureCache.h"
 
 using namespace engine;
 using engine::sdl::BlurFilter;
@@ -150,6 +152,28 @@ TEST_F(BlurDrawTest, TheDrawnBlurMatchesTheExactOneAndFollowsTheWorld) {
   // A new radius is a new picture too.
   blur->amount = 0.5f;
   EXPECT_NE(Frame(), moved);
+}
+
+TEST_F(BlurDrawTest, ACopiedBackBlurMatchesTheOneWorkedOutInPlace) {
+  // A drawer without the target's pixels at hand reads the frame back and copies its blur in.
+  sdl::TextureCache textures(display->renderer(), nullptr);
+  sdl::FrameDrawer copying(display->renderer(), textures);
+  SpriteRenderer* piece = AddSprite("piece", drawtest::SolidSprite(Color32(255, 0, 0, 255)), Vector3());
+  AddSprite("other", drawtest::SolidSprite(Color32(0, 200, 255, 180)), Vector3(1.5f, 2.f, 0.f));
+  camera->gameObject()->AddComponent<FullScreenBlur>();
+  auto copied = [&] {
+    copying.Draw(540, 960);
+    SDL_Surface* s = display->ReadFrame();
+    std::vector<unsigned char> out(static_cast<const unsigned char*>(s->pixels),
+                                   static_cast<const unsigned char*>(s->pixels) + s->pitch * s->h);
+    SDL_FreeSurface(s);
+    return out;
+  };
+  // New, kept, new again after a move, kept.
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 2) piece->transform()->SetPosition(Vector3(-1.3f, 0.7f, 0.f));
+    EXPECT_EQ(Frame(), copied()) << "frame " << frame;
+  }
 }
 
 }  // namespace
