@@ -94,7 +94,7 @@ void TweenBase::DoSetId(std::string id) {
 }
 
 void TweenBase::DoSetTarget(const void* target) {
-  if (TweenCore* core = Core()) core->target = target;
+  if (TweenCore* core = Core()) TweenRunner::SetTarget(core, target);
 }
 
 void TweenBase::DoSetLink(GameObject* gameObject, LinkBehaviour behaviour) {

@@ -52,8 +52,7 @@ int TweenManager::KillById(const std::string& id, bool complete) {
 
 int TweenManager::KillByTarget(const void* target, bool complete) {
   if (!target) return 0;
-  return TweenRunner::ForEach([&](const TweenCore& c) { return c.target == target; },
-                              [&](TweenCore* c) { TweenRunner::Kill(c, complete); });
+  return TweenRunner::KillByTarget(target, complete);
 }
 
 int TweenManager::KillAll(bool complete) {

@@ -1,6 +1,8 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -31,11 +33,23 @@ struct TweenState {
   int tweenCapacity = TweenManager::DEFAULT_TWEEN_CAPACITY;
   int sequenceCapacity = TweenManager::DEFAULT_SEQUENCE_CAPACITY;
   uint32_t random = RANDOM_SEED;
+  // Slots holding a target, counted by a hash of the target: a zero means no tween is on it.
+  std::array<int, 256> targetCounts{};
 };
 
 TweenState& State() {
   static TweenState state;
   return state;
+}
+
+int& TargetCount(const void* target) {
+  return State().targetCounts[(reinterpret_cast<std::uintptr_t>(target) >> 4) & 255];
+}
+
+// A slot made fresh gives up its target.
+void ResetCore(TweenCore* core) {
+  if (core->target) --TargetCount(core->target);
+  core->Reset();
 }
 
 // Counts a walk or a callback run; slots are only freed when none is in progress.
@@ -99,7 +113,7 @@ TweenCore* TweenRunner::Allocate(bool isSequence) {
   uint32_t index = s.freeSlots.back();
   s.freeSlots.pop_back();
   TweenCore* core = s.slots[index].get();
-  core->Reset();
+  ResetCore(core);
   core->alive = true;
   core->isSequence = isSequence;
   if (isSequence) core->ease = Ease::Linear;
@@ -507,6 +521,27 @@ int TweenRunner::ForEach(const std::function<bool(const TweenCore&)>& match,
   return count;
 }
 
+void TweenRunner::SetTarget(TweenCore* core, const void* target) {
+  if (core->target) --TargetCount(core->target);
+  core->target = target;
+  if (target) ++TargetCount(target);
+}
+
+int TweenRunner::KillByTarget(const void* target, bool complete) {
+  TweenState& s = State();
+  if (TargetCount(target) == 0) return 0;
+  Busy busy;
+  int count = 0;
+  const std::size_t size = s.active.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    TweenCore* core = s.active[i];
+    if (!core->alive || core->parent || core->target != target) continue;
+    ++count;
+    Kill(core, complete);
+  }
+  return count;
+}
+
 void TweenRunner::Compact() {
   TweenState& s = State();
   s.active.erase(std::remove_if(s.active.begin(), s.active.end(),
@@ -515,7 +550,7 @@ void TweenRunner::Compact() {
   std::vector<TweenCore*> freed;
   freed.swap(s.pendingFree);
   for (TweenCore* core : freed) {
-    core->Reset();
+    ResetCore(core);
     s.freeSlots.push_back(core->index);
   }
 }

@@ -25,6 +25,11 @@ class TweenRunner {
 
   // Every live top-level tween, in creation order, that matches; returns how many.
   static int ForEach(const std::function<bool(const TweenCore&)>& match, const std::function<void(TweenCore*)>& action);
+  // The same walk killing those on `target`, without the calls through std::function; skipped
+  // when no tween slot holds the target (every piece taken from its pool asks three times).
+  static int KillByTarget(const void* target, bool complete);
+  // Every write of a tween's target goes through here, so the slots holding each are counted.
+  static void SetTarget(TweenCore* core, const void* target);
 
   static void SetCapacity(int tweens, int sequences);
   static int tweenCapacity();

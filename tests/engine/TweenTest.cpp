@@ -376,3 +376,29 @@ TEST_F(TweenTest, AnIdIsTweeningUntilItsLastTweenCompletes) {
   Run(0.5f);
   EXPECT_FALSE(TweenManager::IsTweeningId("Gameplay"));
 }
+
+// Killing by target skips the walk when no tween slot holds the target: the count must follow a
+// target set twice, tweens killed and their slots taken again, and targets that share a count.
+TEST_F(TweenTest, KillByTargetFollowsRetargetsAndReusedSlots) {
+  alignas(16) char targets[2 * 4096 + 16] = {};
+  const void* a = &targets[0];
+  const void* b = &targets[4096];  // counted together with a
+  const void* c = &targets[2 * 4096];
+
+  FloatTween(1.f, 1.f).SetTarget(a).SetTarget(c);
+  EXPECT_EQ(TweenManager::KillByTarget(a), 0);
+  EXPECT_EQ(TweenManager::KillByTarget(b), 0);
+  EXPECT_EQ(TweenManager::KillByTarget(c), 1);
+
+  FloatTween(1.f, 1.f).SetTarget(b);
+  FloatTween(1.f, 1.f).SetTarget(a);
+  EXPECT_EQ(TweenManager::KillByTarget(b), 1);
+  Run(STEP);  // the killed slots are freed
+  for (int i = 0; i < 4; ++i) FloatTween(1.f, 1.f);  // and taken again, without a target
+  EXPECT_EQ(TweenManager::KillByTarget(b), 0);
+  EXPECT_EQ(TweenManager::KillByTarget(a), 1);
+  Run(STEP);
+  EXPECT_EQ(TweenManager::KillByTarget(a), 0);
+  FloatTween(1.f, 1.f).SetTarget(a);
+  EXPECT_EQ(TweenManager::KillByTarget(a), 1);
+}
