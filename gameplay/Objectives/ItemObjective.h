@@ -20,6 +20,7 @@ class ItemObjective : public Objective<ItemObjectiveReport> {
   engine::Sprite* GetSprite() const override;
   // "<kind> <target>".
   std::string ToString() const override;
+  const ItemObjective* AsItemObjective() const override { return this; }
 };
 
 }  // namespace Objectives

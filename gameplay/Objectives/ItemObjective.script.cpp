@@ -12,5 +12,6 @@ ZIBSCRIPT_REGISTER(ItemObjective) {
       .Constructor<>()
       .Constructor<int, Grid::Level::Cell::TileItem>()
       .Constructor<const ItemObjective&>()
-      .ToString(&ItemObjective::ToString);
+      .ToString(&ItemObjective::ToString)
+      .Unreachable({"AsItemObjective"}, "a C++ type test; scripts test an object's type themselves");
 }

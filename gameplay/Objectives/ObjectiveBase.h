@@ -15,6 +15,7 @@ class Sprite;
 
 namespace Objectives {
 
+class ItemObjective;
 class ObjectiveReport;
 
 class ObjectiveBase {
@@ -37,6 +38,9 @@ class ObjectiveBase {
   virtual void Report(const ObjectiveReport& report) = 0;
   // The icon of the objective's kind, from the game's data tables.
   virtual engine::Sprite* GetSprite() const = 0;
+  // The objective as an ItemObjective, or null: what a dynamic_cast answers, at the cost of a
+  // call, for the piece questions scoring asks about every piece.
+  virtual const ItemObjective* AsItemObjective() const { return nullptr; }
 
   // Adds progress; nothing once completed.
   void Increment(int value);

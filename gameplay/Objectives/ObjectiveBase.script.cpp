@@ -22,5 +22,6 @@ ZIBSCRIPT_REGISTER(ObjectiveBase) {
       .Method("GetAmountLeft", &ObjectiveBase::GetAmountLeft)
       .ToString(&ObjectiveBase::ToString)
       .Unreachable({"OnObjectiveCompleted", "OnObjectiveUpdated"}, "scripts have no form for C++ events and callbacks")
-      .Unreachable({"ReportType"}, "a C++ type tag");
+      .Unreachable({"ReportType"}, "a C++ type tag")
+      .Unreachable({"AsItemObjective"}, "a C++ type test; scripts test an object's type themselves");
 }

@@ -28,7 +28,7 @@ void ObjectiveManager::Report(const ObjectiveReport& report) {
 bool ObjectiveManager::HasObjectiveForItem(TileItem item) const {
   // Asked for every piece of every move the board scores: no shared copy of the objective.
   for (const auto& objective : Objectives) {
-    const auto* itemObjective = dynamic_cast<const ItemObjective*>(objective.get());
+    const ItemObjective* itemObjective = objective ? objective->AsItemObjective() : nullptr;
     if (itemObjective && itemObjective->Item == item) return !itemObjective->Completed;
   }
   return false;
@@ -36,7 +36,7 @@ bool ObjectiveManager::HasObjectiveForItem(TileItem item) const {
 
 bool ObjectiveManager::HasObjectiveForItems(const std::vector<TileItem>& items) const {
   for (const auto& objective : Objectives) {
-    auto* itemObjective = dynamic_cast<const ItemObjective*>(objective.get());
+    const ItemObjective* itemObjective = objective ? objective->AsItemObjective() : nullptr;
     if (itemObjective && std::find(items.begin(), items.end(), itemObjective->Item) != items.end()) return true;
   }
   return false;

@@ -142,7 +142,8 @@ TEST(Objectives, LookupsByKind) {
   auto done = std::make_shared<ItemObjective>(1, TileItem::BreakablePU1);
   auto pending = std::make_shared<ItemObjective>(2, TileItem::BombPU);
   auto later = std::make_shared<ItemObjective>(9, TileItem::BombPU);
-  ObjectiveManager manager({done, pending, later});
+  // Objectives of other kinds and empty slots are passed over.
+  ObjectiveManager manager({std::make_shared<SurfaceObjective>(2, SurfaceGPE::Under1), nullptr, done, pending, later});
   done->Increment(1);
 
   EXPECT_FALSE(manager.HasObjectiveForItem(TileItem::BreakablePU1));
