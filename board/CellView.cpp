@@ -178,15 +178,6 @@ void CellView::ClearItem() {
 
 // ---- tests ----
 
-bool CellView::HasAboveSurface() const {
-  return _surfaceGPE == SurfaceGPE::Above || _surfaceGPE == SurfaceGPE::AboveIce;
-}
-
-bool CellView::IsItemUnCollapsable() const {
-  if (CurrentItem && CurrentItem->Data() && !CurrentItem->Data()->Movable) return true;
-  return CurrentSurface && !CurrentSurface->CollapseOn;
-}
-
 bool CellView::IsItemNotInteractable() const {
   if (CurrentItem && CurrentItem->Data() && !CurrentItem->Data()->Movable) return true;
   return CurrentSurface && !CurrentSurface->SlideableOn;

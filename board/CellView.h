@@ -10,11 +10,14 @@
 #include <optional>
 #include <vector>
 
+#include "board/Item.h"
 #include "board/Level.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/NotCopied.h"
+#include "frame/ItemTypeData.h"
+#include "frame/SurfaceTypeData.h"
 
 namespace engine {
 class Renderer;
@@ -27,10 +30,8 @@ struct CellData;
 
 namespace Grid {
 
-class Item;
 class LevelView;
 class PipeVisual;
-struct SurfaceTypeData;
 
 class CellView : public engine::Component {
   ENGINE_COMPONENT(CellView)
@@ -102,8 +103,12 @@ class CellView : public engine::Component {
   void ClearItem();
 
   // ---- tests ----
-  bool HasAboveSurface() const;
-  bool IsItemUnCollapsable() const;
+  bool HasAboveSurface() const { return _surfaceGPE == SurfaceGPE::Above || _surfaceGPE == SurfaceGPE::AboveIce; }
+  // Inline: every settling pass asks it several times about every cell.
+  bool IsItemUnCollapsable() const {
+    if (CurrentItem && CurrentItem->Data() && !CurrentItem->Data()->Movable) return true;
+    return CurrentSurface && !CurrentSurface->CollapseOn;
+  }
   bool IsItemNotInteractable() const;
   bool IsItemPassThrough() const;
   bool HasInBoundConnectors() const { return !InBoundConnectors.empty(); }

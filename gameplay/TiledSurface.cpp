@@ -240,6 +240,18 @@ void TiledSurface::AddQuad(float x0, float y0, Vector2Int tile, float size) {
   // A tesselation of 0 would divide by zero and give a vertex at no position.
   const int a = std::max(1, Tesselation);
   const int first = static_cast<int>(_vertices.size());
+  if (a == 1) {
+    // The common quad without the loops: the same corners, worked out the same way.
+    constexpr float f[2] = {0.f, 1.f};
+    for (float fi : f) {
+      for (float fj : f) {
+        _vertices.emplace_back(x0 + 0.5f * fi, -(y0 + 0.5f * fj), 0.f);
+        _uvs.emplace_back((tile.x + size * fi) / 6.f, 1.f - (tile.y + size * fj) / 6.f);
+      }
+    }
+    _triangles.insert(_triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    return;
+  }
   for (int i = 0; i <= a; ++i) {
     for (int j = 0; j <= a; ++j) {
       const float fi = static_cast<float>(i) / a, fj = static_cast<float>(j) / a;

@@ -416,10 +416,21 @@ TEST_F(TiledSurfaceTest, ATesselationBelowOneDrawsAsOne) {
   EXPECT_EQ(mesh.vertexCount(), 16);
   EXPECT_EQ(mesh.triangles.size(), 24u);
   for (const engine::Vector3& v : mesh.vertices) EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y));
+  const std::shared_ptr<engine::Mesh> single = filter->sharedMesh;
   surface->Tesselation = 2;
   surface->Refresh();
-  EXPECT_EQ(filter->sharedMesh->vertexCount(), 4 * 9);
-  EXPECT_NO_THROW(filter->sharedMesh->Validate());
+  const engine::Mesh& split = *filter->sharedMesh;
+  EXPECT_EQ(split.vertexCount(), 4 * 9);
+  EXPECT_NO_THROW(split.Validate());
+  // A split quad's corners are the whole quad's, bit for bit.
+  for (size_t q = 0; q < 4; ++q) {
+    const size_t corners[4] = {0, 2, 6, 8};
+    for (size_t k = 0; k < 4; ++k) {
+      const engine::Vector3 a = split.vertices[q * 9 + corners[k]], b = single->vertices[q * 4 + k];
+      const engine::Vector2 u = split.uv[q * 9 + corners[k]], v = single->uv[q * 4 + k];
+      EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && u.x == v.x && u.y == v.y) << q << "," << k;
+    }
+  }
 }
 
 }  // namespace
