@@ -14,7 +14,6 @@ void Component::Attach(GameObject* owner) {
 
 bool Component::CompareTag(const std::string& tag) const { return _gameObject && _gameObject->tag == tag; }
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 
 bool Component::isActiveAndEnabled() const {
   return _enabled && _gameObject && _gameObject->activeInHierarchy() && !IsDestroyed();

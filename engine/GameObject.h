@@ -149,6 +149,9 @@ class GameObject final : public Object {
   int _sceneSlot = -1;
 };
 
+// Here rather than in Component.h, which cannot see the whole GameObject; asked every frame.
+inline Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+
 template <class T>
 T* Component::GetComponent() const {
   return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
