@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "frame/ExtensionMethods.h"
 
@@ -78,6 +79,11 @@ struct Pass {
 };
 
 }  // namespace
+
+bool KindGrid::operator==(const KindGrid& other) const {
+  return width == other.width && height == other.height && cells.size() == other.cells.size() &&
+         (cells.empty() || std::memcmp(cells.data(), other.cells.data(), cells.size() * sizeof(CellKinds)) == 0);
+}
 
 void KindGrid::Resize(int w, int h) {
   width = w;

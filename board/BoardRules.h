@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "board/Level.h"
@@ -16,9 +17,13 @@ namespace Grid::Rules {
 using TileItem = Level::Cell::TileItem;
 
 // What the rules need to know about one cell.
+// The two kinds first and a spare flag last, so that the record has no padding and two
+// snapshots compare as bytes.
 struct CellKinds {
   // Empty when the cell holds no piece.
   TileItem item = TileItem::Empty;
+  // The piece on its way into the cell, when there is one.
+  TileItem reservedItem = TileItem::Empty;
   // The piece's kind has a record in the item table.
   bool hasData = false;
   bool matchable = false;
@@ -32,12 +37,12 @@ struct CellKinds {
   bool underOrNoSurface = true;
   bool movable = false;
   bool protectedPiece = false;
-  // The piece on its way into the cell, when there is one.
-  TileItem reservedItem = TileItem::Empty;
   bool reservedProtected = false;
+  bool spare = false;
 
   bool operator==(const CellKinds&) const = default;
 };
+static_assert(std::has_unique_object_representations_v<CellKinds>, "snapshots are compared as bytes");
 
 // Column-major, like the level's cells.
 struct KindGrid {
@@ -46,7 +51,7 @@ struct KindGrid {
   std::vector<CellKinds> cells;
 
   void Resize(int w, int h);
-  bool operator==(const KindGrid&) const = default;
+  bool operator==(const KindGrid& other) const;
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   int Index(int x, int y) const { return x * height + y; }
   CellKinds& At(int x, int y) { return cells[static_cast<size_t>(Index(x, y))]; }

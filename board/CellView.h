@@ -147,8 +147,19 @@ class CellView : public engine::Component {
 
   // ---- connectors ----
   static bool FindActivableConnector(const std::vector<CellConnector>& connectors, CellConnector& connector);
-  bool HasInboundItem(CellConnector& connector) const { return FindActivableConnector(InBoundConnectors, connector); }
+  // Most cells have no connector: answered here, as the search would, without the call.
+  bool HasInboundItem(CellConnector& connector) const {
+    if (InBoundConnectors.empty()) {
+      connector = CellConnector();
+      return false;
+    }
+    return FindActivableConnector(InBoundConnectors, connector);
+  }
   bool HasOutboundItem(CellConnector& connector) const {
+    if (OutBoundConnectors.empty()) {
+      connector = CellConnector();
+      return false;
+    }
     return FindActivableConnector(OutBoundConnectors, connector);
   }
   void DropReEntrance(const CellConnector& fromConnector);
