@@ -195,21 +195,26 @@ void Canvas::ForceUpdateLayouts() {
   for (Canvas* c : RootCanvases()) c->LayOut();
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
+std::vector<Canvas*> Canvas::RootCanvases() { return SortedRoots(); }
+
+const std::vector<Canvas*>& Canvas::SortedRoots() {
   // Which canvases are roots changes with the hierarchy and the registry (whose changes count
-  // as hierarchy changes); their sorting fields are plain and sorted afresh.
-  static std::vector<Canvas*> found;
+  // as hierarchy changes); sorting orders are plain fields, compared each time.
+  static std::vector<Canvas*> roots;
+  static std::vector<int> sortedBy;
   static std::uint64_t foundAt = 0;
-  if (foundAt != World::UIHierarchyVersion()) {
-    found.clear();
-    for (Canvas* c : Registry())
-      if (c->isActiveAndEnabled() && c->isRootCanvas()) found.push_back(c);
-    foundAt = World::UIHierarchyVersion();
-  }
-  std::vector<Canvas*> roots = found;
+  bool same = foundAt == World::UIHierarchyVersion();
+  for (std::size_t i = 0; same && i < roots.size(); ++i) same = roots[i]->sortingOrder == sortedBy[i];
+  if (same) return roots;
+  roots.clear();
+  for (Canvas* c : Registry())
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+  foundAt = World::UIHierarchyVersion();
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->_order < b->_order;
   });
+  sortedBy.clear();
+  for (const Canvas* c : roots) sortedBy.push_back(c->sortingOrder);
   return roots;
 }
 
@@ -234,7 +239,8 @@ void Canvas::CollectTree(Transform* t, std::vector<Component*>& out, std::vector
 }
 
 void Canvas::CollectDrawables(std::vector<Component*>& out, const Canvas* onlyRoot) {
-  for (Canvas* rootCanvas : RootCanvases()) {
+  // A tree walk runs no callbacks, so the kept roots cannot change on the way.
+  for (Canvas* rootCanvas : SortedRoots()) {
     if (onlyRoot && rootCanvas != onlyRoot) continue;
     rootCanvas->RefreshTree();
     out.insert(out.end(), rootCanvas->_tree.drawables.begin(), rootCanvas->_tree.drawables.end());
@@ -242,10 +248,11 @@ void Canvas::CollectDrawables(std::vector<Component*>& out, const Canvas* onlyRo
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
-  std::vector<Component*> all;
-  CollectDrawables(all);
-  for (Component* c : all)
-    if (auto* g = ComponentCast<Graphic>(c)) out.push_back(g);
+  for (Canvas* rootCanvas : SortedRoots()) {
+    rootCanvas->RefreshTree();
+    for (Component* c : rootCanvas->_tree.drawables)
+      if (auto* g = ComponentCast<Graphic>(c)) out.push_back(g);
+  }
 }
 
 }  // namespace engine

@@ -87,6 +87,9 @@ class Canvas : public UIBehaviour {
   // Fits the root canvas and runs its layouts when something they depend on changed.
   void LayOut();
   static void CollectTree(Transform* t, std::vector<Component*>& out, std::vector<Canvas*>& nested, bool root);
+  // RootCanvases kept: walked again when the hierarchy changed, sorted again when a sorting
+  // order changed. Callers that run callbacks while going through it iterate a copy.
+  static const std::vector<Canvas*>& SortedRoots();
 };
 
 }  // namespace engine

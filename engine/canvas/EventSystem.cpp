@@ -56,7 +56,11 @@ void EventSystem::OnDisable() { std::erase(Systems(), this); }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   results.clear();
-  std::vector<Graphic*> graphics;
+  // The list of the last call is reused: one a frame. A raycast from inside a raycast takes an
+  // empty one.
+  thread_local std::vector<Graphic*> spare;
+  std::vector<Graphic*> graphics = std::move(spare);
+  graphics.clear();
   Canvas::CollectGraphics(graphics);
   Vector3 point{eventData.position.x, eventData.position.y, 0.f};
   for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
@@ -73,6 +77,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     r.screenPosition = eventData.position;
     results.push_back(r);
   }
+  spare = std::move(graphics);
 }
 
 bool EventSystem::IsPointerOverGameObject() const { return _overUI; }
@@ -90,7 +95,7 @@ void EventSystem::ProcessPointer(Vector2 position, bool pressedThisFrame, bool r
   _pointer.delta = _hasPosition ? position - _pointer.position : Vector2::zero;
   _pointer.position = position;
   _hasPosition = true;
-  std::vector<RaycastResult> hits;
+  std::vector<RaycastResult>& hits = _hits;
   RaycastAll(_pointer, hits);
   _pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
   _overUI = !hits.empty();

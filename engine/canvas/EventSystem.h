@@ -53,6 +53,7 @@ class EventSystem : public UIBehaviour {
   NotCopied<bool> _pressed{false};
   NotCopied<bool> _overUI{false};
   NotCopied<bool> _hasPosition{false};
+  NotCopied<std::vector<RaycastResult>> _hits;  // kept from frame to frame; read before any handler runs
 
   void Hover(GameObject* hit);
   void Press(GameObject* hit);

@@ -568,6 +568,22 @@ TEST_F(CanvasTest, CanvasWalksSeeUIChangesAndSkipWorldObjectChanges) {
   EXPECT_EQ(plainImage->canvas(), nullptr);
 }
 
+// The kept list of roots follows sorting orders set after it was made, and canvases enabled,
+// disabled or nested under another.
+TEST_F(CanvasTest, RootCanvasesFollowSortingOrdersAndEnabling) {
+  GameObject* other = GameObject::CreateWith<RectTransform>("Other");
+  auto* front = other->AddComponent<Canvas>();
+  front->sortingOrder = 5;
+  EXPECT_EQ(Canvas::RootCanvases(), (std::vector<Canvas*>{canvas, front}));
+  front->sortingOrder = -1;
+  EXPECT_EQ(Canvas::RootCanvases(), (std::vector<Canvas*>{front, canvas}));
+  front->SetEnabled(false);
+  EXPECT_EQ(Canvas::RootCanvases(), (std::vector<Canvas*>{canvas}));
+  front->SetEnabled(true);
+  other->transform()->SetParent(root);
+  EXPECT_EQ(Canvas::RootCanvases(), (std::vector<Canvas*>{canvas}));
+}
+
 TEST(ComponentKindTest, QueriesByKindFindSubclassesButNotSiblingsAndSurviveCopies) {
   ResetProcessStateForTests();
   engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("ui");
