@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -184,6 +185,17 @@ class LevelView : public engine::Component,
   // Calls back after `delay` seconds of game time as a tween with the id "Gameplay", linked to
   // `linked` when given; under InstantPlay calls back at once and returns no tween.
   static engine::Tween DelayedCall(float delay, std::function<void()> callback, engine::GameObject* linked = nullptr);
+  // The same for a plain callable: under InstantPlay it is called as it is, without being
+  // wrapped first (the destruction chain asks for thousands of these a game).
+  template <class F>
+    requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, std::function<void()>>)
+  static engine::Tween DelayedCall(float delay, F&& callback, engine::GameObject* linked = nullptr) {
+    if (InstantPlay) {
+      callback();
+      return engine::Tween();
+    }
+    return DelayedCall(delay, std::function<void()>(std::forward<F>(callback)), linked);
+  }
   // None off the grid.
   CellView* GetCellView(int x, int y) const;
   CellView* GetCellView(engine::Vector2Int pos) const { return GetCellView(pos.x, pos.y); }

@@ -45,17 +45,21 @@ bool NameHas(const engine::GameObject* object, const std::string& word) {
 }
 
 // The search over one group, on the group's own indices: each cell's member neighbours in the
-// order the search tries them (columns -1, 0, 1 outer, rows inner). Each depth keeps its best
-// path in a buffer of its own, so a step copies a path only when it found a longer one.
+// order the search tries them (columns -1, 0, 1 outer, rows inner). The walk is depth first and
+// answers the first longest path it meets, so it keeps one record and copies the path only when
+// the path beats it. Once a path reaches 12 cells it is extended through the first free
+// neighbour each time until it is stuck, and that is the answer; a path through the whole group
+// is the answer at once.
 class LinkSearch {
  public:
-  explicit LinkSearch(std::vector<engine::Vector2Int> positions) : _positions(std::move(positions)) {
-    const int n = Size();
-    _neighbours.resize(static_cast<size_t>(n));
+  explicit LinkSearch(const std::vector<engine::Vector2Int>& positions) : _size(static_cast<int>(positions.size())) {
+    const int n = _size;
+    _neighbours.assign(static_cast<size_t>(n) * 8, -1);
+    _counts.assign(static_cast<size_t>(n), 0);
     // Each place answers the first member standing there, as a search through the list would.
     engine::Vector2Int low(0, 0), high(-1, -1);
     for (int i = 0; i < n; ++i) {
-      const engine::Vector2Int p = _positions[static_cast<size_t>(i)];
+      const engine::Vector2Int p = positions[static_cast<size_t>(i)];
       low = i == 0 ? p : engine::Vector2Int(std::min(low.x, p.x), std::min(low.y, p.y));
       high = i == 0 ? p : engine::Vector2Int(std::max(high.x, p.x), std::max(high.y, p.y));
     }
@@ -64,69 +68,73 @@ class LinkSearch {
     std::vector<int> at;
     if (byPlace) {
       at.assign(static_cast<size_t>(spanX * spanY), -1);
-      for (int i = n - 1; i >= 0; --i) at[Place(_positions[static_cast<size_t>(i)], low, spanY)] = i;
+      for (int i = n - 1; i >= 0; --i) at[Place(positions[static_cast<size_t>(i)], low, spanY)] = i;
     }
     for (int i = 0; i < n; ++i) {
-      const engine::Vector2Int p = _positions[static_cast<size_t>(i)];
+      const engine::Vector2Int p = positions[static_cast<size_t>(i)];
       for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
           if (dx == 0 && dy == 0) continue;
           const engine::Vector2Int q(p.x + dx, p.y + dy);
+          int found = -1;
           if (byPlace) {
-            if (const int j = at[Place(q, low, spanY)]; j >= 0) _neighbours[static_cast<size_t>(i)].push_back(j);
-            continue;
+            found = at[Place(q, low, spanY)];
+          } else {
+            for (int j = 0; j < n && found < 0; ++j)
+              if (positions[static_cast<size_t>(j)] == q) found = j;
           }
-          for (int j = 0; j < n; ++j) {
-            if (_positions[static_cast<size_t>(j)] == q) {
-              _neighbours[static_cast<size_t>(i)].push_back(j);
-              break;
-            }
-          }
+          if (found >= 0) _neighbours[static_cast<size_t>(i) * 8 + _counts[static_cast<size_t>(i)]++] = found;
         }
       }
     }
     _onPath.assign(static_cast<size_t>(n), 0);
     _seen.assign(static_cast<size_t>(n), 0u);
-    _best.assign(static_cast<size_t>(n + 1), std::vector<int>());
+    _queue.reserve(static_cast<size_t>(n));
+    _path.reserve(static_cast<size_t>(n));
+    _record.reserve(static_cast<size_t>(n));
   }
 
-  int Size() const { return static_cast<int>(_positions.size()); }
+  int Size() const { return _size; }
 
-  // The step from `cell` after `previous` (already checked to be members, none repeated).
+  // The walk from `cell` after `previous` (already checked to be members, none repeated).
   std::vector<int> Run(int cell, const std::vector<int>& previous) {
     _path = previous;
     for (int p : previous) _onPath[static_cast<size_t>(p)] = 1;
-    const std::vector<int>* result = Step(cell);
-    std::vector<int> answer = result ? *result : _path;
+    _record.clear();
+    _done = false;
+    // A cell already on the path: the caller's own path is then the answer.
+    const bool walked = !_onPath[static_cast<size_t>(cell)];
+    if (walked) Step(cell);
+    std::vector<int> answer = walked ? _record : _path;
     for (int p : previous) _onPath[static_cast<size_t>(p)] = 0;
     return answer;
   }
 
  private:
-  // None when `cell` is already on the path: the caller's own path is then the answer.
-  const std::vector<int>* Step(int cell) {
-    if (_onPath[static_cast<size_t>(cell)]) return nullptr;
+  void Step(int cell) {
     _path.push_back(cell);
     _onPath[static_cast<size_t>(cell)] = 1;
     const size_t depth = _path.size();
-    std::vector<int>& best = _best[depth];
-    best = _path;
-    const std::vector<int>* answer = &best;
-    for (int next : _neighbours[static_cast<size_t>(cell)]) {
-      // A direction that cannot beat the best so far would change nothing: no path from it is
-      // longer than the path so far plus the free cells it can still reach.
-      if (_onPath[static_cast<size_t>(next)] || !Reaches(next, best.size() + 1 - depth)) continue;
-      const std::vector<int>* result = Step(next);
-      if (!result || result->size() <= best.size()) continue;
-      if (static_cast<int>(result->size()) >= LONG_ENOUGH_PATH || static_cast<int>(result->size()) == Size()) {
-        answer = result;
-        break;
+    if (depth > _record.size()) _record = _path;
+    const int* next = &_neighbours[static_cast<size_t>(cell) * 8];
+    const int count = _counts[static_cast<size_t>(cell)];
+    if (static_cast<int>(depth) >= LONG_ENOUGH_PATH) {
+      int k = 0;
+      while (k < count && _onPath[static_cast<size_t>(next[k])]) ++k;
+      if (k < count) Step(next[k]);
+      _done = true;
+    } else if (static_cast<int>(depth) == _size) {
+      _done = true;
+    } else {
+      for (int k = 0; k < count && !_done; ++k) {
+        // A direction that cannot beat the record would change nothing: no path from it is
+        // longer than the path so far plus the free cells it can still reach.
+        if (_onPath[static_cast<size_t>(next[k])] || !Reaches(next[k], _record.size() + 1 - depth)) continue;
+        Step(next[k]);
       }
-      best = *result;
     }
     _onPath[static_cast<size_t>(cell)] = 0;
     _path.pop_back();
-    return answer;
   }
 
   // Whether a walk from `from` (itself off the path) can reach `wanted` cells off the path,
@@ -141,10 +149,13 @@ class LinkSearch {
     _queue.push_back(from);
     _seen[static_cast<size_t>(from)] = _stamp;
     for (size_t i = 0; i < _queue.size(); ++i) {
-      for (int next : _neighbours[static_cast<size_t>(_queue[i])]) {
-        if (_onPath[static_cast<size_t>(next)] || _seen[static_cast<size_t>(next)] == _stamp) continue;
-        _seen[static_cast<size_t>(next)] = _stamp;
-        _queue.push_back(next);
+      const int* next = &_neighbours[static_cast<size_t>(_queue[i]) * 8];
+      const int count = _counts[static_cast<size_t>(_queue[i])];
+      for (int k = 0; k < count; ++k) {
+        const int n = next[k];
+        if (_onPath[static_cast<size_t>(n)] || _seen[static_cast<size_t>(n)] == _stamp) continue;
+        _seen[static_cast<size_t>(n)] = _stamp;
+        _queue.push_back(n);
         if (_queue.size() >= wanted) return true;
       }
     }
@@ -156,15 +167,18 @@ class LinkSearch {
     return static_cast<size_t>((static_cast<long long>(p.x) - low.x + 1) * spanY + (static_cast<long long>(p.y) - low.y + 1));
   }
 
-  std::vector<engine::Vector2Int> _positions;
-  std::vector<std::vector<int>> _neighbours;
+  int _size = 0;
+  // Eight slots a cell, the first `_counts` of them used.
+  std::vector<int> _neighbours;
+  std::vector<unsigned char> _counts;
   std::vector<unsigned> _seen;
   unsigned _stamp = 0;
   std::vector<int> _queue;
   std::vector<char> _onPath;
   std::vector<int> _path;
-  // Per path length, the best path found by the step at that depth.
-  std::vector<std::vector<int>> _best;
+  // The first longest path met so far.
+  std::vector<int> _record;
+  bool _done = false;
 };
 
 }  // namespace
@@ -405,7 +419,7 @@ std::vector<CellView*> LevelView::GetLongestLinkThroughCluster(CellView* cluster
   cluster->ForEachClusterCell([&group](CellView* c) { group.push_back(c); });
   std::vector<engine::Vector2Int> positions;
   for (CellView* c : group) positions.push_back(c->Cell ? c->Cell->Position : engine::Vector2Int(-1000, -1000));
-  LinkSearch search(std::move(positions));
+  LinkSearch search(positions);
   const std::vector<int> none;
   std::vector<int> longest;
   for (int start = 0; start < search.Size(); ++start) {
@@ -435,7 +449,7 @@ std::vector<CellView*> LevelView::GetLongestLinkThroughCluster(CellView* cell, c
   std::vector<int> previous;
   for (CellView* c : answer)
     if (Contains(group, c)) previous.push_back(localOf(c));
-  LinkSearch search(std::move(positions));
+  LinkSearch search(positions);
   const std::vector<int> found = search.Run(localOf(cell), previous);
   // The previous path comes back as it was given; the search adds group cells after it.
   for (size_t i = previous.size(); i < found.size(); ++i) answer.push_back(group[static_cast<size_t>(found[i])]);
