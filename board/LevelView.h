@@ -187,8 +187,7 @@ class LevelView : public engine::Component,
   static engine::Tween DelayedCall(float delay, std::function<void()> callback, engine::GameObject* linked = nullptr);
   // The same for a plain callable: under InstantPlay it is called as it is, without being
   // wrapped first (the destruction chain asks for thousands of these a game).
-  template <class F>
-    requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, std::function<void()>>)
+  template <class F, std::enable_if_t<!std::is_same_v<std::decay_t<F>, std::function<void()>>, int> = 0>
   static engine::Tween DelayedCall(float delay, F&& callback, engine::GameObject* linked = nullptr) {
     if (InstantPlay) {
       callback();
