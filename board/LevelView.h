@@ -766,6 +766,29 @@ inline CellView* LevelView::GetCellView(int x, int y) const {
   return grid->cells[static_cast<size_t>(x) * static_cast<size_t>(grid->height) + static_cast<size_t>(y)].Get();
 }
 
+// Inline, as the gravity pass asks them about several cells per cell.
+inline bool LevelView::IsOutsideOrBlocking(const CellView* cell) const {
+  if (!cell || !cell->IsInside() || cell->IsItemUnCollapsable()) return true;
+  if (cell->CurrentSurface && !cell->CurrentSurface->SlideableOn) return true;
+  return cell->OnPathLocked() || cell->AreaLocked();
+}
+
+inline bool LevelView::IsValidReplacement(const CellView* cell) const {
+  return cell && cell->CurrentItem && cell->CurrentItem->Stable() && !cell->IsItemUnCollapsable() &&
+         !cell->OnPathLocked() && !cell->AreaLocked();
+}
+
+inline bool LevelView::IsValidSideReplacement(const CellView* cell) const {
+  return IsValidReplacement(cell) && !cell->FallingAbove;
+}
+
+inline bool LevelView::IsStableOrBlocking(const CellView* cell) const {
+  // A cell that does not block is neither uncollapsable nor locked: it is a valid replacement
+  // when it holds a resting piece.
+  if (IsOutsideOrBlocking(cell)) return true;
+  return cell->CurrentItem && cell->CurrentItem->Stable();
+}
+
 // Inline and generic: the grass of every covered cell walks its neighbours every frame.
 template <class F>
 void LevelView::ForEachItemNearby(const CellView* cellView, F&& callback) const {

@@ -27,28 +27,6 @@ bool HasPipe(const CellView* cell) { return cell->Cell && cell->Cell->Pipe != Le
 
 // ---- cell tests ----
 
-bool LevelView::IsOutsideOrBlocking(const CellView* cell) const {
-  if (!cell || !cell->IsInside() || cell->IsItemUnCollapsable()) return true;
-  if (cell->CurrentSurface && !cell->CurrentSurface->SlideableOn) return true;
-  return cell->OnPathLocked() || cell->AreaLocked();
-}
-
-bool LevelView::IsValidReplacement(const CellView* cell) const {
-  return cell && cell->CurrentItem && cell->CurrentItem->Stable() && !cell->IsItemUnCollapsable() &&
-         !cell->OnPathLocked() && !cell->AreaLocked();
-}
-
-bool LevelView::IsValidSideReplacement(const CellView* cell) const {
-  return IsValidReplacement(cell) && !cell->FallingAbove;
-}
-
-bool LevelView::IsStableOrBlocking(const CellView* cell) const {
-  // A cell that does not block is neither uncollapsable nor locked: it is a valid replacement
-  // when it holds a resting piece.
-  if (IsOutsideOrBlocking(cell)) return true;
-  return cell->CurrentItem && cell->CurrentItem->Stable();
-}
-
 bool LevelView::IsSaturatedEntrance(const CellView* cell) const {
   return IsValidReplacement(cell) && (IsEntrance(cell) || cell->HasInBoundConnectors());
 }
