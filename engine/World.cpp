@@ -216,7 +216,9 @@ std::vector<Component*>& World::Components() { return W().components; }
 
 void World::Compact() {
   auto& w = W();
-  if (w.holes == 0) return;
+  // Every walk skips the holes; closing them is a pass over the whole registry, so it waits
+  // until they are a good share of it.
+  if (w.holes == 0 || static_cast<std::size_t>(w.holes) * 8 < w.components.size()) return;
   for (auto& bits : w.listed) bits.assign(w.components.size() / 64 + 1, 0);
   std::size_t out = 0;
   for (std::size_t i = 0; i < w.components.size(); ++i) {

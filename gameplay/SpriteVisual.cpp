@@ -225,14 +225,19 @@ void SpriteVisual::OnEnterLevel() { OnEnterLevelEvent.Invoke(); }
 void SpriteVisual::ShakePassThrough() { OnPassThroughShake.Invoke(); }
 
 void SpriteVisual::SetOrder(bool above) {
-  const std::string layer = above ? "FrontItems" : "Default";
-  if (_renderer) _renderer->sortingLayerName = layer;
+  // Every piece taken from or given back to its pool sets its layers: most already have them.
+  static const std::string FRONT = "FrontItems", BACK = "Default";
+  const std::string& layer = above ? FRONT : BACK;
+  auto set = [](std::string& name, const std::string& value) {
+    if (name != value) name = value;
+  };
+  if (_renderer) set(_renderer->sortingLayerName, layer);
   for (auto& r : Renderers) {
-    if (r) r->sortingLayerName = layer;
+    if (r) set(r->sortingLayerName, layer);
   }
   if (!_renderer) return;
   for (auto& fx : FXVisuals) {
-    if (fx) fx->renderer.sortingLayerName = _renderer->sortingLayerName;
+    if (fx) set(fx->renderer.sortingLayerName, _renderer->sortingLayerName);
   }
 }
 

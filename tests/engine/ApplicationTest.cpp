@@ -153,7 +153,7 @@ TEST_F(ApplicationTest, UpdatesReachEveryRunningComponentAcrossManySlots) {
   Application::Step();
   for (int i = 0; i < 150; i += 3) Destroy(named[static_cast<std::size_t>(i)]->gameObject());
   named[64]->gameObject()->SetActive(false);
-  Application::Step();  // the destroyed ones leave holes, closed at the end of the frame
+  Application::Step();  // the destroyed ones leave holes, a third of the registry: closed at the end of the frame
   g_order.clear();
   Application::Step();
   EXPECT_EQ(onlyNamed(), expected());
