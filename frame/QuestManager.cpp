@@ -84,8 +84,15 @@ void QuestManager::Report(const Objectives::ObjectiveReport* report) {
   _report += report->Value;
   if (Log) {
     const int confirmed = GameManager::Instance()->Save()->CurrentQuestObjectiveCount;
-    engine::Log::Info(engine::Format("Quest obj refreshed : {0} / {1} ({2})", confirmed + _report,
-                                     quest->Objective.Amount, Grid::ToString(itemReport->Item)));
+    // Written for every piece a quest counts: plain conversions, as the general formatter gives.
+    std::string line = "Quest obj refreshed : ";
+    line += std::to_string(confirmed + _report);
+    line += " / ";
+    line += std::to_string(quest->Objective.Amount);
+    line += " (";
+    line += Grid::ToString(itemReport->Item);
+    line += ")";
+    engine::Log::Info(line);
   }
 }
 

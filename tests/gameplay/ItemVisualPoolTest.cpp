@@ -216,6 +216,8 @@ TEST_F(ItemVisualPoolTest, ReportedItemsReachTheQuestsButNotTheObjectives) {
   bomb->ReportItems();
   EXPECT_EQ(quests->ReportCount(), 6);
   EXPECT_EQ(log.Count("Quest obj refreshed"), 2);
+  EXPECT_TRUE(log.Contains("Quest obj refreshed : 2 / 100 (Blue)"));
+  EXPECT_TRUE(log.Contains("Quest obj refreshed : 6 / 100 (Blue)"));
 }
 
 }  // namespace
