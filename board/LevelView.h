@@ -727,12 +727,22 @@ class LevelView : public engine::Component,
     HeldWantedColours& operator=(const HeldWantedColours&) = delete;
     MovesState& _state;
   };
-  // Whether a goal or a gate still wants pieces of colour `kind`.
-  bool IsWantedColour(TileItem kind);
+  // Whether a goal or a gate still wants pieces of colour `kind`; inline for the pass's answers.
+  bool IsWantedColour(TileItem kind) {
+    const auto k = static_cast<size_t>(static_cast<int>(kind));
+    if (_moves._wantedHeld > 0 && k < _moves._wantedColours.size() && _moves._wantedColours[k] != 0)
+      return _moves._wantedColours[k] == 2;
+    return AskWantedColour(kind);
+  }
+  bool AskWantedColour(TileItem kind);
   // The pattern of `visual` fired at `cell`, kept for the scoring pass; none outside a pass.
   const std::optional<DestructionPattern>* HeldPatternOf(ItemVisual* visual, CellView* cell);
   // The place of (x, y) on the board, -1 off it.
-  int ScoredIndex(int x, int y) const;
+  int ScoredIndex(int x, int y) const {
+    const auto& grid = _scene._cells;
+    if (!grid || x < 0 || y < 0 || x >= grid->width || y >= grid->height) return -1;
+    return x * grid->height + y;
+  }
   int ScoredIndex(const CellView* cell) const;
 
   // LevelViewEnd.cpp: the end of the attempt.

@@ -1,7 +1,6 @@
 // The value of the moves the board offers (a group to link, a power-up to tap) and the longest
 // path through a group, which the tutorial hand draws and the simulator plays.
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "board/CellView.h"
@@ -39,8 +38,10 @@ bool NameHas(const engine::GameObject* object, const std::string& word) {
   if (word.empty()) return true;
   if (!object) return false;
   const std::string& name = object->name;
+  // ASCII folding, as the classic locale's tolower does, without a library call per letter.
   return std::search(name.begin(), name.end(), word.begin(), word.end(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+           const auto c = static_cast<unsigned char>(a);
+           return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) == static_cast<unsigned char>(b);
          }) != name.end();
 }
 
@@ -223,10 +224,10 @@ int LevelView::CellHitScore(std::optional<TileColor> matchColor, CellView* cell,
 
 int LevelView::CellHitScore(std::optional<TileColor> matchColor, int posX, int posY, ScoredCells& cells,
                             ScoredItems& items) {
-  CellView* cell = GetCellView(posX, posY);
-  if (!cell) return 0;
   const int index = ScoredIndex(posX, posY);
-  if (cells.Has(index)) return 0;
+  if (index < 0) return 0;
+  CellView* cell = _scene._cells->cells[static_cast<size_t>(index)].Get();
+  if (!cell || cells.Has(index)) return 0;
   cells.Add(index);
   if (cell->AreaLocked()) return 0;
   const SurfaceTypeData* surface = nullptr;
@@ -322,10 +323,9 @@ int LevelView::ComputePowerUpScore(CellView* cell, ItemVisual* powerUp, ScoredCe
   return sum;
 }
 
-bool LevelView::IsWantedColour(TileItem kind) {
+bool LevelView::AskWantedColour(TileItem kind) {
   const int k = static_cast<int>(kind);
   const bool held = _moves._wantedHeld > 0 && k >= 0 && k < static_cast<int>(_moves._wantedColours.size());
-  if (held && _moves._wantedColours[static_cast<size_t>(k)] != 0) return _moves._wantedColours[static_cast<size_t>(k)] == 2;
   const bool wanted = (ObjectiveManager && ObjectiveManager->HasObjectiveForItem(kind)) || HasGateObjective(kind);
   if (held) _moves._wantedColours[static_cast<size_t>(k)] = wanted ? 2 : 1;
   return wanted;
@@ -346,11 +346,6 @@ const std::optional<LevelView::DestructionPattern>* LevelView::HeldPatternOf(Ite
   held.cell = index;
   held.pattern = visual->GetDestructionPattern(cell);
   return &held.pattern;
-}
-
-int LevelView::ScoredIndex(int x, int y) const {
-  if (!_scene._cells || x < 0 || y < 0 || x >= _scene._cells->width || y >= _scene._cells->height) return -1;
-  return x * _scene._cells->height + y;
 }
 
 int LevelView::ScoredIndex(const CellView* cell) const {
