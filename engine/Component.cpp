@@ -26,6 +26,18 @@ void Component::DefaultReached(std::uint8_t callback) {
   World::Unlist(this, callback);
 }
 
+void Component::IdleCallback(std::uint8_t callback) {
+  if (_state.idleCallbacks & callback) return;
+  _state.idleCallbacks |= callback;
+  World::Unlist(this, callback);
+}
+
+void Component::WakeCallback(std::uint8_t callback) {
+  if (!(_state.idleCallbacks & callback)) return;
+  _state.idleCallbacks &= static_cast<std::uint8_t>(~callback);
+  World::Relist(this);
+}
+
 void Component::SetEnabled(bool value) {
   if (_enabled == value) return;
   _enabled = value;

@@ -126,6 +126,8 @@ class Component : public Object {
     int routineCount = 0;
     // Per-frame callbacks (FIXED_UPDATE, UPDATE, LATE_UPDATE) known to be the empty defaults.
     std::uint8_t emptyCallbacks = 0;
+    // Per-frame callbacks the component said have nothing to do until it wakes them.
+    std::uint8_t idleCallbacks = 0;
   };
   static constexpr std::uint8_t FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4;
   LifeState& State() { return _state; }
@@ -134,6 +136,13 @@ class Component : public Object {
   std::uint32_t kinds() const { return _kinds; }
 
  protected:
+  // A per-frame callback that would return at once may leave the frame loop until woken. The
+  // loop may still call it (after a run-state change), so it must stay a no-op while idle.
+  // Waking one during a pass makes the rest of the pass walk the registry whole, so a callback
+  // woken ahead of its turn still runs this frame.
+  void IdleCallback(std::uint8_t callback);
+  void WakeCallback(std::uint8_t callback);
+
   // Sets its bit in every constructor of the class that holds it; a copy has its bits already,
   // from the Component base.
   struct KindMark {

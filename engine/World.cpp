@@ -40,7 +40,7 @@ int ListSlot(std::uint8_t callback) { return callback == Component::FIXED_UPDATE
 
 void SetListedBits(WorldState& w, std::size_t index, const Component::LifeState& s) {
   for (int k = 0; k < 3; ++k) {
-    if (!(s.emptyCallbacks & CALLBACKS[k])) w.listed[k][index / 64] |= std::uint64_t{1} << (index % 64);
+    if (!((s.emptyCallbacks | s.idleCallbacks) & CALLBACKS[k])) w.listed[k][index / 64] |= std::uint64_t{1} << (index % 64);
   }
 }
 
@@ -210,6 +210,16 @@ void World::Unlist(Component* component, std::uint8_t callbacks) {
   for (int k = 0; k < 3; ++k) {
     if (callbacks & CALLBACKS[k]) w.listed[k][at / 64] &= ~(std::uint64_t{1} << (at % 64));
   }
+}
+
+void World::Relist(Component* component) {
+  auto& w = W();
+  const Component::LifeState& s = component->State();
+  const int index = s.registryIndex;
+  if (!s.started || s.destroying || index < 0 || static_cast<std::size_t>(index) >= w.components.size()) return;
+  SetListedBits(w, static_cast<std::size_t>(index), s);
+  // A pass under way has read its bits already.
+  RunStateChanged();
 }
 
 std::vector<Component*>& World::Components() { return W().components; }

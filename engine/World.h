@@ -76,12 +76,14 @@ class World {
   static std::uint64_t RunVersion() { return s_runVersion; }
   static void RunStateChanged() { ++s_runVersion; }
   // For one per-frame callback (Component::FIXED_UPDATE, UPDATE or LATE_UPDATE), a bit per
-  // registry slot: set while the slot holds a started component that is not dying and not known
-  // to lack the callback. Kept as those change, so a frame finds its callbacks without a walk
+  // registry slot: set while the slot holds a started component that is not dying, not known
+  // to lack the callback and not idle in it. Kept as those change, so a frame finds its callbacks without a walk
   // of the whole registry.
   static const std::vector<std::uint64_t>& Listed(std::uint8_t callback);
   // Clears the component's bits for the given callbacks (it is dying or lacks them).
   static void Unlist(Component* component, std::uint8_t callbacks);
+  // Sets the bits a started, living component should have again (a callback woke).
+  static void Relist(Component* component);
 
  private:
   static inline std::uint64_t s_runVersion = 1;

@@ -41,6 +41,7 @@ void AudioSource::StartMain() {
   s.startTime = _main.position;
   _main.id = AudioOutput::Current().Start(clip, s);
   _main.sent = s;
+  if (_main.id) WakeCallback(UPDATE);
 }
 
 void AudioSource::Stop() {
@@ -70,7 +71,10 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   v.scale = std::max(0.f, volumeScale);
   v.sent = Settings(v.scale, false);
   v.id = AudioOutput::Current().Start(oneShot, v.sent);
-  if (v.id) _oneShots.push_back(v);
+  if (v.id) {
+    _oneShots.push_back(v);
+    WakeCallback(UPDATE);
+  }
 }
 
 bool AudioSource::isPlaying() const { return _main.id != 0 || !_oneShots.empty(); }
@@ -94,6 +98,11 @@ void AudioSource::Push(Voice& voice, bool looping) {
 }
 
 void AudioSource::Update() {
+  if (!_main.id && _oneShots.empty()) {
+    // A silent source has nothing to advance: the frame loop leaves it until a voice starts.
+    IdleCallback(UPDATE);
+    return;
+  }
   const float dt = Time::unscaledDeltaTime() * std::max(0.f, pitch);
   if (_main.id) {
     float length = _main.clip->length();

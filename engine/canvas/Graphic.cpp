@@ -72,6 +72,8 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
   if (duration <= 0.f) {
     _tint = to;
     _tintDuration = 0.f;
+  } else {
+    WakeCallback(UPDATE);
   }
 }
 
@@ -82,7 +84,11 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::Update() {
-  if (_tintDuration <= 0.f) return;
+  if (_tintDuration <= 0.f) {
+    // Most graphics never fade: the frame loop leaves them until a fade starts.
+    IdleCallback(UPDATE);
+    return;
+  }
   _tintElapsed += _tintUnscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
   float t = Mathf::Clamp01(_tintElapsed / _tintDuration);
   _tint = Color::Lerp(_tintFrom, _tintTo, t);

@@ -57,6 +57,27 @@ class Named : public Component {
   }
 };
 
+// Logs its Update while awake; asleep, it leaves the frame loop and counts any call it still gets.
+class Sleeper : public Component {
+  ENGINE_COMPONENT(Sleeper)
+
+ public:
+  bool awake = true;
+  int idleCalls = 0;
+  void Update() override {
+    if (!awake) {
+      ++idleCalls;
+      IdleCallback(UPDATE);
+      return;
+    }
+    g_order.push_back(gameObject()->name);
+  }
+  void Wake() {
+    awake = true;
+    WakeCallback(UPDATE);
+  }
+};
+
 class ApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -164,6 +185,51 @@ TEST_F(ApplicationTest, UpdatesReachEveryRunningComponentAcrossManySlots) {
   Application::Step();
   EXPECT_EQ(onlyNamed(), expected());
   EXPECT_EQ(onlyNamed().size(), 230u - 50u);
+}
+
+// An idle callback is left out of the frame loop; woken during a pass, it still runs this frame
+// when its turn is still to come, as it would in a walk of every component.
+TEST_F(ApplicationTest, IdleCallbacksLeaveTheLoopUntilWoken) {
+  Named* a = GameObject::Create("a")->AddComponent<Named>();
+  Sleeper* s1 = GameObject::Create("s1")->AddComponent<Sleeper>();
+  Named* b = GameObject::Create("b")->AddComponent<Named>();
+  Sleeper* s2 = GameObject::Create("s2")->AddComponent<Sleeper>();
+  Application::Step();
+  s1->awake = s2->awake = false;
+  Application::Step();  // each goes idle
+  EXPECT_EQ(s1->idleCalls + s2->idleCalls, 2);
+  g_order.clear();
+  Application::RunFrames(2);
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "b", "a", "b"}));
+  EXPECT_EQ(s1->idleCalls + s2->idleCalls, 2) << "idle callbacks are not called";
+
+  a->act = [&] {
+    s2->Wake();  // its turn is to come
+    a->act = nullptr;
+  };
+  b->act = [&] {
+    s1->Wake();  // its turn is past
+    b->act = nullptr;
+  };
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "b", "s2"}));
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "s1", "b", "s2"}));
+
+  // Woken while disabled, it waits for its enabling like any other.
+  s2->awake = false;
+  Application::Step();
+  s2->SetEnabled(false);
+  s2->Wake();
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "s1", "b"}));
+  s2->SetEnabled(true);
+  g_order.clear();
+  Application::Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"a", "s1", "b", "s2"}));
 }
 
 TEST_F(ApplicationTest, TimeOnTheFixedStep) {

@@ -94,6 +94,7 @@ TEST_F(AudioSourceTest, PlaysToTheEndOrLoopsAndSendsItsGain) {
   Application::RunFrames(2);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(output.ActiveVoices(), 0);
+  Application::Step();  // silent: the frame loop leaves it until it plays again
 
   source->loop = true;
   source->Play();

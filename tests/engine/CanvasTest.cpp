@@ -375,6 +375,20 @@ TEST_F(CanvasTest, DrawItemsComeInScreenPixelsWithGroupAlpha) {
   EXPECT_NE(item.texture, nullptr);
 }
 
+// A graphic with no fade leaves the frame loop; a fade started later still runs frame by frame.
+TEST_F(CanvasTest, AFadeStartedOnAnIdleGraphicRuns) {
+  Image* image = ImageAt("fading", {0.f, 0.f}, {100.f, 100.f});
+  Application::RunFrames(2);
+  image->CrossFadeAlpha(0.f, 0.04f, false);
+  Application::Step();
+  EXPECT_NEAR(image->tint().a, 0.5f, 1e-5f);
+  Application::Step();
+  EXPECT_FLOAT_EQ(image->tint().a, 0.f);
+  image->CrossFadeAlpha(1.f, 0.04f, false);
+  Application::RunFrames(2);
+  EXPECT_FLOAT_EQ(image->tint().a, 1.f);
+}
+
 TEST_F(CanvasTest, PointerHoverTintsAndDragSetsTheSlider) {
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   Image* image = ImageAt("button", {0.f, -300.f}, {200.f, 100.f});
