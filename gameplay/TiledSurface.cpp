@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/CloneMap.h"
 #include "engine/draw/Mesh.h"
@@ -76,31 +77,90 @@ void TiledSurface::Refresh() {
   _vertices.reserve(_lastVertexCount);
   _uvs.reserve(_lastVertexCount);
   _triangles.reserve(_lastTriangleCount);
+  const size_t tiles = static_cast<size_t>(std::max(0, _width + 2 * MarginX)) *
+                       static_cast<size_t>(std::max(0, _height + 2 * MarginY));
+  const bool reuse = read && settings == _builtSettings && _builtHoods.size() == tiles;
+  std::vector<unsigned short>& hoods = _tileHoods;
+  std::vector<int>& vertexStarts = _tileVertexStarts;
+  std::vector<int>& triangleStarts = _tileTriangleStarts;
+  if (read) {
+    hoods.resize(tiles);
+    vertexStarts.resize(tiles + 1);
+    triangleStarts.resize(tiles + 1);
+  }
+  // Unchanged tiles are copied a run at a time: where the run starts, or none open.
+  size_t run = tiles;
+  auto copyRun = [&](size_t end) {
+    if (run >= end) return;
+    const int v0 = _builtVertexStarts[run], v1 = _builtVertexStarts[end];
+    const int t0 = _builtTriangleStarts[run], t1 = _builtTriangleStarts[end];
+    const int shift = static_cast<int>(_vertices.size()) - v0;
+    _vertices.insert(_vertices.end(), _builtVertices.begin() + v0, _builtVertices.begin() + v1);
+    _uvs.insert(_uvs.end(), _builtUvs.begin() + v0, _builtUvs.begin() + v1);
+    const size_t first = _triangles.size();
+    _triangles.insert(_triangles.end(), _builtTriangles.begin() + t0, _builtTriangles.begin() + t1);
+    int* moved = _triangles.data() + first;
+    for (int i = 0, n = t1 - t0; i < n; ++i) moved[i] += shift;
+    // Where each copied tile starts now.
+    const int triangleShift = static_cast<int>(first) - t0;
+    for (size_t k = run; k < end; ++k) {
+      vertexStarts[k] = _builtVertexStarts[k] + shift;
+      triangleStarts[k] = _builtTriangleStarts[k] + triangleShift;
+    }
+    run = tiles;
+  };
+  size_t t = 0;
   for (int x = -MarginX; x < _width + MarginX; ++x) {
-    for (int y = -MarginY; y < _height + MarginY; ++y) {
+    for (int y = -MarginY; y < _height + MarginY; ++y, ++t) {
+      unsigned hood = 0;
+      if (read) {
+        hood = ReadHood(x, y);
+        hoods[t] = static_cast<unsigned short>(hood);
+      }
+      if (reuse && _builtHoods[t] == hood) {
+        if (run == tiles) run = t;
+        continue;
+      }
+      copyRun(t);
+      if (read) {
+        vertexStarts[t] = static_cast<int>(_vertices.size());
+        triangleStarts[t] = static_cast<int>(_triangles.size());
+      }
       if (OutsidePattern)
         AddTileOutside(x, y);
       else
         AddTileInside(x, y);
     }
   }
+  copyRun(tiles);
   _presenceRead = false;
   _lastVertexCount = _vertices.size();
   _lastTriangleCount = _triangles.size();
   auto mesh = std::make_shared<engine::Mesh>();
-  mesh->vertices = std::move(_vertices);
-  mesh->uv = std::move(_uvs);
-  mesh->triangles = std::move(_triangles);
-  _vertices.clear();
-  _uvs.clear();
-  _triangles.clear();
   if (read) {
+    vertexStarts[tiles] = static_cast<int>(_vertices.size());
+    triangleStarts[tiles] = static_cast<int>(_triangles.size());
+    mesh->vertices = _vertices;
+    mesh->uv = _uvs;
+    mesh->triangles = _triangles;
+    std::swap(static_cast<std::vector<Vector3>&>(_vertices), static_cast<std::vector<Vector3>&>(_builtVertices));
+    std::swap(static_cast<std::vector<Vector2>&>(_uvs), static_cast<std::vector<Vector2>&>(_builtUvs));
+    std::swap(static_cast<std::vector<int>&>(_triangles), static_cast<std::vector<int>&>(_builtTriangles));
+    std::swap(hoods, static_cast<std::vector<unsigned short>&>(_builtHoods));
+    std::swap(vertexStarts, static_cast<std::vector<int>&>(_builtVertexStarts));
+    std::swap(triangleStarts, static_cast<std::vector<int>&>(_builtTriangleStarts));
     static_cast<std::vector<char>&>(_builtPresence) = _presence;
     _builtSettings = settings;
     _builtMesh = mesh;
   } else {
+    mesh->vertices = std::move(_vertices);
+    mesh->uv = std::move(_uvs);
+    mesh->triangles = std::move(_triangles);
     _builtMesh.reset();
   }
+  _vertices.clear();
+  _uvs.clear();
+  _triangles.clear();
   if (engine::MeshFilter* filter = _meshFilter.Get()) filter->sharedMesh = std::move(mesh);
 }
 
@@ -116,6 +176,21 @@ void TiledSurface::ReadPresence() {
   for (int i = 0; i < _presenceColumns; ++i)
     for (int j = 0; j < _presenceHeight; ++j) _presence[k++] = presence(_presenceX + i, _presenceY + j) ? 1 : 0;
   _presenceRead = true;
+}
+
+unsigned TiledSurface::ReadHood(int x, int y) const {
+  // Every tile lies inside the read table, one position in from its edge.
+  const char* column = _presence.data() +
+                       static_cast<size_t>(x - _presenceX) * static_cast<size_t>(_presenceHeight) +
+                       static_cast<size_t>(y - _presenceY);
+  const size_t step = static_cast<size_t>(_presenceHeight);
+  const char* west = column - step;
+  const char* east = column + step;
+  return static_cast<unsigned>(column[0]) | static_cast<unsigned>(column[-1]) << 1 |
+         static_cast<unsigned>(column[1]) << 2 | static_cast<unsigned>(west[0]) << 3 |
+         static_cast<unsigned>(east[0]) << 4 | static_cast<unsigned>(east[-1]) << 5 |
+         static_cast<unsigned>(east[1]) << 6 | static_cast<unsigned>(west[-1]) << 7 |
+         static_cast<unsigned>(west[1]) << 8;
 }
 
 TiledSurface::Neighbourhood TiledSurface::Ask(int x, int y) const {
@@ -242,14 +317,19 @@ void TiledSurface::AddQuad(float x0, float y0, Vector2Int tile, float size) {
   const int first = static_cast<int>(_vertices.size());
   if (a == 1) {
     // The common quad without the loops: the same corners, worked out the same way.
-    constexpr float f[2] = {0.f, 1.f};
-    for (float fi : f) {
-      for (float fj : f) {
-        _vertices.emplace_back(x0 + 0.5f * fi, -(y0 + 0.5f * fj), 0.f);
-        _uvs.emplace_back((tile.x + size * fi) / 6.f, 1.f - (tile.y + size * fj) / 6.f);
-      }
-    }
-    _triangles.insert(_triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    const float xa = x0 + 0.5f * 0.f, xb = x0 + 0.5f * 1.f;
+    const float ya = -(y0 + 0.5f * 0.f), yb = -(y0 + 0.5f * 1.f);
+    const float ua = (tile.x + size * 0.f) / 6.f, ub = (tile.x + size * 1.f) / 6.f;
+    const float va = 1.f - (tile.y + size * 0.f) / 6.f, vb = 1.f - (tile.y + size * 1.f) / 6.f;
+    _vertices.emplace_back(xa, ya, 0.f);
+    _vertices.emplace_back(xa, yb, 0.f);
+    _vertices.emplace_back(xb, ya, 0.f);
+    _vertices.emplace_back(xb, yb, 0.f);
+    _uvs.emplace_back(ua, va);
+    _uvs.emplace_back(ua, vb);
+    _uvs.emplace_back(ub, va);
+    _uvs.emplace_back(ub, vb);
+    for (int v : {first, first + 2, first + 1, first + 1, first + 2, first + 3}) _triangles.push_back(v);
     return;
   }
   for (int i = 0; i <= a; ++i) {

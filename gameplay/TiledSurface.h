@@ -71,6 +71,8 @@ class TiledSurface : public engine::Component {
     bool c, n, s, w, e, ne, se, nw, sw;
   };
   Neighbourhood Ask(int x, int y) const;
+  // The nine answers about a tile from the read presence, one bit each.
+  unsigned ReadHood(int x, int y) const;
   void ReadPresence();
   void AddOutsideQuad(float x0, float y0, engine::Vector2Int tile);
 
@@ -93,6 +95,19 @@ class TiledSurface : public engine::Component {
   engine::NotCopied<std::vector<char>> _builtPresence;
   engine::NotCopied<std::array<int, 8>> _builtSettings;
   engine::NotCopied<std::weak_ptr<engine::Mesh>> _builtMesh;
+  // A tile's quads depend only on its place, its nine answers and the settings: the last
+  // rebuild from a read presence keeps each tile's answers and where its quads start in its own
+  // copy of the lists, so the next one with the same settings copies every tile that reads the
+  // same (an opened gate changes a few tiles of the board).
+  engine::NotCopied<std::vector<unsigned short>> _tileHoods;
+  engine::NotCopied<std::vector<int>> _tileVertexStarts;
+  engine::NotCopied<std::vector<int>> _tileTriangleStarts;
+  engine::NotCopied<std::vector<unsigned short>> _builtHoods;
+  engine::NotCopied<std::vector<int>> _builtVertexStarts;
+  engine::NotCopied<std::vector<int>> _builtTriangleStarts;
+  engine::NotCopied<std::vector<engine::Vector3>> _builtVertices;
+  engine::NotCopied<std::vector<engine::Vector2>> _builtUvs;
+  engine::NotCopied<std::vector<int>> _builtTriangles;
   engine::NotCopied<engine::Ref<engine::MeshFilter>> _meshFilter;
   engine::NotCopied<std::vector<engine::Vector3>> _vertices;
   engine::NotCopied<std::vector<engine::Vector2>> _uvs;

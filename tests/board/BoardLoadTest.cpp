@@ -409,6 +409,54 @@ TEST_F(TiledSurfaceTest, AReadPresenceKeepsAnUnchangedMeshAndRebuildsAChangedOne
   EXPECT_TRUE(same());
 }
 
+// A rebuild copies the quads of the tiles whose neighbourhood reads as before: through a run of
+// changed regions (edges and corners included) and changed settings, every mesh is the one a
+// fresh surface builds from scratch.
+TEST_F(TiledSurfaceTest, ARebuildThatCopiesUnchangedTilesGivesTheFullRebuildsMesh) {
+  constexpr int W = 6, H = 5;
+  std::vector<char> present(W * H, 0);
+  unsigned seed = 12345u;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (char& p : present) p = static_cast<char>(next() % 2);
+  auto at = [&present](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && present[y * W + x]; };
+  struct Setting {
+    bool outside, fillInside, fillOutside;
+    int margin, tesselation;
+  };
+  surface->SetGrid(W, H, TiledSurface::CellPresence(at));
+  for (const Setting& c : {Setting{false, false, false, 1, 1}, Setting{false, false, false, 1, 2},
+                           Setting{true, false, false, 1, 1}, Setting{true, true, true, 2, 1},
+                           Setting{false, false, false, 0, 1}}) {
+    surface->OutsidePattern = c.outside;
+    surface->FillInside = c.fillInside;
+    surface->FillOutside = c.fillOutside;
+    surface->MarginX = surface->MarginY = c.margin;
+    surface->Tesselation = c.tesselation;
+    for (int step = 0; step < 12; ++step) {
+      // Flip one to three cells; the fourth step flips none.
+      const int flips = step % 4 == 3 ? 0 : 1 + static_cast<int>(next() % 3);
+      for (int f = 0; f < flips; ++f) {
+        char& p = present[next() % (W * H)];
+        p = static_cast<char>(!p);
+      }
+      surface->Refresh();
+      auto* freshObject = engine::GameObject::Create("Fresh");
+      auto* freshFilter = freshObject->AddComponent<engine::MeshFilter>();
+      auto* fresh = freshObject->AddComponent<TiledSurface>();
+      fresh->OutsidePattern = c.outside;
+      fresh->FillInside = c.fillInside;
+      fresh->FillOutside = c.fillOutside;
+      fresh->MarginX = fresh->MarginY = c.margin;
+      fresh->Tesselation = c.tesselation;
+      fresh->SetGrid(W, H, [&at](int x, int y, int, int) { return at(x, y); });
+      const engine::Mesh &a = *filter->sharedMesh, &b = *freshFilter->sharedMesh;
+      ASSERT_EQ(a.vertices, b.vertices) << c.outside << c.tesselation << " step " << step;
+      ASSERT_EQ(a.uv, b.uv);
+      ASSERT_EQ(a.triangles, b.triangles);
+    }
+  }
+}
+
 TEST_F(TiledSurfaceTest, ATesselationBelowOneDrawsAsOne) {
   surface->Tesselation = 0;
   surface->SetGrid(1, 1, [](int x, int y, int, int) { return x == 0 && y == 0; });
