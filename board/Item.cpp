@@ -1,6 +1,7 @@
 #include "board/Item.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <typeinfo>
 
@@ -179,7 +180,7 @@ void Item::SetItem(TileItem kind) {
   _itemData = ItemDataOf(kind);
   ItemVisual* visualTemplate = nullptr;
   if (_itemData && _itemData->Template) visualTemplate = _itemData->Template->GetComponent<ItemVisual>();
-  SetVisualTemplate(visualTemplate);
+  PutVisual(visualTemplate, false);
   _lifePoints = _itemData ? _itemData->LifePoints : 1;
   _stable = _itemData ? !_itemData->Movable : false;
   // The new visual's label was written before the kind's life points were known.
@@ -190,7 +191,9 @@ void Item::Init(const Level::Cell& cell) {
   if (GPEs::GPEBase* gpe = _colorGPE.Get()) gpe->Init(cell);
 }
 
-void Item::SetVisualTemplate(ItemVisual* visualTemplate) {
+void Item::SetVisualTemplate(ItemVisual* visualTemplate) { PutVisual(visualTemplate, true); }
+
+void Item::PutVisual(ItemVisual* visualTemplate, bool refreshLabel) {
   RemoveVisualTemplate();
   engine::Transform* root = _visualRoot ? _visualRoot->transform() : transform();
   ItemVisual* visual = nullptr;
@@ -209,7 +212,7 @@ void Item::SetVisualTemplate(ItemVisual* visualTemplate) {
   visual->SetOrder(_above);
   visual->SetMaskable(_maskable);
   visual->ResetClipPlane();
-  RefreshLifePointsCounter();
+  if (refreshLabel) RefreshLifePointsCounter();
   // Placing the label measures the visual: worth it only for a kind whose label can show.
   const bool labelShown = _itemData && _itemData->ShowLifePoints && _itemData->LifePoints > 1;
   if (engine::Transform* holder = _lifepointsCounterRoot.Get(); holder && labelShown) {
@@ -278,8 +281,14 @@ void Item::RefreshLifePointsCounter() {
   if (!_itemData || !_itemData->ShowLifePoints) return;
   const bool show = _itemData->LifePoints > 1;
   if (engine::Transform* holder = _lifepointsCounterRoot.Get()) holder->gameObject()->SetActive(show);
-  if (engine::TextMesh* label = _lifepointsCounter.Get())
-    label->text = std::to_string(int(_lifePoints)) + "/" + std::to_string(_itemData->LifePoints);
+  if (engine::TextMesh* label = _lifepointsCounter.Get()) {
+    // Every piece made or shown writes its label: plain conversions into one buffer.
+    char text[32];
+    char* end = std::to_chars(text, text + 12, int(_lifePoints)).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, text + sizeof text, _itemData->LifePoints).ptr;
+    label->text.assign(text, end);
+  }
 }
 
 bool Item::CanBeHitBy(int hitId, std::optional<TileColor> color, bool lookOnly) {

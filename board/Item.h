@@ -191,6 +191,8 @@ class Item : public engine::Component {
 
  private:
   void StepFall();
+  // SetItem writes the label once it knows the kind's life points, so it skips the write here.
+  void PutVisual(ItemVisual* visualTemplate, bool refreshLabel);
   // The board that made this piece, else the game's.
   LevelView* Board() const;
 
