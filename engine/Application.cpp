@@ -130,7 +130,9 @@ void ForEachRunning(const char* what, std::uint8_t empty, F callback) {
       bits &= bits - 1;
       Component* c = list[i];
       next = i + 1;
-      if (!wanted(c)) continue;
+      // A set bit already says started, not dying and not known to lack the callback: whatever
+      // changes those changes the run version and ends this loop. A slot emptied meanwhile is null.
+      if (!c || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
       RunOne(what, c, callback);
       if (World::RunVersion() != version) {
         changed = true;
