@@ -100,8 +100,9 @@ bool Running(Component* c) {
   return s.started && !s.destroying && c->enabled() && c->gameObject()->activeInHierarchy();
 }
 
+// Inlined into the frame loop: it runs for every per-frame callback.
 template <class F>
-void RunOne(const char* what, Component* c, F& callback) {
+[[gnu::always_inline]] inline void RunOne(const char* what, Component* c, F& callback) {
   try {
     callback(c);
   } catch (const std::exception& ex) {
