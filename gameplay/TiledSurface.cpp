@@ -37,8 +37,8 @@ void TiledSurface::SetGrid(int width, int height, CellPresence isPresent) {
   _height = height;
   _cellPresence = std::move(isPresent);
   // The steps called on their own, outside a refresh, ask it directly.
-  _isPresent = [presence = static_cast<const CellPresence&>(_cellPresence)](int x, int y, int, int) {
-    return presence(x, y);
+  _isPresent = [presence = static_cast<const CellPresence&>(_cellPresence), width, height](int x, int y, int, int) {
+    return x >= 0 && y >= 0 && x < width && y < height && presence(x, y);
   };
   Refresh();
 }
@@ -173,8 +173,13 @@ void TiledSurface::ReadPresence() {
   _presence.assign(static_cast<size_t>(_presenceColumns) * static_cast<size_t>(_presenceHeight), 0);
   const CellPresence& presence = _cellPresence;
   size_t k = 0;
-  for (int i = 0; i < _presenceColumns; ++i)
-    for (int j = 0; j < _presenceHeight; ++j) _presence[k++] = presence(_presenceX + i, _presenceY + j) ? 1 : 0;
+  for (int i = 0; i < _presenceColumns; ++i) {
+    const int x = _presenceX + i;
+    for (int j = 0; j < _presenceHeight; ++j, ++k) {
+      const int y = _presenceY + j;
+      if (x >= 0 && y >= 0 && x < _width && y < _height) _presence[k] = presence(x, y) ? 1 : 0;
+    }
+  }
   _presenceRead = true;
 }
 

@@ -28,7 +28,8 @@ class TiledSurface : public engine::Component {
   // Is the region present at (x, y), asked while tiling (fromX, fromY)? False off the board.
   using PresenceDelegate = std::function<bool(int x, int y, int fromX, int fromY)>;
   // Is the region present at (x, y), whatever the tile being built? A refresh then asks once
-  // about each position instead of once for each tile around it.
+  // about each position instead of once for each tile around it. Off the grid nothing is
+  // present, and it is not asked.
   using CellPresence = std::function<bool(int x, int y)>;
 
   bool OutsidePattern = false;

@@ -368,6 +368,22 @@ TEST_F(TiledSurfaceTest, APresenceReadOnceGivesTheMeshOfAskingEveryTile) {
   }
 }
 
+// Off the grid nothing is present: a presence that answers yes everywhere is asked about the
+// grid's positions alone, once each, and draws the grid.
+TEST_F(TiledSurfaceTest, APresenceIsNotAskedOffTheGrid) {
+  std::vector<engine::Vector2Int> asked;
+  surface->SetGrid(2, 3, TiledSurface::CellPresence([&asked](int x, int y) {
+    asked.emplace_back(x, y);
+    return true;
+  }));
+  for (const engine::Vector2Int& p : asked) EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < 2 && p.y < 3) << p.x << "," << p.y;
+  EXPECT_EQ(asked.size(), 6u);
+  const std::shared_ptr<engine::Mesh> read = filter->sharedMesh;
+  surface->SetGrid(2, 3, [](int x, int y, int, int) { return x >= 0 && y >= 0 && x < 2 && y < 3; });
+  EXPECT_EQ(read->vertices, filter->sharedMesh->vertices);
+  EXPECT_EQ(read->uv, filter->sharedMesh->uv);
+}
+
 // A read presence keeps the mesh while nothing it was made of changed; the mesh it rebuilds
 // for a changed region, setting or installed mesh is the one asking every tile gives.
 TEST_F(TiledSurfaceTest, AReadPresenceKeepsAnUnchangedMeshAndRebuildsAChangedOne) {
