@@ -523,6 +523,9 @@ class LevelView : public engine::Component,
   static const std::vector<TileItem>& LastHurraPowerUps() { return _lastHurraPowerUps; }
 
  private:
+  // A reset builds the interface's objective row once, at its end, so it skips it here.
+  void SetUpEntrancesAndObjectives(bool buildObjectiveRow);
+
   // The cell views, indexed [x, y] like the level's cells.
   struct CellViewGrid {
     int width = 0;

@@ -193,7 +193,9 @@ void LevelView::SyncLDParamsToLevel() {
   lvl.SerializedEntrySetups = LevelCreationEntrySetups;
 }
 
-void LevelView::InitEntrancesAndObjectives() {
+void LevelView::InitEntrancesAndObjectives() { SetUpEntrancesAndObjectives(true); }
+
+void LevelView::SetUpEntrancesAndObjectives(bool buildObjectiveRow) {
   const Grid::Level& lvl = *_load._level;
   _load._itemsToSpawn.clear();
   _load._itemsProbability.clear();
@@ -214,6 +216,7 @@ void LevelView::InitEntrancesAndObjectives() {
   ObjectiveManager->IsBonusLevel = _load._level->IsBonusLevel();
   for (auto& objective : _load._level->ComputeObjectives(false)) ObjectiveManager->Objectives.push_back(std::move(objective));
   ShowCoinsOrGoals(ObjectiveManager->Objectives.empty() || ObjectiveManager->IsBonusLevel);
+  if (!buildObjectiveRow) return;
   if (UIController* ui = UIController::Instance()) ui->RefreshObjectives();
 }
 
@@ -333,7 +336,7 @@ void LevelView::ResetCurrentLevel(int seed) {
   InitLevelBlockers();
   CleanupCurrentLevel();
   WireEntriesAndExits();
-  InitEntrancesAndObjectives();
+  SetUpEntrancesAndObjectives(false);
   // Taken from the fresh objectives: the previous attempt's progress must not count.
   int extra = 0;
   _end._initialPreciseObjectivesCount = PreciseObjectiveCount(extra);

@@ -31,6 +31,7 @@
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
 #include "ui/IngameScreen.h"
+#include "ui/ObjectiveDisplay.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -223,6 +224,22 @@ TEST_F(GameplayElementsSceneTest, AMatchedSafeHidesAndFliesToItsTileOncePerPiece
   next->MatchDisappear();
   engine::Application::Step();
   EXPECT_EQ(screen->childCount(), before + 1);
+}
+
+// A reset shows a row of the fresh objectives, each once, and the level's full moves.
+TEST_F(GameplayElementsSceneTest, AResetShowsTheFreshObjectivesOnce) {
+  Grid::LevelView* board = Play(10);
+  const auto before = board->ObjectiveManager;
+  board->ResetCurrentLevel(7);
+  ASSERT_NE(board->ObjectiveManager, before);
+  engine::Application::Step();
+  const auto& objectives = board->ObjectiveManager->Objectives;
+  ASSERT_FALSE(objectives.empty());
+  std::vector<const Objectives::ObjectiveBase*> shown;
+  for (auto* display : engine::FindObjectsOfType<Objectives::ObjectiveDisplay>()) shown.push_back(display->Objective().get());
+  for (const auto& objective : before->Objectives) EXPECT_EQ(std::count(shown.begin(), shown.end(), objective.get()), 0);
+  for (const auto& objective : objectives) EXPECT_EQ(std::count(shown.begin(), shown.end(), objective.get()), 1);
+  EXPECT_EQ(board->MovesLeft(), board->Level()->NbMoves);
 }
 
 TEST_F(GameplayElementsSceneTest, GatesComeFromTheirTemplateAndTheBackgroundChangesAtEachLoad) {
