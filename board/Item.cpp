@@ -541,11 +541,17 @@ void Item::DropGravity(CellView* cell, std::function<void()> onComplete) {
   _dropOnComplete = std::move(onComplete);
   _fallFloor = cell->transform()->localPosition().y;
   _falling = true;
+  WakeCallback(LATE_UPDATE);
   StepFall();
 }
 
 void Item::LateUpdate() {
-  if (_falling) StepFall();
+  // A resting piece leaves the frame loop until its next fall.
+  if (!_falling) {
+    IdleCallback(LATE_UPDATE);
+    return;
+  }
+  StepFall();
 }
 
 // One step of the fall with the frame's time: the first when the fall starts, then one a frame
