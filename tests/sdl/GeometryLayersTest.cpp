@@ -11,33 +11,14 @@
 #include <vector>
 
 #include "engine/sdl/GeometryLayers.h"
+#include "tests/sdl/SoftwareTarget.h"
 
 namespace {
 
 constexpr int W = 160, H = 120;
 
-struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  SDL_Texture* texture = nullptr;
-  ~Target() {
-    if (texture) SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<std::uint32_t> Pixels() const {
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < H; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-      out.insert(out.end(), row, row + W);
-    }
-    return out;
-  }
-  void Fill(const std::vector<std::uint32_t>& pixels) {
-    SDL_RenderFlush(renderer);
-    for (int y = 0; y < H; ++y)
-      std::copy_n(pixels.data() + y * W, W, reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch));
-  }
+struct Target : drawtest::SoftwareTarget {
+  Target() : SoftwareTarget(W, H) {}
 };
 
 // A strip of rows, as a bent sprite has: each row's corners shifted sideways by its own amount.
