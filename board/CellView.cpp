@@ -46,6 +46,10 @@ const SurfaceTypeData& NoSurfaceRecord() {
   return record;
 }
 
+bool IsAboveSurface(Level::Cell::SurfaceGPE s) {
+  return s == Level::Cell::SurfaceGPE::Above || s == Level::Cell::SurfaceGPE::AboveIce;
+}
+
 bool IsUnderSurface(Level::Cell::SurfaceGPE s) {
   using S = Level::Cell::SurfaceGPE;
   return s == S::Under1 || s == S::Under2 || s == S::Under_Grow;
@@ -121,6 +125,8 @@ void CellView::Restore(const SnapshotSystem::CellData& data) {
   }
   // The record and the drawing follow the surface, or the cell would slide and collapse by the
   // old one's rules; no report, the objectives come back from the snapshot.
+  if (board && data.SurfaceData != _surfaceGPE && (HasAboveSurface() || IsAboveSurface(data.SurfaceData)))
+    board->SetSurfaceDirty();
   _surfaceGPE = data.SurfaceData;
   CurrentSurface = SurfaceDataOf(_surfaceGPE);
   UpdateCellTypeDisplay(std::nullopt, true);
@@ -190,6 +196,9 @@ bool CellView::IsItemPassThrough() const { return CurrentItem && CurrentItem->Da
 void CellView::SetAreaLocked(bool value) {
   if (_areaLocked == value) return;
   _areaLocked = value;
+  // A locked area hides the above surfaces drawn over it.
+  if (HasAboveSurface())
+    if (LevelView* board = Board()) board->SetSurfaceDirty();
   UpdateCellTypeDisplay(std::nullopt, true);
 }
 
@@ -309,7 +318,8 @@ void CellView::DropReEntrance(const CellConnector& fromConnector) {
 void CellView::SetSurfaceGPE(SurfaceGPE value) {
   if (value == _surfaceGPE) return;
   LevelView* board = Board();
-  if (board) board->SetSurfaceDirty();
+  // The board's drawn surfaces show the above kinds alone.
+  if (board && (HasAboveSurface() || IsAboveSurface(value))) board->SetSurfaceDirty();
   const SurfaceGPE old = _surfaceGPE;
   if (board && board->ObjectiveManager) board->ObjectiveManager->Report(Objectives::SurfaceObjectiveReport(1, old));
   _surfaceGPE = value;

@@ -18,6 +18,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/draw/Material.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/MeshFilter.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/draw/TextMesh.h"
@@ -30,6 +32,7 @@
 #include "gameplay/GolfBallVisual.h"
 #include "gameplay/Objectives/ItemObjective.h"
 #include "gameplay/Objectives/ObjectiveManager.h"
+#include "gameplay/TiledSurface.h"
 #include "ui/IngameScreen.h"
 #include "ui/ObjectiveDisplay.h"
 #include "ui/UIController.h"
@@ -224,6 +227,29 @@ TEST_F(GameplayElementsSceneTest, AMatchedSafeHidesAndFliesToItsTileOncePerPiece
   next->MatchDisappear();
   engine::Application::Step();
   EXPECT_EQ(screen->childCount(), before + 1);
+}
+
+// The jelly drawn over the board follows its cells by the end of the frame: a gate closing over
+// one hides it, and clearing another removes it.
+TEST_F(GameplayElementsSceneTest, TheAboveSurfaceIsRedrawnWhenACellUnderItIsLockedOrCleared) {
+  Grid::LevelView* board = Play(10);
+  std::vector<Grid::CellView*> above;
+  for (int x = 0; x < board->Level()->Width(); ++x)
+    for (int y = 0; y < board->Level()->Height(); ++y)
+      if (Grid::CellView* c = board->GetCellView(x, y); c && c->GetSurfaceGPE() == Grid::Level::Cell::SurfaceGPE::Above)
+        above.push_back(c);
+  ASSERT_GE(above.size(), 2u);
+  engine::MeshFilter* drawn = board->AboveSurface->meshFilter();
+  auto mesh = [drawn] { return drawn->sharedMesh; };
+  const auto start = mesh();
+  above[0]->SetAreaLocked(true);
+  engine::Application::Step();
+  const auto locked = mesh();
+  EXPECT_NE(locked, start);
+  EXPECT_LT(locked->vertices.size(), start->vertices.size());
+  above[1]->ClearSurfaceGPE();
+  engine::Application::Step();
+  EXPECT_LT(mesh()->vertices.size(), locked->vertices.size());
 }
 
 // A reset shows a row of the fresh objectives, each once, and the level's full moves.
