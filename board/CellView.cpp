@@ -46,8 +46,12 @@ const SurfaceTypeData& NoSurfaceRecord() {
   return record;
 }
 
-bool IsAboveSurface(Level::Cell::SurfaceGPE s) {
-  return s == Level::Cell::SurfaceGPE::Above || s == Level::Cell::SurfaceGPE::AboveIce;
+// The board draws each above kind as a surface of its own: a change from a to b redraws those
+// that either is.
+void MarkSurfaces(LevelView* board, Level::Cell::SurfaceGPE a, Level::Cell::SurfaceGPE b) {
+  using S = Level::Cell::SurfaceGPE;
+  const bool above = a == S::Above || b == S::Above, ice = a == S::AboveIce || b == S::AboveIce;
+  if (board && (above || ice)) board->MarkSurfacesDirty(above, ice);
 }
 
 bool IsUnderSurface(Level::Cell::SurfaceGPE s) {
@@ -125,8 +129,7 @@ void CellView::Restore(const SnapshotSystem::CellData& data) {
   }
   // The record and the drawing follow the surface, or the cell would slide and collapse by the
   // old one's rules; no report, the objectives come back from the snapshot.
-  if (board && data.SurfaceData != _surfaceGPE && (HasAboveSurface() || IsAboveSurface(data.SurfaceData)))
-    board->SetSurfaceDirty();
+  if (data.SurfaceData != _surfaceGPE) MarkSurfaces(board, _surfaceGPE, data.SurfaceData);
   _surfaceGPE = data.SurfaceData;
   CurrentSurface = SurfaceDataOf(_surfaceGPE);
   UpdateCellTypeDisplay(std::nullopt, true);
@@ -197,8 +200,7 @@ void CellView::SetAreaLocked(bool value) {
   if (_areaLocked == value) return;
   _areaLocked = value;
   // A locked area hides the above surfaces drawn over it.
-  if (HasAboveSurface())
-    if (LevelView* board = Board()) board->SetSurfaceDirty();
+  if (HasAboveSurface()) MarkSurfaces(Board(), _surfaceGPE, _surfaceGPE);
   UpdateCellTypeDisplay(std::nullopt, true);
 }
 
@@ -318,8 +320,7 @@ void CellView::DropReEntrance(const CellConnector& fromConnector) {
 void CellView::SetSurfaceGPE(SurfaceGPE value) {
   if (value == _surfaceGPE) return;
   LevelView* board = Board();
-  // The board's drawn surfaces show the above kinds alone.
-  if (board && (HasAboveSurface() || IsAboveSurface(value))) board->SetSurfaceDirty();
+  MarkSurfaces(board, _surfaceGPE, value);
   const SurfaceGPE old = _surfaceGPE;
   if (board && board->ObjectiveManager) board->ObjectiveManager->Report(Objectives::SurfaceObjectiveReport(1, old));
   _surfaceGPE = value;

@@ -128,9 +128,12 @@ bool LevelView::AreaIsEmpty(int x, int y, int width, int height) const {
 void LevelView::LateUpdate() {
   if (!_load._level) return;
   // Surface changes of a whole frame are drawn once.
-  if (_load._surfaceIsDirty) {
-    _load._surfaceIsDirty = false;
+  if (_load._aboveIsDirty) {
+    _load._aboveIsDirty = false;
     if (::TiledSurface* s = AboveSurface.Get()) s->Refresh();
+  }
+  if (_load._aboveIceIsDirty) {
+    _load._aboveIceIsDirty = false;
     if (::TiledSurface* s = AbovePUSurface.Get()) s->Refresh();
   }
   GameManager* game = GameManager::Instance();

@@ -261,7 +261,12 @@ class LevelView : public engine::Component,
   Item* CreateItem();
   Item* CreateItem(TileItem item);
   void AssignItemToCell(Item* item, CellView* cell);
-  void SetSurfaceDirty() { _load._surfaceIsDirty = true; }
+  void SetSurfaceDirty() { MarkSurfacesDirty(true, true); }
+  // Only the surface whose cells changed is read again at the frame's end.
+  void MarkSurfacesDirty(bool above, bool aboveIce) {
+    _load._aboveIsDirty = _load._aboveIsDirty || above;
+    _load._aboveIceIsDirty = _load._aboveIceIsDirty || aboveIce;
+  }
   // Presence tests of the tiled surfaces (the last two arguments are not used).
   bool IsTilePresent(int x, int y, int fromX, int fromY) const;
   bool IsAboveSurfacePresent(int x, int y, int fromX, int fromY) const;
@@ -614,7 +619,8 @@ class LevelView : public engine::Component,
     std::vector<std::vector<std::pair<TileItem, int>>> _itemsProbability;
     std::vector<DeterministicRandom> _entranceGenerators;
     std::vector<engine::Ref<GarageDoorBlocker>> _garageDoorBlockers;
-    bool _surfaceIsDirty = false;
+    bool _aboveIsDirty = false;
+    bool _aboveIceIsDirty = false;
   } _load;
 
   // LevelViewWiring.cpp: how pieces enter the board.

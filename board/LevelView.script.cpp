@@ -78,6 +78,7 @@ ZIBSCRIPT_REGISTER(LevelView) {
       .Method("InitEntrancesAndObjectives", &LevelView::InitEntrancesAndObjectives)
       .Method("OnLevelViewLoaded", &LevelView::OnLevelViewLoaded)
       .Method("SetSurfaceDirty", &LevelView::SetSurfaceDirty)
+      .Method("MarkSurfacesDirty", &LevelView::MarkSurfacesDirty)
       .Method("CheckLevelComplete", &LevelView::CheckLevelComplete)
       .Method("ComputeLifePoints", static_cast<int (*)(const Grid::Item*)>(&LevelView::ComputeLifePoints))
       .Method("ComputeLifePoints", static_cast<int (*)(const Grid::ItemTypeData&)>(&LevelView::ComputeLifePoints))
