@@ -110,15 +110,10 @@ bool FlatBlends::Lookup(const Tables& t, const std::uint32_t* from, std::uint32_
 }
 
 bool FlatBlends::Write(const SDL_Rect& box, int width, int height, const std::uint32_t* pixels) {
-  if (!_stream || _streamW != width || _streamH != height) {
-    _stream.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
-    _streamW = width;
-    _streamH = height;
-    if (!_stream) return false;
-    SDL_SetTextureBlendMode(_stream.get(), SDL_BLENDMODE_NONE);
-  }
-  if (SDL_UpdateTexture(_stream.get(), &box, pixels, box.w * 4) != 0) return false;
-  return SDL_RenderCopy(_renderer, _stream.get(), &box, &box) == 0;
+  SDL_Texture* stream = _stream.For(_renderer, width, height);
+  if (!stream) return false;
+  if (SDL_UpdateTexture(stream, &box, pixels, box.w * 4) != 0) return false;
+  return SDL_RenderCopy(_renderer, stream, &box, &box) == 0;
 }
 
 bool FlatBlends::Draw(std::uint64_t key, const SDL_Rect& at, int width, int height,

@@ -63,8 +63,7 @@ class FlatBlends {
   bool _enabled = false;
   std::unordered_map<std::uint64_t, Tables> _tables;
   std::vector<std::uint32_t> _under, _drawn, _check;
-  SdlTexture _stream;
-  int _streamW = 0, _streamH = 0;
+  TargetStream _stream;
 };
 
 }  // namespace engine::sdl

@@ -518,16 +518,13 @@ void FrameDrawer::Blur(int radius, int width, int height) {
   // The target's own layout, so reading is a plain copy.
   _blurInput.resize(n);
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _blurInput.data(), width * 4) != 0) return;
-  if (!_blurTexture || _blurW != width || _blurH != height) {
-    _blurTexture.reset(
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
-    _blurW = width;
-    _blurH = height;
+  bool remade = false;
+  SDL_Texture* texture = _blurTexture.For(_renderer, width, height, &remade);
+  if (remade) {
     _blurSource.clear();
     _blurUploaded = false;
-    if (!_blurTexture) return;
-    SDL_SetTextureBlendMode(_blurTexture.get(), SDL_BLENDMODE_NONE);
   }
+  if (!texture) return;
   if (radius != _blurRadius || _blurInput != _blurSource) {
     _blurFilter.Apply(_blurInput.data(), width, height, radius, _blurOutput);
     _blurSource.swap(_blurInput);
@@ -535,10 +532,10 @@ void FrameDrawer::Blur(int radius, int width, int height) {
     _blurUploaded = false;
   }
   if (!_blurUploaded) {
-    SDL_UpdateTexture(_blurTexture.get(), nullptr, _blurOutput.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, _blurOutput.data(), width * 4);
     _blurUploaded = true;
   }
-  SDL_RenderCopy(_renderer, _blurTexture.get(), nullptr, nullptr);
+  SDL_RenderCopy(_renderer, texture, nullptr, nullptr);
 }
 
 }  // namespace engine::sdl

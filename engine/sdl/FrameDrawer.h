@@ -67,8 +67,8 @@ class FrameDrawer {
   std::vector<DrawBatch> _batches;
   std::vector<SDL_Vertex>* _vertices;
   BlurFilter _blurFilter;
-  SdlTexture _blurTexture;
-  int _blurW = 0, _blurH = 0, _blurRadius = 0;
+  TargetStream _blurTexture;
+  int _blurRadius = 0;
   bool _blurUploaded = false;  // _blurTexture holds _blurOutput
   std::vector<std::uint32_t> _blurInput, _blurSource, _blurOutput;
   int _triangles = 0;

@@ -327,19 +327,14 @@ bool GeometryLayers::Compose(const SDL_Rect& box, const std::vector<std::uint32_
     }
     return true;
   }
-  if (!_stream || _streamW != width || _streamH != height) {
-    _stream.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
-    _streamW = width;
-    _streamH = height;
-    if (!_stream) return false;
-    SDL_SetTextureBlendMode(_stream.get(), SDL_BLENDMODE_NONE);
-  }
+  SDL_Texture* stream = _stream.For(_renderer, width, height);
+  if (!stream) return false;
   const std::size_t n = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
   if (_under.size() < n) _under.resize(n);
   if (SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_ARGB8888, _under.data(), box.w * 4) != 0) return false;
   Blend(colours.data(), _under.data(), n, blendMode);
-  if (SDL_UpdateTexture(_stream.get(), &box, _under.data(), box.w * 4) != 0) return false;
-  SDL_RenderCopy(_renderer, _stream.get(), &box, &box);
+  if (SDL_UpdateTexture(stream, &box, _under.data(), box.w * 4) != 0) return false;
+  SDL_RenderCopy(_renderer, stream, &box, &box);
   return true;
 }
 

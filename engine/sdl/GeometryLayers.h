@@ -83,8 +83,7 @@ class GeometryLayers {
   std::vector<SDL_Vertex> _white;
   SdlTexture _target;  // the renderer's scratch target for textured triangles
   int _targetW = 0, _targetH = 0;
-  SdlTexture _stream;  // the blended pixels' way back into the target
-  int _streamW = 0, _streamH = 0;
+  TargetStream _stream;
   std::vector<std::uint32_t> _under, _drawn, _colours;
   std::uint64_t _frame = 1;
 };
