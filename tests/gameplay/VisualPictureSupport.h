@@ -6,24 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 #include "VisualTestSupport.h"
 #include "engine/draw/Camera.h"
 #include "engine/sdl/Display.h"
 #include "tests/support/DrawnPixel.h"
+#include "tests/support/OffscreenDisplay.h"
 
 class VisualPictureTest : public VisualTest {
  protected:
   void SetUp() override {
     VisualTest::SetUp();
-    std::string error;
-    display = engine::sdl::Display::OpenOffscreen(540, 960, error);
-    ASSERT_TRUE(display) << error;
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition(engine::Vector3(0.f, 0.f, -10.f));
-    go->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0.f, 0.f, 0.f, 1.f);
+    display = OpenOffscreenOnBlack();
+    ASSERT_TRUE(display);
   }
   void TearDown() override {
     display.reset();

@@ -19,6 +19,7 @@
 #include "engine/sdl/Display.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/DrawnPixel.h"
+#include "tests/support/OffscreenDisplay.h"
 #include "tests/support/ProcessState.h"
 
 namespace drawtest {
@@ -41,14 +42,8 @@ class OffscreenTest : public ::testing::Test {
     ResetProcessStateForTests();
     // Atlases drawn here are cached in the data folder: a fresh one, not the user's.
     dataFolder = UseNewDataFolder("draw");
-    std::string error;
-    display = engine::sdl::Display::OpenOffscreen(540, 960, error);
-    ASSERT_TRUE(display) << error;
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition(engine::Vector3(0.f, 0.f, -10.f));
-    camera = go->AddComponent<engine::Camera>();
-    camera->backgroundColor = engine::Color(0.f, 0.f, 0.f, 1.f);
+    display = OpenOffscreenOnBlack(&camera);
+    ASSERT_TRUE(display);
   }
   void TearDown() override {
     display.reset();
